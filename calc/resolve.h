@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "calc/fields.h"
+
+// The text a repetitions field receives when the target percentage is unreachable:
+// "確率99%まで" in CP932.
+inline constexpr char kUnreachableText[] = "\x8a\x6d\x97\xa6" "99%\x82\xdc\x82\xc5";
+
+// Decides what one press of "enter" does with the four field texts:
+//   1. all four texts are read as numbers n, d, r and p;
+//   2. numerator or denominator empty: no update;
+//   3. repetitions filled: IDC_WIN_PERCENT receives FormatResult(WinPercent(n, d, r)),
+//      whether or not the percentage is filled;
+//   4. otherwise percentage filled: IDC_REPETITIONS receives kUnreachableText when
+//      RepetitionsFor(n, d, p) has no value, else FormatResult of it;
+//   5. otherwise no update.
+// Pure: no side effects, no allocation beyond the update's text, never fails.
+std::optional<FieldUpdate> ResolveEnter(const CalcFieldTexts& texts);
