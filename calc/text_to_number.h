@@ -18,7 +18,8 @@ struct NumberScan {
 // and full-width digits are not numbers. The value is the correctly rounded double of the
 // digits read (round to nearest, ties to even); a number too large gives an infinity of its
 // sign and one too small a zero of its sign.
-// Never depends on the process locale, never allocates, never fails.
+// Never depends on the process locale and never fails; it allocates only for a text of over
+// 128 bytes with a d or D exponent.
 NumberScan ScanNumber(std::string_view text) noexcept;
 
 // ScanNumber(text).value: the number a field text stands for.
