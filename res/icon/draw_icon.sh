@@ -16,7 +16,7 @@ disc_edge='#c8ab78'   # a darker beige rim
 text_fill='#d01818'   # red
 text_edge='#8a0c0c'
 
-# The disc: centred, touching the top and bottom edges but one pixel in from them.
+# The disc: centred, its rim just inside the top and bottom edges.
 cx=$(( width / 2 ))
 cy=$(( height / 2 ))
 r=$(( height / 2 - 2 ))
