@@ -1,21 +1,30 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// Conversion between UTF-8 and the dialogs' code page, CP932 (Shift-JIS). Qt-free.
+// Conversion between UTF-8 and the dialogs' code page, CP932 (Shift-JIS), through glibc's
+// iconv "CP932". Qt-free. Safe to call from any thread; none of these throws except on
+// allocation failure. Should the gconv module be missing, only ASCII converts and every other
+// character takes the replacement ("?" or U+FFFD).
 
-// Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
+// Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF,
+// no cut-off sequence).
 bool IsValidUtf8(std::string_view text) noexcept;
 
-// UTF-8 to CP932. A character with no CP932 form becomes "?". Returns no value when `utf8`
-// is not well-formed UTF-8.
+// UTF-8 to CP932. A character with no CP932 form (an emoji, 𠀋) becomes "?", one byte per
+// character. Returns no value when `utf8` is not well-formed UTF-8; never guesses.
 std::optional<std::string> Utf8ToCp932(std::string_view utf8);
 
-// CP932 to UTF-8. A byte sequence that is not CP932 becomes U+FFFD.
+// CP932 to UTF-8. A byte sequence that is not CP932 becomes U+FFFD: a lead byte with a
+// non-ASCII trail byte counts as one character, any other bad byte as one, so an ASCII byte
+// after a stray lead byte is kept.
 std::string Cp932ToUtf8(std::string_view cp932);
 
 // The longest prefix of `cp932` of at most `maxBytes` bytes that does not split a
-// double-byte character.
+// double-byte character. A lead byte (0x81-0x9F, 0xE0-0xFC) always starts a double-byte
+// character, whatever byte follows it; a lead byte as the last byte of `cp932` is kept when
+// the whole text fits.
 std::string_view TruncateCp932(std::string_view cp932, std::size_t maxBytes) noexcept;
