@@ -142,9 +142,11 @@ CalcCommandResult RunCalcCommand(std::span<const std::string> args) {
   const std::optional<FieldUpdate> update =
       ResolveEnter({numerator, denominator, repetitions, winPercent});
   if (!update) {
-    if (draws && percent) return NoResult("nothing to compute: --draws and --percent are empty");
-    return NoResult(draws ? "nothing to compute: --draws is empty"
-                          : "nothing to compute: --percent is empty");
+    if (draws && percent) {
+      return NoResult("nothing to compute: --draws and --percent are both empty");
+    }
+    return NoResult(draws ? "nothing to compute: the number of draws (--draws) is empty"
+                          : "nothing to compute: the percentage (--percent) is empty");
   }
   return {kExitOk, Cp932ToUtf8(update->text) + "\n", {}};
 }

@@ -29,21 +29,22 @@ TEST_P(RoundTripTest, ConvertsBothWays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codepage, RoundTripTest,
-    ::testing::Values(
-        RoundTripCase{"Empty", "", ""},
-        RoundTripCase{"Ascii", "1/319 +-.5e2 abc~", "1/319 +-.5e2 abc~"},
-        RoundTripCase{"EmbeddedNul", std::string("a\0b", 3), std::string("a\0b", 3)},
-        // 確率99%まで
-        RoundTripCase{"UnreachableText", "確率99%まで", "\x8a\x6d\x97\xa6" "99%\x82\xdc\x82\xc5"},
-        // ｶﾀｶﾅ: one byte each in CP932.
-        RoundTripCase{"HalfWidthKatakana", "ｶﾀｶﾅ", "\xb6\xc0\xb6\xc5"},
-        // ＭＳ Ｐ明朝
-        RoundTripCase{"FullWidthFontName", "ＭＳ Ｐ明朝",
-                      "\x82\x6c\x82\x72 \x82\x6f\x96\xbe\x92\xa9"},
-        // ／ and ％ of the calculator's labels, and an ideographic space.
-        RoundTripCase{"LabelSigns", "／％\u3000", "\x81\x5e\x81\x93\x81\x40"},
-        // 表 has 0x5C as its trail byte.
-        RoundTripCase{"TrailByteBackslash", "表\\", "\x95\x5c\\"}),
+    ::testing::Values(RoundTripCase{"Empty", "", ""},
+                      RoundTripCase{"Ascii", "1/319 +-.5e2 abc~", "1/319 +-.5e2 abc~"},
+                      RoundTripCase{"EmbeddedNul", std::string("a\0b", 3), std::string("a\0b", 3)},
+                      // 確率99%まで
+                      RoundTripCase{"UnreachableText", "確率99%まで",
+                                    "\x8a\x6d\x97\xa6"
+                                    "99%\x82\xdc\x82\xc5"},
+                      // ｶﾀｶﾅ: one byte each in CP932.
+                      RoundTripCase{"HalfWidthKatakana", "ｶﾀｶﾅ", "\xb6\xc0\xb6\xc5"},
+                      // ＭＳ Ｐ明朝
+                      RoundTripCase{"FullWidthFontName", "ＭＳ Ｐ明朝",
+                                    "\x82\x6c\x82\x72 \x82\x6f\x96\xbe\x92\xa9"},
+                      // ／ and ％ of the calculator's labels, and an ideographic space.
+                      RoundTripCase{"LabelSigns", "／％\u3000", "\x81\x5e\x81\x93\x81\x40"},
+                      // 表 has 0x5C as its trail byte.
+                      RoundTripCase{"TrailByteBackslash", "表\\", "\x95\x5c\\"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct Utf8ToCp932Case {
@@ -64,30 +65,31 @@ TEST_P(Utf8ToCp932Test, Converts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Unmappable, Utf8ToCp932Test,
-    ::testing::Values(
-        Utf8ToCp932Case{"Emoji", "1\U0001F600" "2", "1?2"},
-        Utf8ToCp932Case{"SupplementaryIdeograph", "\U0002000B", "?"},
-        Utf8ToCp932Case{"Hangul", "한", "?"},
-        Utf8ToCp932Case{"TwoInARowBetweenKanji", "確\U0001F600\U0002000B率",
-                        "\x8a\x6d??\x97\xa6"},
-        Utf8ToCp932Case{"ReplacementCharacter", "\uFFFD", "?"},
-        Utf8ToCp932Case{"LargestScalar", "\U0010FFFF", "?"}),
+    ::testing::Values(Utf8ToCp932Case{"Emoji", "1\U0001F6002", "1?2"},
+                      Utf8ToCp932Case{"SupplementaryIdeograph", "\U0002000B", "?"},
+                      Utf8ToCp932Case{"Hangul", "한", "?"},
+                      Utf8ToCp932Case{"TwoInARowBetweenKanji", "確\U0001F600\U0002000B率",
+                                      "\x8a\x6d??\x97\xa6"},
+                      Utf8ToCp932Case{"ReplacementCharacter", "\uFFFD", "?"},
+                      Utf8ToCp932Case{"LargestScalar", "\U0010FFFF", "?"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Rejected, Utf8ToCp932Test,
-    ::testing::Values(
-        Utf8ToCp932Case{"OverlongSlash", "\xC0\xAF", std::nullopt},
-        Utf8ToCp932Case{"OverlongThreeBytes", "\xE0\x80\xAF", std::nullopt},
-        Utf8ToCp932Case{"OverlongFourBytes", "\xF0\x80\x80\xAF", std::nullopt},
-        Utf8ToCp932Case{"Surrogate", "\xED\xA0\x80", std::nullopt},
-        Utf8ToCp932Case{"SurrogatePair", "\xED\xA0\xBD\xED\xB8\x80", std::nullopt},
-        Utf8ToCp932Case{"PastLargestScalar", "\xF4\x90\x80\x80", std::nullopt},
-        Utf8ToCp932Case{"TruncatedAtEnd", "1\xE7\xA2", std::nullopt},
-        Utf8ToCp932Case{"TruncatedBeforeAscii", "\xE7\xA2" "1", std::nullopt},
-        Utf8ToCp932Case{"LoneContinuation", "a\x80", std::nullopt},
-        Utf8ToCp932Case{"InvalidByte", "\xFF", std::nullopt},
-        Utf8ToCp932Case{"Cp932Bytes", "\x8a\x6d\x97\xa6", std::nullopt}),
+    ::testing::Values(Utf8ToCp932Case{"OverlongSlash", "\xC0\xAF", std::nullopt},
+                      Utf8ToCp932Case{"OverlongThreeBytes", "\xE0\x80\xAF", std::nullopt},
+                      Utf8ToCp932Case{"OverlongFourBytes", "\xF0\x80\x80\xAF", std::nullopt},
+                      Utf8ToCp932Case{"Surrogate", "\xED\xA0\x80", std::nullopt},
+                      Utf8ToCp932Case{"SurrogatePair", "\xED\xA0\xBD\xED\xB8\x80", std::nullopt},
+                      Utf8ToCp932Case{"PastLargestScalar", "\xF4\x90\x80\x80", std::nullopt},
+                      Utf8ToCp932Case{"TruncatedAtEnd", "1\xE7\xA2", std::nullopt},
+                      Utf8ToCp932Case{"TruncatedBeforeAscii",
+                                      "\xE7\xA2"
+                                      "1",
+                                      std::nullopt},
+                      Utf8ToCp932Case{"LoneContinuation", "a\x80", std::nullopt},
+                      Utf8ToCp932Case{"InvalidByte", "\xFF", std::nullopt},
+                      Utf8ToCp932Case{"Cp932Bytes", "\x8a\x6d\x97\xa6", std::nullopt}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct Cp932ToUtf8Case {
@@ -105,15 +107,28 @@ TEST_P(Cp932ToUtf8Test, ReplacesInvalidBytes) {
   EXPECT_EQ(Cp932ToUtf8(c.cp932), c.utf8);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Invalid, Cp932ToUtf8Test,
-    ::testing::Values(
-        Cp932ToUtf8Case{"UnusedSingleBytes", "1\x80" "2\xA0" "3\xFD", "1\uFFFD" "2\uFFFD" "3\uFFFD"},
-        Cp932ToUtf8Case{"LeadByteAtEnd", "99\x82", "99\uFFFD"},
-        Cp932ToUtf8Case{"LeadByteBeforeAscii", "\x82" "1", "\uFFFD" "1"},
-        Cp932ToUtf8Case{"LeadByteBeforeBadByte", "\x82\xFD" "1", "\uFFFD\uFFFD" "1"},
-        Cp932ToUtf8Case{"UnassignedPair", "\x85\xA0x", "\uFFFDx"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Invalid, Cp932ToUtf8Test,
+                         ::testing::Values(Cp932ToUtf8Case{"UnusedSingleBytes",
+                                                           "1\x80"
+                                                           "2\xA0"
+                                                           "3\xFD",
+                                                           "1\uFFFD"
+                                                           "2\uFFFD"
+                                                           "3\uFFFD"},
+                                           Cp932ToUtf8Case{"LeadByteAtEnd", "99\x82", "99\uFFFD"},
+                                           Cp932ToUtf8Case{"LeadByteBeforeAscii",
+                                                           "\x82"
+                                                           "1",
+                                                           "\uFFFD"
+                                                           "1"},
+                                           Cp932ToUtf8Case{"LeadByteBeforeBadByte",
+                                                           "\x82\xFD"
+                                                           "1",
+                                                           "\uFFFD\uFFFD"
+                                                           "1"},
+                                           Cp932ToUtf8Case{"UnassignedPair", "\x85\xA0x",
+                                                           "\uFFFDx"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct TruncateCase {
   const char* name;
@@ -134,18 +149,21 @@ TEST_P(TruncateTest, KeepsWholeCharacters) {
 // "a確率" is a, then 0x8A 0x6D, then 0x97 0xA6; "ｶ" is one byte.
 INSTANTIATE_TEST_SUITE_P(
     Codepage, TruncateTest,
-    ::testing::Values(
-        TruncateCase{"FitsWhole", "a\x8a\x6d\x97\xa6", 5, "a\x8a\x6d\x97\xa6"},
-        TruncateCase{"ZeroBytes", "a\x8a\x6d", 0, ""},
-        TruncateCase{"AtBoundary", "a\x8a\x6d\x97\xa6", 3, "a\x8a\x6d"},
-        TruncateCase{"InsideFirstCharacter", "a\x8a\x6d\x97\xa6", 2, "a"},
-        TruncateCase{"InsideSecondCharacter", "a\x8a\x6d\x97\xa6", 4, "a\x8a\x6d"},
-        TruncateCase{"HalfWidthIsOneByte", "\xb6\xc0\xb6", 2, "\xb6\xc0"},
-        // 0x6D, 0x40 and 0x5C are trail bytes here, not characters of their own.
-        TruncateCase{"AsciiLikeTrailByte", "\x8a\x6d\x81\x40\x95\x5c", 5, "\x8a\x6d\x81\x40"},
-        TruncateCase{"HighLeadByteRange", "\xe0\x40\xfc\x40", 3, "\xe0\x40"},
-        TruncateCase{"LoneLeadByteAtEndFits", "1\x82", 2, "1\x82"},
-        TruncateCase{"LoneLeadByteAtEndCut", "1\x82" "2", 2, "1"}),
+    ::testing::Values(TruncateCase{"FitsWhole", "a\x8a\x6d\x97\xa6", 5, "a\x8a\x6d\x97\xa6"},
+                      TruncateCase{"ZeroBytes", "a\x8a\x6d", 0, ""},
+                      TruncateCase{"AtBoundary", "a\x8a\x6d\x97\xa6", 3, "a\x8a\x6d"},
+                      TruncateCase{"InsideFirstCharacter", "a\x8a\x6d\x97\xa6", 2, "a"},
+                      TruncateCase{"InsideSecondCharacter", "a\x8a\x6d\x97\xa6", 4, "a\x8a\x6d"},
+                      TruncateCase{"HalfWidthIsOneByte", "\xb6\xc0\xb6", 2, "\xb6\xc0"},
+                      // 0x6D, 0x40 and 0x5C are trail bytes here, not characters of their own.
+                      TruncateCase{"AsciiLikeTrailByte", "\x8a\x6d\x81\x40\x95\x5c", 5,
+                                   "\x8a\x6d\x81\x40"},
+                      TruncateCase{"HighLeadByteRange", "\xe0\x40\xfc\x40", 3, "\xe0\x40"},
+                      TruncateCase{"LoneLeadByteAtEndFits", "1\x82", 2, "1\x82"},
+                      TruncateCase{"LoneLeadByteAtEndCut",
+                                   "1\x82"
+                                   "2",
+                                   2, "1"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The read limit of a field: 98 bytes, with a double-byte character over the line.
@@ -160,6 +178,20 @@ TEST(TruncateCp932Test, FieldLimitAroundDoubleByteCharacter) {
   }
 }
 
+// Whatever bytes a field holds, the UTF-8 text is well-formed, with at most one character per
+// byte.
+TEST(Cp932ToUtf8Test, EveryBytePairGivesWellFormedUtf8) {
+  int failures = 0;
+  for (int first = 0; first < 256; ++first) {
+    for (int second = 0; second < 256; ++second) {
+      const std::string bytes = {static_cast<char>(first), static_cast<char>(second)};
+      const std::string utf8 = Cp932ToUtf8(bytes);
+      if (!IsValidUtf8(utf8) || utf8.empty() || utf8.size() > 6) ++failures;
+    }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
 // Conversions keep one descriptor per thread; threads must not disturb each other.
 TEST(CodepageThreadsTest, ConvertsConcurrently) {
   std::vector<std::thread> threads;
@@ -167,7 +199,9 @@ TEST(CodepageThreadsTest, ConvertsConcurrently) {
   for (std::size_t t = 0; t < failures.size(); ++t) {
     threads.emplace_back([&failures, t] {
       for (int i = 0; i < 2000; ++i) {
-        if (Utf8ToCp932("確率99%まで\U0001F600") != "\x8a\x6d\x97\xa6" "99%\x82\xdc\x82\xc5?" ||
+        if (Utf8ToCp932("確率99%まで\U0001F600") !=
+                "\x8a\x6d\x97\xa6"
+                "99%\x82\xdc\x82\xc5?" ||
             Cp932ToUtf8("\x82\x6c\x80") != "Ｍ\uFFFD") {
           ++failures[t];
         }
