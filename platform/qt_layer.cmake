@@ -1,0 +1,30 @@
+# The MFC-shaped layer over Qt 6 Widgets: windows, dialogs built from the templates of res/,
+# message maps, painting, the system menu and the application's entry routine.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets GLOBAL)
+
+add_library(platform STATIC
+  ansi_text.cpp
+  cmd_target.cpp
+  dialog.cpp
+  dialog_builder.cpp
+  dialog_widget.cpp
+  font_choice.cpp
+  icon_resource.cpp
+  menu.cpp
+  paint_dc.cpp
+  qt_access.cpp
+  startup.cpp
+  user_api.cpp
+  win_app.cpp
+  wnd.cpp)
+target_include_directories(platform PUBLIC "${PROJECT_SOURCE_DIR}")
+# Qt stays inside the layer: the dialogs above it see none of its headers.
+target_link_libraries(platform PUBLIC res PRIVATE platform_codepage Qt6::Widgets)
+target_compile_definitions(platform PRIVATE QT_NO_CONTEXTLESS_CONNECT QT_NO_KEYWORDS)
+varnodel_warnings(platform)
+
+# The application icon, embedded in the program.
+qt_add_resources(platform varnodel_icon
+  PREFIX "/"
+  BASE "${PROJECT_SOURCE_DIR}"
+  FILES "${PROJECT_SOURCE_DIR}/res/icon/varnodel.png")

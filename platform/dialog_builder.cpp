@@ -1,0 +1,178 @@
+#include "platform/dialog_builder.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+#include "platform/ansi_text.h"
+#include "platform/dialog_widget.h"
+#include "platform/font_choice.h"
+#include "platform/icon_resource.h"
+
+namespace {
+
+std::vector<std::string> ToStdStrings(const QStringList& list) {
+  std::vector<std::string> strings;
+  strings.reserve(static_cast<std::size_t>(list.size()));
+  for (const QString& entry : list) strings.push_back(entry.toStdString());
+  return strings;
+}
+
+bool HasAmpersand(std::string_view text) { return text.find('&') != std::string_view::npos; }
+
+// A static's text without its mnemonic marks: "&&" is an ampersand, "&x" is x.
+QString WithoutMnemonic(const QString& text) {
+  QString plain;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'&' && i + 1 < text.size()) ++i;
+    plain.append(text[i]);
+  }
+  return plain;
+}
+
+QWidget* MakeButton(const DialogItemTemplate& item, DialogWidget& window) {
+  auto* button = new QPushButton(FromUtf8(item.text), &window);
+  button->setAutoDefault(true);
+  button->setDefault((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+  QObject::connect(button, &QAbstractButton::clicked, &window,
+                   [&window, id = item.id] { window.ButtonClicked(id); });
+  return button;
+}
+
+// A single-line field: any text, the widget's own length limit, scrolling sideways when the
+// text passes its width (which is what the automatic horizontal scroll style asks for).
+QWidget* MakeEdit(const DialogItemTemplate& item, DialogWidget& window) {
+  auto* edit = new QLineEdit(FromUtf8(item.text), &window);
+  edit->setFrame((item.style & WS_BORDER) != 0);
+  return edit;
+}
+
+QWidget* MakeStatic(const DialogItemTemplate& item, DialogWidget& window) {
+  auto* label = new QLabel(&window);
+  label->setTextFormat(Qt::PlainText);
+  const DWORD kind = item.style & SS_TYPEMASK;
+  if (kind == SS_ICON) {
+    if (const IconResource* icon = FindIconResource(item.iconId)) {
+      label->setPixmap(QPixmap::fromImage(icon->standard));
+    }
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+  }
+  Qt::Alignment horizontal = Qt::AlignLeft;
+  if (kind == SS_CENTER) horizontal = Qt::AlignHCenter;
+  if (kind == SS_RIGHT) horizontal = Qt::AlignRight;
+  label->setAlignment(horizontal | Qt::AlignTop);
+  label->setWordWrap(true);
+  label->setText(FromUtf8(item.text));
+  return label;
+}
+
+}  // namespace
+
+QFont TemplateFont(const DialogFontTemplate& font) {
+  const std::string family =
+      ChooseFontFamily(font.face, ToStdStrings(QFontDatabase::families()),
+                       ToStdStrings(QFontDatabase::families(QFontDatabase::Japanese)));
+  QFont result;
+  if (!family.empty()) result.setFamilies({QString::fromStdString(family)});
+  result.setPointSize(font.pointSize);
+  result.setWeight(static_cast<QFont::Weight>(font.weight == 0 ? QFont::Normal : font.weight));
+  result.setItalic(font.italic);
+  return result;
+}
+
+DialogBaseUnits BaseUnitsOf(const QFont& font) {
+  // Measured the way text is laid out on a dialog: letter by letter, without kerning.
+  QFont measured = font;
+  measured.setKerning(false);
+  const QFontMetrics metrics(measured);
+  const int lettersWidth = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  return BaseUnitsFromMetrics(lettersWidth, metrics.height());
+}
+
+Qt::WindowFlags DialogWindowFlags(DWORD style, DWORD exStyle) {
+  Qt::WindowFlags flags = (exStyle & WS_EX_APPWINDOW) != 0 ? Qt::Window : Qt::Dialog;
+  flags |= Qt::CustomizeWindowHint;
+  if ((style & WS_CAPTION) == WS_CAPTION) flags |= Qt::WindowTitleHint;
+  if ((style & WS_SYSMENU) != 0) {
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // The boxes come with the system menu only.
+    if ((style & WS_MINIMIZEBOX) != 0) flags |= Qt::WindowMinimizeButtonHint;
+    if ((style & WS_MAXIMIZEBOX) != 0) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  return flags;
+}
+
+std::vector<BuiltControl> BuildControls(const DialogTemplate& dialog, DialogWidget& window,
+                                        const DialogBaseUnits& units) {
+  std::vector<BuiltControl> controls;
+  controls.reserve(dialog.items.size());
+  QWidget* previousTabStop = nullptr;
+  for (std::size_t index = 0; index < dialog.items.size(); ++index) {
+    const DialogItemTemplate& item = dialog.items[index];
+    QWidget* widget = nullptr;
+    switch (item.controlClass) {
+      case ControlClass::kButton:
+        widget = MakeButton(item, window);
+        break;
+      case ControlClass::kEdit:
+        widget = MakeEdit(item, window);
+        break;
+      case ControlClass::kStatic:
+        widget = MakeStatic(item, window);
+        break;
+    }
+    const PixelRect rect = MapDialogRect(units, item.x, item.y, item.cx, item.cy);
+    const bool isIcon =
+        item.controlClass == ControlClass::kStatic && (item.style & SS_TYPEMASK) == SS_ICON;
+    // An icon static takes the size of its icon, whatever the template gives.
+    if (isIcon) {
+      widget->setGeometry(rect.x, rect.y, kStandardIconSize, kStandardIconSize);
+    } else {
+      widget->setGeometry(rect.x, rect.y, rect.width, rect.height);
+    }
+    const bool tabStop = (item.style & WS_TABSTOP) != 0;
+    if (item.controlClass == ControlClass::kStatic) {
+      widget->setFocusPolicy(Qt::NoFocus);
+    } else {
+      widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    if (tabStop) {
+      if (previousTabStop != nullptr) QWidget::setTabOrder(previousTabStop, widget);
+      previousTabStop = widget;
+    }
+    if ((item.style & WS_VISIBLE) == 0) widget->hide();
+    widget->setObjectName(item.id == IDC_STATIC ? QStringLiteral("static_%1").arg(index)
+                                                : QStringLiteral("control_%1").arg(item.id));
+    widget->setProperty("templateIndex", static_cast<int>(index));
+    controls.push_back({item.id, item.style, widget});
+  }
+
+  // A static's mnemonic ("&x", unless SS_NOPREFIX) moves the focus to the next tab-stop
+  // control after it.
+  for (std::size_t index = 0; index < dialog.items.size(); ++index) {
+    const DialogItemTemplate& item = dialog.items[index];
+    if (item.controlClass != ControlClass::kStatic || (item.style & SS_NOPREFIX) != 0 ||
+        !HasAmpersand(item.text)) {
+      continue;
+    }
+    auto* label = static_cast<QLabel*>(controls[index].widget);
+    QWidget* buddy = nullptr;
+    for (std::size_t next = index + 1; next < controls.size() && buddy == nullptr; ++next) {
+      if ((controls[next].style & WS_TABSTOP) != 0) buddy = controls[next].widget;
+    }
+    if (buddy != nullptr) {
+      label->setBuddy(buddy);
+    } else {
+      label->setText(WithoutMnemonic(label->text()));
+    }
+  }
+  return controls;
+}

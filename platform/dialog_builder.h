@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFont>
+#include <Qt>
+#include <vector>
+
+#include "platform/dialog_units.h"
+#include "platform/win_types.h"
+#include "res/dialog_template.h"
+
+class DialogWidget;
+class QWidget;
+
+// Turns a dialog template into Qt widgets.
+
+// The template's font: its face or the face's Linux substitute, its size in points, weight
+// (0 is the normal weight) and slant.
+QFont TemplateFont(const DialogFontTemplate& font);
+
+// The dialog base units of `font`, measured with the font's own metrics.
+DialogBaseUnits BaseUnitsOf(const QFont& font);
+
+// The window flags of a dialog with `style` and `exStyle`: caption, system menu (close
+// button), minimise and maximise boxes; a window of its own in the task bar for
+// WS_EX_APPWINDOW, a dialog over its owner otherwise.
+Qt::WindowFlags DialogWindowFlags(DWORD style, DWORD exStyle);
+
+// One control made from a template item.
+struct BuiltControl {
+  int id = 0;
+  DWORD style = 0;
+  QWidget* widget = nullptr;
+};
+
+// Creates the controls of `dialog` as children of `window`, in template order (which is
+// their tab order), placed and sized from dialog units with `units`. Buttons report their
+// clicks to `window`. The controls are named "control_<id>" (statics "static_<index>") and
+// carry their template index in the property "templateIndex".
+std::vector<BuiltControl> BuildControls(const DialogTemplate& dialog, DialogWidget& window,
+                                        const DialogBaseUnits& units);

@@ -1,0 +1,135 @@
+#include "platform/dialog_widget.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <optional>
+
+#include "platform/dialog.h"
+
+namespace {
+
+WPARAM CommandParam(int id, UINT code) {
+  return MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(code));
+}
+
+}  // namespace
+
+DialogWidget::DialogWidget(CDialog& dialog, QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), m_dialog(dialog) {}
+
+void DialogWidget::PaintDefault() {
+  if (m_paintEvent != nullptr) QDialog::paintEvent(m_paintEvent);
+}
+
+void DialogWidget::ButtonClicked(int id) {
+  m_dialog.SendMessage(WM_COMMAND, CommandParam(id, BN_CLICKED), 0);
+}
+
+void DialogWidget::reject() { ButtonClicked(IDCANCEL); }
+
+void DialogWidget::paintEvent(QPaintEvent* event) {
+  m_paintEvent = event;
+  m_dialog.m_painting = true;
+  m_dialog.SendMessage(WM_PAINT);
+  m_dialog.m_painting = false;
+  m_paintEvent = nullptr;
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* event) {
+  if (HandleKey(*event)) {
+    event->accept();
+  } else {
+    QDialog::keyPressEvent(event);
+  }
+}
+
+bool DialogWidget::HandleKey(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  const bool plain = modifiers == Qt::NoModifier;
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
+        return false;
+      }
+      if (const std::optional<int> id = DefaultButtonId()) ButtonClicked(*id);
+      return true;
+    case Qt::Key_Escape:
+      if (!plain) return false;
+      ButtonClicked(IDCANCEL);
+      return true;
+    case Qt::Key_Space:
+      if (modifiers != Qt::AltModifier) return false;
+      m_dialog.SendMessage(WM_SYSCOMMAND, SC_KEYMENU, ' ');
+      return true;
+    case Qt::Key_F4:
+      if (modifiers != Qt::AltModifier) return false;
+      m_dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+      return true;
+    case Qt::Key_F1:
+      if (!plain) return false;
+      m_dialog.SendMessage(WM_COMMAND, CommandParam(ID_HELP, CN_COMMAND), 0);
+      return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      return plain && MoveFocusInGroup(false);
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      return plain && MoveFocusInGroup(true);
+    default:
+      return false;
+  }
+}
+
+void DialogWidget::closeEvent(QCloseEvent* event) {
+  if (!m_dialog.m_ended) m_dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+  // The window goes only when the dialog has ended.
+  event->setAccepted(m_dialog.m_ended);
+}
+
+void DialogWidget::contextMenuEvent(QContextMenuEvent* event) {
+  m_dialog.TrackSystemMenu(event->globalPos().x(), event->globalPos().y());
+  event->accept();
+}
+
+std::optional<int> DialogWidget::DefaultButtonId() const {
+  for (const std::unique_ptr<CWnd>& child : m_dialog.m_children) {
+    const auto* button = qobject_cast<const QPushButton*>(child->m_widget);
+    if (button == nullptr || !button->isDefault()) continue;
+    if (!button->isEnabled()) return std::nullopt;
+    return child->m_id;
+  }
+  return IDOK;
+}
+
+bool DialogWidget::MoveFocusInGroup(bool forward) {
+  const auto& children = m_dialog.m_children;
+  const QWidget* focused = focusWidget();
+  std::size_t current = children.size();
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (children[i]->m_widget == focused) current = i;
+  }
+  if (current == children.size() || qobject_cast<const QPushButton*>(focused) == nullptr) {
+    return false;
+  }
+  // The group runs from the control with WS_GROUP at or before the focused one to the
+  // control before the next WS_GROUP; the first control starts a group in any case.
+  std::size_t first = current;
+  while (first > 0 && (children[first]->m_style & WS_GROUP) == 0) --first;
+  std::size_t end = current + 1;
+  while (end < children.size() && (children[end]->m_style & WS_GROUP) == 0) ++end;
+  const std::size_t size = end - first;
+  for (std::size_t step = 1; step < size; ++step) {
+    const std::size_t offset = forward ? step : size - step;
+    QWidget* candidate = children[first + (current - first + offset) % size]->m_widget;
+    if (candidate->isVisible() && candidate->isEnabled() &&
+        candidate->focusPolicy() != Qt::NoFocus) {
+      candidate->setFocus(Qt::OtherFocusReason);
+      break;
+    }
+  }
+  return true;
+}

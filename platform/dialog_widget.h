@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+#include <optional>
+
+class CDialog;
+class QCloseEvent;
+class QContextMenuEvent;
+class QKeyEvent;
+class QPaintEvent;
+
+// The Qt window of a CDialog. It turns the window's events into the dialog's messages:
+//   paint event                          -> WM_PAINT
+//   Enter / Return (focus not on a button) -> WM_COMMAND, BN_CLICKED, the default button's id
+//   Escape (and QDialog::reject)         -> WM_COMMAND, BN_CLICKED, IDCANCEL
+//   the close button, Alt+F4             -> WM_SYSCOMMAND, SC_CLOSE
+//   Alt+Space                            -> WM_SYSCOMMAND, SC_KEYMENU
+//   F1                                   -> WM_COMMAND, ID_HELP
+//   right click on the background        -> the system menu
+// and moves the focus with the arrow keys among the controls of a button's group.
+class DialogWidget final : public QDialog {
+ public:
+  DialogWidget(CDialog& dialog, QWidget* parent, Qt::WindowFlags flags);
+
+  // Paints the window the way Qt does; only inside the paint event it is handling.
+  void PaintDefault();
+
+  // A click of the button with identifier `id`.
+  void ButtonClicked(int id);
+
+  void reject() override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  // The keys the dialog manager handles; true when `event` was one of them.
+  bool HandleKey(const QKeyEvent& event);
+  // The identifier of the default push button: IDOK when the dialog has none, no value when
+  // the default button is disabled.
+  std::optional<int> DefaultButtonId() const;
+  // Moves the focus to the next (or previous) control of the focused button's group that
+  // takes the focus; returns false when the focus is not on a button.
+  bool MoveFocusInGroup(bool forward);
+
+  CDialog& m_dialog;
+  QPaintEvent* m_paintEvent = nullptr;
+};

@@ -1,0 +1,25 @@
+#include "platform/user_api.h"
+
+#include <QPoint>
+
+#include "platform/device_context.h"
+#include "platform/icon_resource.h"
+
+HICON LoadIcon(UINT nIDResource) { return FindIconResource(static_cast<int>(nIDResource)); }
+
+BOOL DrawIcon(HDC hDC, int x, int y, HICON hIcon) {
+  if (hDC == nullptr || hIcon == nullptr) return FALSE;
+  hDC->painter.drawImage(QPoint(x, y), hIcon->standard);
+  return TRUE;
+}
+
+int GetSystemMetrics(int nIndex) {
+  if (nIndex == SM_CXICON || nIndex == SM_CYICON) return kStandardIconSize;
+  return 0;
+}
+
+BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
+  return picce != nullptr && picce->dwSize == sizeof(INITCOMMONCONTROLSEX) ? TRUE : FALSE;
+}
+
+void AfxEnableControlContainer() {}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/cmd_target.h"
+#include "platform/win_types.h"
+
+class CMenu;
+class QWidget;
+
+// A window: a dialog or one of its controls. It forwards to the Qt widget it stands for,
+// which exists from the dialog's creation to the end of its modal loop; without a window,
+// the members do nothing and return 0, FALSE or nullptr.
+class CWnd : public CCmdTarget {
+ public:
+  CWnd();
+  ~CWnd() override;
+
+  // The control with identifier `nID`, or nullptr when the window has none.
+  CWnd* GetDlgItem(int nID) const;
+
+  // Copies the window's text, in CP932, into `lpszStringBuf`: at most nMaxCount - 1 bytes,
+  // cut before a double-byte character that would not fit, then a terminator. Returns the
+  // number of bytes copied, terminator not counted. With nMaxCount < 1 nothing is written
+  // and 0 is returned. Characters with no CP932 form are copied as "?".
+  int GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const;
+
+  // Replaces the window's whole text with `lpszString`, a CP932 string (nullptr: empty).
+  // Byte sequences that are not CP932 show as U+FFFD.
+  void SetWindowText(LPCTSTR lpszString);
+
+  // Sets the big (bBigIcon TRUE) or the small window icon through WM_SETICON; returns the
+  // icon it replaces (nullptr at first).
+  HICON SetIcon(HICON hIcon, BOOL bBigIcon);
+
+  // TRUE while the window is minimised.
+  BOOL IsIconic() const;
+
+  // The client area: left and top 0, right and bottom its width and height in pixels.
+  void GetClientRect(LPRECT lpRect) const;
+
+  // Runs the message through the window's message map (a WM_COMMAND the window does not
+  // handle goes on to the application's map), or the default processing when no entry
+  // handles it; returns the result. Synchronous.
+  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+  // The window's system menu, or nullptr when it has none (no WS_SYSMENU, or no window).
+  // With bRevert TRUE the menu goes back to its standard entries and nullptr is returned.
+  CMenu* GetSystemMenu(BOOL bRevert);
+
+ protected:
+  // Default processing of WM_PAINT: the window paints itself as Qt does.
+  void OnPaint();
+  // Default processing of WM_SYSCOMMAND: move, minimise, restore, close, open the system
+  // menu.
+  void OnSysCommand(UINT nID, LPARAM lParam);
+
+  // The default processing of the message being handled.
+  LRESULT Default();
+
+  // Dispatches one message: map entry, else (WM_COMMAND) the application's map, else
+  // DefWindowProc.
+  virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+  // What the window does with a message no entry handles.
+  virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  friend class CDialog;
+  friend class CPaintDC;
+  friend class DialogWidget;
+  friend class QtAccess;
+
+  struct Message {
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+  };
+
+  // Shows the system menu with its top-left corner at the screen point (x, y) and sends the
+  // chosen command as WM_SYSCOMMAND.
+  void TrackSystemMenu(int x, int y);
+  // Enables the standard system-menu entries this window can carry out now.
+  void UpdateSystemMenu();
+
+  QWidget* m_widget = nullptr;
+  int m_id = 0;
+  DWORD m_style = 0;
+  std::vector<std::unique_ptr<CWnd>> m_children;
+  std::unique_ptr<CMenu> m_systemMenu;
+  Message m_currentMessage;
+  HICON m_bigIcon = nullptr;
+  HICON m_smallIcon = nullptr;
+  // Inside the widget's paint event: a CPaintDC may open.
+  bool m_painting = false;
+  // Set by tests: IsIconic reports TRUE while the window is painted.
+  bool m_reportIconic = false;
+};

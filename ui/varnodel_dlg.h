@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/dialog.h"
+#include "platform/message_map.h"
+#include "platform/win_types.h"
+
+// The calculator: four fields (numerator, denominator, repetitions, winning percentage) and
+// the "enter" button. Each press of "enter" (or Enter anywhere in the dialog) fills in the
+// missing value; the dialog stays open until it is cancelled.
+class CVarnodelDlg : public CDialog {
+ public:
+  // Built from IDD_CALCULATOR; loads the application icon.
+  explicit CVarnodelDlg(CWnd* pParent = nullptr);
+
+  static const MessageMap kMessageMap;
+
+ protected:
+  // The base's initialisation, then the window's big and small icons; returns TRUE so that
+  // the focus goes to the first tab stop, "enter".
+  BOOL OnInitDialog() override;
+
+  // WM_PAINT: while minimised, the icon centred in the client area; otherwise the base's.
+  void OnPaint();
+  // WM_QUERYDRAGICON: the application icon.
+  HCURSOR OnQueryDragIcon();
+  // "enter" (IDOK): reads the four fields, resolves them and writes the one result, if any,
+  // into the field it names. Never closes the dialog.
+  void OnClickedEnter();
+
+  const MessageMap* GetMessageMap() const override;
+
+ private:
+  static const MessageMapEntry kMessageEntries[];
+
+  HICON m_appIcon = nullptr;
+};
