@@ -69,10 +69,10 @@ std::string FormatExponent(const Decimal17& d, bool negative) {
   text += '.';
   text += mantissa[1];
   text += mantissa[2];
-  text += exponent < 0 ? "e-" : "e+";
-  const int magnitude = exponent < 0 ? -exponent : exponent;
-  if (magnitude < 10) text += '0';
-  text += std::to_string(magnitude);
+  // Only magnitudes of 1e95 and more come here, so the exponent is positive and has two or
+  // three digits.
+  text += "e+";
+  text += std::to_string(exponent);
   return text;
 }
 
