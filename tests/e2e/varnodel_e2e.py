@@ -1,0 +1,317 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the built varnodel program, as a person uses it, on a private X server.
+
+Each case starts its own Xvfb (on a free display number, so cases run in parallel), starts the
+program on it with no window manager, presses keys with xdotool, reads field texts back through
+the clipboard (xclip) and window properties with xprop, and saves screenshots to --out.
+
+Usage: varnodel_e2e.py --program PATH --out DIR CASE
+Cases: window, road, escape, no_display, about.
+Exit status: 0 passed, 1 failed, 77 skipped (no X server can be had: Xvfb is not installed).
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+from x_session import HarnessError, XSession, clean_environment
+
+SKIP = 77
+CASE_TIMEOUT = 100  # seconds; below the CTest timeout, so the harness cleans up itself
+CALCULATOR_TITLE = "Varnodel"
+ABOUT_TITLE = "バージョン情報 Varnodel"
+ICON_SIZE = (200, 199)
+X_TOOLS = ("xauth", "xdotool", "xclip", "xprop", "xwininfo", "import")
+
+
+class Calculator:
+    """The running program and its calculator window, with the keyboard focus tracked along
+    the tab order (the first focus is on "enter"; every read checks where the focus is)."""
+
+    TAB_ORDER = ("enter", "numerator", "denominator", "repetitions", "percentage")
+
+    def __init__(self, session, program):
+        self.session = session
+        self.process = session.start([program], "varnodel")
+        self.window = session.find_window(CALCULATOR_TITLE, process=self.process)
+        self.session.focus(self.window)
+        self.focus_index = 0
+
+    def expect_running(self):
+        if self.process.poll() is not None:
+            _, err = self.session.output(self.process)
+            raise HarnessError(f"varnodel ended with status {self.process.returncode}: {err}")
+
+    def tab(self, count=1):
+        """Moves the focus `count` steps along the tab order (backwards when negative)."""
+        key = "Tab" if count > 0 else "shift+Tab"
+        self.session.keys(*([key] * abs(count)))
+        self.focus_index = (self.focus_index + count) % len(self.TAB_ORDER)
+
+    def focus_field(self, name):
+        steps = self.TAB_ORDER.index(name) - self.focus_index
+        if steps:
+            self.tab(steps)
+
+    def read(self, name):
+        self.focus_field(name)
+        return self.session.copy_focused_field()
+
+    def read_fields(self):
+        return {name: self.read(name) for name in self.TAB_ORDER[1:]}
+
+    def clear(self, name):
+        self.focus_field(name)
+        self.session.keys("ctrl+a", "BackSpace")
+
+    def wait_exit(self, timeout=10.0):
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired as error:
+            raise HarnessError(f"varnodel still runs {timeout:.0f} s later") from error
+
+
+def expect(condition, message):
+    if not condition:
+        raise HarnessError(message)
+
+
+def expect_fields(calculator, wanted, when):
+    fields = calculator.read_fields()
+    expect(fields == wanted, f"{when}: the fields read {fields}, expected {wanted}")
+
+
+def enter_road_of_one_request(calculator):
+    """1 over 319 with 319 draws, Enter: the percentage field receives 63.27."""
+    calculator.tab()  # "enter" -> numerator
+    calculator.session.type("1")
+    calculator.tab()
+    calculator.session.type("319")
+    calculator.tab()
+    calculator.session.type("319")
+    calculator.session.keys("Return")
+    percentage = calculator.read("percentage")
+    expect(percentage == "63.27", f"the percentage field reads {percentage!r}, expected 63.27")
+
+
+def case_window(session, args):
+    """The calculator's title, icon, fixed size and centred placement."""
+    calculator = Calculator(session, args.program)
+    window = calculator.window
+    expect(session.title(window) == CALCULATOR_TITLE,
+           f"the title is {session.title(window)!r}, expected {CALCULATOR_TITLE!r}")
+
+    icons = session.icon_sizes(window)
+    expect(icons, "the window has no _NET_WM_ICON")
+    largest = max(icons, key=lambda size: size[0] * size[1])
+    expect(largest == ICON_SIZE, f"the largest icon image is {largest}, expected {ICON_SIZE} "
+           f"(images: {icons})")
+
+    x, y, width, height = session.geometry(window)
+    minimum, maximum = session.size_hints(window)
+    expect(minimum is not None and minimum == maximum,
+           f"WM_NORMAL_HINTS minimum {minimum} and maximum {maximum} differ: the size is not "
+           "fixed")
+    expect(minimum == (width, height),
+           f"the window is {width} x {height}, its fixed size {minimum}")
+
+    # There is no window manager, so the work area is the whole screen.
+    screen_width, screen_height = session.screen_size()
+    off_x = abs(2 * x + width - screen_width)
+    off_y = abs(2 * y + height - screen_height)
+    expect(off_x <= 2 and off_y <= 2,
+           f"the window at {x}, {y} ({width} x {height}) is not centred on the "
+           f"{screen_width} x {screen_height} screen")
+    calculator.expect_running()
+
+
+def case_road(session, args):
+    """The road of one request, then the inverse question from the percentage just written."""
+    calculator = Calculator(session, args.program)
+    enter_road_of_one_request(calculator)
+
+    calculator.clear("repetitions")
+    calculator.session.keys("Return")
+    expect_fields(calculator, {"numerator": "1", "denominator": "319", "repetitions": "319.00",
+                               "percentage": "63.27"}, "after the inverse question")
+    session.screenshot(calculator.window, os.path.join(args.out, "calculator.png"))
+    calculator.expect_running()
+
+
+def case_escape(session, args):
+    """Escape, with the focus in a field holding text, ends the program with status 0."""
+    calculator = Calculator(session, args.program)
+    calculator.tab()
+    session.type("1")
+    session.keys("Escape")
+    status = calculator.wait_exit()
+    out, err = session.output(calculator.process)
+    expect(status == 0, f"varnodel ended with status {status}, expected 0 (stderr: {err!r})")
+    expect(session.window_gone(calculator.window), "the calculator window is still mapped")
+    expect(out == "" and err == "", f"varnodel wrote stdout {out!r} and stderr {err!r}")
+
+
+def free_display_number():
+    """A display number with neither a socket nor a lock file, so nothing answers on it."""
+    for number in range(4000, 5000):
+        if not (os.path.exists(f"/tmp/.X11-unix/X{number}") or
+                os.path.exists(f"/tmp/.X{number}-lock")):
+            return number
+    raise HarnessError("no free display number between 4000 and 4999")
+
+
+def case_no_display(_session, args):
+    """Without a display the program says so in one line on stderr and exits 1."""
+    cases = [
+        ("no display variable set", {}),
+        ("a display with no server", {"DISPLAY": f":{free_display_number()}"}),
+    ]
+    failures = []
+    for name, extra in cases:
+        env = dict(clean_environment(), **extra)
+        env["HOME"] = os.environ.get("HOME", "/")
+        try:
+            done = subprocess.run([args.program], env=env, stdin=subprocess.DEVNULL,
+                                  capture_output=True, text=True, timeout=20, errors="replace",
+                                  cwd=args.out)
+        except subprocess.TimeoutExpired:
+            failures.append(f"{name}: still running after 20 s")
+            continue
+        lines = done.stderr.splitlines()
+        if done.returncode != 1:
+            failures.append(f"{name}: status {done.returncode}, expected 1 (a negative status "
+                            f"is a signal); stderr {done.stderr!r}")
+        elif len(lines) != 1 or "display" not in lines[0].lower():
+            failures.append(f"{name}: stderr {done.stderr!r}, expected one line about the "
+                            "display")
+        elif done.stdout:
+            failures.append(f"{name}: stdout {done.stdout!r}, expected nothing")
+        else:
+            print(f"{name}: exit 1, stderr: {lines[0]}")
+    expect(not failures, "; ".join(failures))
+
+
+def visible_windows(session, process):
+    status, out = session.tool("xdotool", "search", "--onlyvisible", "--pid",
+                               str(process.pid), check=False)
+    return set(out.split()) if status == 0 else set()
+
+
+def open_about_box(calculator):
+    """Alt+Space, then A once the system menu is up: the About box's window id."""
+    session = calculator.session
+    before = visible_windows(session, calculator.process)
+    session.keys("alt+space")
+    deadline = time.monotonic() + 10
+    # An A typed before the menu holds the keyboard would land in the focused field.
+    while not visible_windows(session, calculator.process) - before:
+        calculator.expect_running()
+        if time.monotonic() > deadline:
+            raise HarnessError("Alt+Space opened no system menu within 10 s")
+        time.sleep(0.1)
+    time.sleep(0.3)
+    session.keys("a")
+    return session.find_window(ABOUT_TITLE, process=calculator.process)
+
+
+def case_about(session, args):
+    """The system menu's About entry opens the About box over the calculator; Escape and
+    Enter close it, and the calculator keeps running with its fields as they were."""
+    calculator = Calculator(session, args.program)
+    enter_road_of_one_request(calculator)
+    fields = {"numerator": "1", "denominator": "319", "repetitions": "319",
+              "percentage": "63.27"}
+    focus_before = calculator.focus_index
+
+    about = open_about_box(calculator)
+    session.focus(about)
+    session.screenshot(about, os.path.join(args.out, "about.png"))
+    ax, ay, aw, ah = session.geometry(about)
+    cx, cy, cw, ch = session.geometry(calculator.window)
+    expect(abs((2 * ax + aw) - (2 * cx + cw)) <= 2 and abs((2 * ay + ah) - (2 * cy + ch)) <= 2,
+           f"the About box at {ax}, {ay} ({aw} x {ah}) is not centred over the calculator at "
+           f"{cx}, {cy} ({cw} x {ch})")
+    # The calculator takes no input while the About box is open.
+    session.focus(calculator.window)
+    session.type("9")
+    session.focus(about)
+    session.keys("Escape")
+    expect(session.window_gone(about), "Escape did not close the About box")
+    calculator.expect_running()
+
+    session.focus(calculator.window)
+    calculator.focus_index = focus_before
+    expect_fields(calculator, fields, "after the About box closed with Escape")
+
+    about = open_about_box(calculator)
+    session.focus(about)
+    session.keys("Return")
+    expect(session.window_gone(about), "Enter did not close the About box")
+    calculator.expect_running()
+    session.focus(calculator.window)
+    expect_fields(calculator, fields, "after the About box closed with Enter")
+
+
+CASES = {
+    "window": case_window,
+    "road": case_road,
+    "escape": case_escape,
+    "no_display": case_no_display,
+    "about": case_about,
+}
+
+
+def on_alarm(_signum, _frame):
+    raise HarnessError(f"the case did not finish within {CASE_TIMEOUT} s")
+
+
+def on_termination(signum, _frame):
+    # Turns CTest's or a person's interruption into a normal exit, so the session is closed.
+    raise SystemExit(128 + signum)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True, help="the built varnodel")
+    parser.add_argument("--out", required=True, help="folder for screenshots")
+    parser.add_argument("case", choices=sorted(CASES))
+    args = parser.parse_args()
+    args.program = os.path.abspath(args.program)
+    os.makedirs(args.out, exist_ok=True)
+
+    if not os.access(args.program, os.X_OK):
+        print(f"FAIL: {args.program} is not an executable program", file=sys.stderr)
+        return 1
+    signal.signal(signal.SIGALRM, on_alarm)
+    for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(signum, on_termination)
+    signal.alarm(CASE_TIMEOUT)
+
+    try:
+        if args.case == "no_display":
+            CASES[args.case](None, args)
+        else:
+            if shutil.which("Xvfb") is None:
+                print("SKIP: Xvfb is not installed, so no X server can be started here",
+                      file=sys.stderr)
+                return SKIP
+            missing = [tool for tool in X_TOOLS if shutil.which(tool) is None]
+            if missing:
+                print(f"FAIL: missing X tools: {' '.join(missing)} (scripts/bootstrap installs "
+                      "them)", file=sys.stderr)
+                return 1
+            with XSession() as session:
+                CASES[args.case](session, args)
+    except HarnessError as error:
+        print(f"FAIL: {args.case}: {error}", file=sys.stderr)
+        return 1
+    print(f"PASS: {args.case}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
