@@ -107,7 +107,10 @@ INT_PTR CDialog::DoModal() {
       }
     }
   }
-  window.move(DialogPosition(*dialog, units, window.size(), ownerWidget));
+  // The window exists before it is shown, so that its frame is known where the platform
+  // tells it; the frame is what gets centred.
+  window.winId();
+  window.move(DialogPosition(*dialog, units, window.frameGeometry().size(), ownerWidget));
 
   const int result = m_ended ? m_result : window.exec();
 

@@ -88,12 +88,16 @@ QFont TemplateFont(const DialogFontTemplate& font) {
 }
 
 DialogBaseUnits BaseUnitsOf(const QFont& font) {
-  // Measured the way text is laid out on a dialog: letter by letter, without kerning.
+  // Measured the way a dialog lays text out: whole-pixel advances letter by letter, without
+  // kerning.
   QFont measured = font;
   measured.setKerning(false);
   const QFontMetrics metrics(measured);
-  const int lettersWidth = metrics.horizontalAdvance(
-      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  int lettersWidth = 0;
+  for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
+    lettersWidth += metrics.horizontalAdvance(QChar(letter));
+    lettersWidth += metrics.horizontalAdvance(QChar(static_cast<char16_t>(letter - u'A' + u'a')));
+  }
   return BaseUnitsFromMetrics(lettersWidth, metrics.height());
 }
 

@@ -159,11 +159,12 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       HICON& slot = wParam == ICON_BIG ? m_bigIcon : m_smallIcon;
       const HICON previous = std::exchange(slot, reinterpret_cast<HICON>(lParam));
       QIcon icon;
-      for (const HICON each : {m_bigIcon, m_smallIcon}) {
-        if (each == nullptr || (each == m_smallIcon && m_smallIcon == m_bigIcon)) continue;
+      const auto addImages = [&icon](HICON each) {
         icon.addPixmap(QPixmap::fromImage(each->image));
         icon.addPixmap(QPixmap::fromImage(each->standard));
-      }
+      };
+      if (m_bigIcon != nullptr) addImages(m_bigIcon);
+      if (m_smallIcon != nullptr && m_smallIcon != m_bigIcon) addImages(m_smallIcon);
       m_widget->setWindowIcon(icon);
       return reinterpret_cast<LRESULT>(previous);
     }

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QString>
+#include <cstring>
+#include <ostream>
+#include <string>
+
+#include "platform/dialog.h"
+#include "platform/wnd.h"
+#include "res/resource.h"
+#include "tests/platform/qt_test_support.h"
+
+// The texts of windows speak CP932 byte strings: GetWindowText copies a field's text
+// converted to CP932, cut to the read limit without splitting a character, and returns the
+// bytes copied; SetWindowText takes CP932 bytes.
+
+namespace {
+
+struct ReadCase {
+  std::string name;
+  QString fieldText;
+  int limit;
+  std::string expected;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+class GetWindowTextTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(GetWindowTextTest, CopiesCp932BytesUpToTheLimit) {
+  const ReadCase& c = GetParam();
+  CDialog dialog(IDD_CALCULATOR);
+  RunModal(dialog, [&](QWidget& window) {
+    qobject_cast<QLineEdit*>(Control(window, IDC_NUMERATOR))->setText(c.fieldText);
+    char buffer[200];
+    std::memset(buffer, '#', sizeof buffer);
+    const int copied = dialog.GetDlgItem(IDC_NUMERATOR)->GetWindowText(buffer, c.limit);
+    EXPECT_EQ(copied, static_cast<int>(c.expected.size()));
+    EXPECT_EQ(std::string(buffer, c.expected.size()), c.expected);
+    EXPECT_EQ(buffer[c.expected.size()], '\0');
+    EXPECT_EQ(buffer[c.expected.size() + 1], '#') << "wrote past the terminator";
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GetWindowTextTest,
+    testing::Values(ReadCase{"ascii", "319", 99, "319"}, ReadCase{"empty", "", 99, ""},
+                    ReadCase{"kanji", "確率", 99, "\x8a\x6d\x97\xa6"},
+                    ReadCase{"half_width_katakana", "ｱ", 99, "\xb1"},
+                    ReadCase{"no_cp932_form", "1€2", 99, "1?2"},
+                    ReadCase{"cut_to_98_bytes", QString(120, u'7'), 99, std::string(98, '7')},
+                    ReadCase{"double_byte_not_split", QString(97, u'7') + "確", 99,
+                             std::string(97, '7')},
+                    ReadCase{"double_byte_fits", QString(96, u'7') + "確", 99,
+                             std::string(96, '7') + "\x8a\x6d"},
+                    ReadCase{"limit_one_copies_nothing", "319", 1, ""}),
+    testing::PrintToStringParamName());
+
+TEST(GetWindowTextTest, LimitBelowOneWritesNothing) {
+  CDialog dialog(IDD_CALCULATOR);
+  RunModal(dialog, [&](QWidget& window) {
+    qobject_cast<QLineEdit*>(Control(window, IDC_NUMERATOR))->setText("319");
+    char buffer[4] = {'#', '#', '#', '#'};
+    EXPECT_EQ(dialog.GetDlgItem(IDC_NUMERATOR)->GetWindowText(buffer, 0), 0);
+    EXPECT_EQ(buffer[0], '#');
+  });
+}
+
+TEST(GetWindowTextTest, DialogTextIsItsCaption) {
+  CDialog dialog(IDD_CALCULATOR);
+  RunModal(dialog, [&](QWidget&) {
+    char buffer[100];
+    EXPECT_EQ(dialog.GetWindowText(buffer, 100), 8);
+    EXPECT_STREQ(buffer, "Varnodel");
+  });
+}
+
+struct WriteCase {
+  std::string name;
+  const char* bytes;
+  QString expected;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+
+class SetWindowTextTest : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(SetWindowTextTest, ReplacesTheWholeTextWithTheDecodedBytes) {
+  const WriteCase& c = GetParam();
+  CDialog dialog(IDD_CALCULATOR);
+  RunModal(dialog, [&](QWidget& window) {
+    qobject_cast<QLineEdit*>(Control(window, IDC_WIN_PERCENT))->setText("old text");
+    dialog.GetDlgItem(IDC_WIN_PERCENT)->SetWindowText(c.bytes);
+    EXPECT_EQ(FieldText(window, IDC_WIN_PERCENT), c.expected);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SetWindowTextTest,
+                         testing::Values(WriteCase{"ascii", "63.27", "63.27"},
+                                         // "確率99%まで"
+                                         WriteCase{"kanji_and_kana",
+                                                   "\x8a\x6d\x97\xa6"
+                                                   "99%\x82\xdc\x82\xc5",
+                                                   "確率99%まで"},
+                                         WriteCase{"half_width_katakana", "\xb1", "ｱ"},
+                                         WriteCase{"not_cp932", "1\x81", "1\uFFFD"},
+                                         WriteCase{"empty", "", ""},
+                                         WriteCase{"null", nullptr, ""}),
+                         testing::PrintToStringParamName());
+
+TEST(WindowTextTest, NothingHappensWithoutAWindow) {
+  CDialog dialog(IDD_CALCULATOR);
+  char buffer[8] = "#######";
+  EXPECT_EQ(dialog.GetWindowText(buffer, 8), 0);
+  EXPECT_STREQ(buffer, "");
+  dialog.SetWindowText("x");
+  EXPECT_EQ(dialog.GetDlgItem(IDC_NUMERATOR), nullptr);
+}
+
+}  // namespace

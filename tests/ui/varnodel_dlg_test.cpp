@@ -1,0 +1,285 @@
+#include "ui/varnodel_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QString>
+#include <QTest>
+#include <ostream>
+#include <string>
+
+#include "platform/icon_resource.h"
+#include "platform/qt_access.h"
+#include "platform/user_api.h"
+#include "res/resource.h"
+#include "tests/platform/qt_test_support.h"
+
+// The calculator driven with real key events, in-process on the offscreen platform.
+
+namespace {
+
+constexpr int kFields[] = {IDC_NUMERATOR, IDC_DENOMINATOR, IDC_REPETITIONS, IDC_WIN_PERCENT};
+
+void SetField(QWidget& window, int id, const QString& text) {
+  qobject_cast<QLineEdit*>(Control(window, id))->setText(text);
+}
+
+// Gives the field the focus and types `text` over whatever it holds.
+void TypeInto(QWidget& window, int id, const QString& text) {
+  Control(window, id)->setFocus(Qt::TabFocusReason);
+  PressKey(Qt::Key_A, Qt::ControlModifier);
+  PressKey(Qt::Key_Backspace);
+  TypeText(text);
+}
+
+struct Fields {
+  QString numerator;
+  QString denominator;
+  QString repetitions;
+  QString winPercent;
+
+  friend bool operator==(const Fields&, const Fields&) = default;
+  friend void PrintTo(const Fields& f, std::ostream* os) {
+    *os << "{" << f.numerator.toStdString() << ", " << f.denominator.toStdString() << ", "
+        << f.repetitions.toStdString() << ", " << f.winPercent.toStdString() << "}";
+  }
+};
+
+void SetFields(QWidget& window, const Fields& fields) {
+  SetField(window, IDC_NUMERATOR, fields.numerator);
+  SetField(window, IDC_DENOMINATOR, fields.denominator);
+  SetField(window, IDC_REPETITIONS, fields.repetitions);
+  SetField(window, IDC_WIN_PERCENT, fields.winPercent);
+}
+
+Fields ReadFields(const QWidget& window) {
+  return {FieldText(window, IDC_NUMERATOR), FieldText(window, IDC_DENOMINATOR),
+          FieldText(window, IDC_REPETITIONS), FieldText(window, IDC_WIN_PERCENT)};
+}
+
+TEST(CalculatorTest, RoadOfOneRequest) {
+  CVarnodelDlg dlg;
+  RunModal(dlg, [&](QWidget& window) {
+    ASSERT_EQ(QApplication::focusWidget(), Control(window, IDOK));
+    PressKey(Qt::Key_Tab);
+    TypeText("1");
+    PressKey(Qt::Key_Tab);
+    TypeText("319");
+    PressKey(Qt::Key_Tab);
+    TypeText("319");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(ReadFields(window), (Fields{"1", "319", "319", "63.27"}));
+    EXPECT_TRUE(window.isVisible()) << "Enter closed the calculator";
+    EXPECT_EQ(QApplication::focusWidget(), Control(window, IDC_REPETITIONS)) << "the focus moved";
+  });
+}
+
+TEST(CalculatorTest, InverseFollowUpFromTheWrittenPercentage) {
+  CVarnodelDlg dlg;
+  RunModal(dlg, [&](QWidget& window) {
+    TypeInto(window, IDC_NUMERATOR, "1");
+    TypeInto(window, IDC_DENOMINATOR, "319");
+    TypeInto(window, IDC_REPETITIONS, "319");
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(FieldText(window, IDC_WIN_PERCENT), "63.27");
+    TypeInto(window, IDC_REPETITIONS, "");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(ReadFields(window), (Fields{"1", "319", "319.00", "63.27"}));
+  });
+}
+
+struct EnterCase {
+  std::string name;
+  int focus;
+  int key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.name; }
+
+class EnterKeyTest : public testing::TestWithParam<EnterCase> {};
+
+TEST_P(EnterKeyTest, RunsTheCalculationWhereverTheFocusIs) {
+  const EnterCase& c = GetParam();
+  CVarnodelDlg dlg;
+  RunModal(dlg, [&](QWidget& window) {
+    SetFields(window, {"1", "2", "2", ""});
+    Control(window, c.focus)->setFocus(Qt::TabFocusReason);
+    PressKey(c.key, c.modifiers);
+    EXPECT_EQ(FieldText(window, IDC_WIN_PERCENT), "75.00");
+    EXPECT_TRUE(window.isVisible());
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnterKeyTest,
+    testing::Values(EnterCase{"numerator", IDC_NUMERATOR, Qt::Key_Return, Qt::NoModifier},
+                    EnterCase{"denominator", IDC_DENOMINATOR, Qt::Key_Return, Qt::NoModifier},
+                    EnterCase{"repetitions", IDC_REPETITIONS, Qt::Key_Return, Qt::NoModifier},
+                    EnterCase{"percentage", IDC_WIN_PERCENT, Qt::Key_Return, Qt::NoModifier},
+                    EnterCase{"keypad_enter", IDC_NUMERATOR, Qt::Key_Enter, Qt::KeypadModifier},
+                    EnterCase{"enter_button", IDOK, Qt::Key_Return, Qt::NoModifier},
+                    EnterCase{"space_on_button", IDOK, Qt::Key_Space, Qt::NoModifier}),
+    testing::PrintToStringParamName());
+
+struct FieldsCase {
+  std::string name;
+  Fields before;
+  Fields after;
+};
+
+void PrintTo(const FieldsCase& c, std::ostream* os) { *os << c.name; }
+
+class EnterResultTest : public testing::TestWithParam<FieldsCase> {};
+
+TEST_P(EnterResultTest, WritesTheOneResultIntoItsField) {
+  const FieldsCase& c = GetParam();
+  CVarnodelDlg dlg;
+  RunModal(dlg, [&](QWidget& window) {
+    SetFields(window, c.before);
+    Control(window, IDC_NUMERATOR)->setFocus(Qt::TabFocusReason);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(ReadFields(window), c.after);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(ReadFields(window), c.after) << "a second press";
+  });
+}
+
+const QString kZeros97(97, u'0');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnterResultTest,
+    testing::Values(
+        FieldsCase{"percentage_overwritten_by_repetitions",
+                   {"1", "319", "319", "12"},
+                   {"1", "319", "319", "63.27"}},
+        FieldsCase{"numerator_empty", {"", "319", "319", "50"}, {"", "319", "319", "50"}},
+        FieldsCase{"denominator_empty", {"1", "", "319", "50"}, {"1", "", "319", "50"}},
+        FieldsCase{"both_results_empty", {"1", "319", "", ""}, {"1", "319", "", ""}},
+        FieldsCase{
+            "blank_repetitions_count_as_filled", {"1", "319", " ", ""}, {"1", "319", " ", "0.00"}},
+        // Only the first 98 bytes count: 97 zeros and "1" read as 1 draw, not 10.
+        FieldsCase{"field_past_98_bytes",
+                   {"1", "2", kZeros97 + "10", ""},
+                   {"1", "2", kZeros97 + "10", "50.00"}},
+        FieldsCase{"field_of_98_bytes",
+                   {"1", "2", kZeros97.mid(1) + "10", ""},
+                   {"1", "2", kZeros97.mid(1) + "10", "99.90"}}),
+    testing::PrintToStringParamName());
+
+TEST(CalculatorTest, UnreachableTargetThenItsTextReadsAsZero) {
+  CVarnodelDlg dlg;
+  RunModal(dlg, [&](QWidget& window) {
+    SetFields(window, {"1", "319", "", "100"});
+    Control(window, IDC_WIN_PERCENT)->setFocus(Qt::TabFocusReason);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(ReadFields(window), (Fields{"1", "319", "確率99%まで", "100"}));
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(ReadFields(window), (Fields{"1", "319", "確率99%まで", "0.00"}));
+  });
+}
+
+struct CancelCase {
+  std::string name;
+  void (*cancel)(QWidget& window);
+};
+
+void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.name; }
+
+class CancelTest : public testing::TestWithParam<CancelCase> {};
+
+TEST_P(CancelTest, EndsTheModalLoopWithIdCancel) {
+  CVarnodelDlg dlg;
+  bool closedAtOnce = false;
+  const INT_PTR result = RunModal(dlg, [&](QWidget& window) {
+    SetFields(window, {"1", "319", "319", ""});
+    Control(window, IDC_DENOMINATOR)->setFocus(Qt::TabFocusReason);
+    GetParam().cancel(window);
+    closedAtOnce = !window.isVisible();
+  });
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_TRUE(closedAtOnce);
+  EXPECT_EQ(QtAccess::Widget(dlg), nullptr) << "the window outlived the modal loop";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CancelTest,
+    testing::Values(CancelCase{"escape", [](QWidget&) { PressKey(Qt::Key_Escape); }},
+                    CancelCase{"alt_f4", [](QWidget&) { PressKey(Qt::Key_F4, Qt::AltModifier); }},
+                    CancelCase{"close_button", [](QWidget& window) { window.close(); }}),
+    testing::PrintToStringParamName());
+
+TEST(CalculatorTest, FirstFocusOnEnterThenTabThroughTheFields) {
+  CVarnodelDlg dlg;
+  RunModal(dlg, [&](QWidget& window) {
+    ASSERT_EQ(QApplication::focusWidget(), Control(window, IDOK));
+    for (const int id : {IDC_NUMERATOR, IDC_DENOMINATOR, IDC_REPETITIONS, IDC_WIN_PERCENT, IDOK}) {
+      PressKey(Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), Control(window, id)) << "Tab to " << id;
+    }
+    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Control(window, IDC_WIN_PERCENT));
+  });
+}
+
+TEST(CalculatorTest, FieldsStartEmptyAndTakeAnyText) {
+  CVarnodelDlg dlg;
+  RunModal(dlg, [&](QWidget& window) {
+    EXPECT_EQ(ReadFields(window), (Fields{}));
+    for (const int id : kFields) {
+      TypeInto(window, id, "1/319 abc");
+      EXPECT_EQ(FieldText(window, id), "1/319 abc");
+    }
+  });
+}
+
+TEST(CalculatorTest, WindowIconsAreTheApplicationIcon) {
+  CVarnodelDlg dlg;
+  RunModal(dlg, [&](QWidget& window) {
+    EXPECT_FALSE(window.windowIcon().isNull());
+    const HICON icon = LoadIcon(IDI_APP);
+    EXPECT_EQ(dlg.SetIcon(icon, TRUE), icon) << "big icon";
+    EXPECT_EQ(dlg.SetIcon(icon, FALSE), icon) << "small icon";
+    EXPECT_EQ(dlg.SendMessage(WM_QUERYDRAGICON), reinterpret_cast<LRESULT>(icon));
+  });
+}
+
+// The image the calculator paints while minimised: its background with the icon centred as
+// ((width - cx + 1) / 2, (height - cy + 1) / 2).
+QImage ExpectedIconicImage(const QWidget& window) {
+  QImage expected(window.size(), QImage::Format_ARGB32_Premultiplied);
+  expected.fill(window.palette().color(window.backgroundRole()));
+  const int cx = GetSystemMetrics(SM_CXICON);
+  const int cy = GetSystemMetrics(SM_CYICON);
+  QPainter painter(&expected);
+  painter.drawImage(QPoint((window.width() - cx + 1) / 2, (window.height() - cy + 1) / 2),
+                    LoadIcon(IDI_APP)->standard);
+  return expected;
+}
+
+TEST(CalculatorTest, MinimisedPaintingDrawsTheIconCentred) {
+  CVarnodelDlg dlg;
+  RunModal(dlg, [&](QWidget& window) {
+    const QImage iconic = QtAccess::PaintClient(dlg, true);
+    const QImage expected = ExpectedIconicImage(window);
+    ASSERT_EQ(iconic.size(), expected.size());
+    EXPECT_TRUE(iconic == expected);
+    const QPoint centre(window.width() / 2, window.height() / 2);
+    EXPECT_NE(iconic.pixel(centre), window.palette().color(window.backgroundRole()).rgba())
+        << "no icon in the middle";
+
+    // Not minimised: the base's painting, the dialog's background without the icon.
+    const QImage normal = QtAccess::PaintClient(dlg, false);
+    QImage background(window.size(), QImage::Format_ARGB32_Premultiplied);
+    background.fill(window.palette().color(window.backgroundRole()));
+    EXPECT_TRUE(normal == background);
+    EXPECT_FALSE(dlg.IsIconic());
+  });
+}
+
+}  // namespace
