@@ -138,6 +138,10 @@ def case_road(session, args):
     calculator.session.keys("Return")
     expect_fields(calculator, {"numerator": "1", "denominator": "319", "repetitions": "319.00",
                                "percentage": "63.27"}, "after the inverse question")
+    # The picture shows the fields with the focus back on "enter", as at the start; the pause
+    # lets the program repaint after the Tab.
+    calculator.focus_field("enter")
+    time.sleep(0.5)
     session.screenshot(calculator.window, os.path.join(args.out, "calculator.png"))
     calculator.expect_running()
 
