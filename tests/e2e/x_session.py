@@ -298,9 +298,12 @@ class XSession:
         self._sentinels += 1
         sentinel = f"varnodel-e2e-sentinel-{self._sentinels}"
         # xclip stays in the background serving the selection until the program takes it.
-        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=sentinel.encode(),
-                       env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                       timeout=TOOL_TIMEOUT, check=True)
+        try:
+            subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=sentinel.encode(),
+                           env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                           timeout=TOOL_TIMEOUT, check=True)
+        except (subprocess.SubprocessError, OSError) as error:
+            raise HarnessError(f"xclip could not take the clipboard: {error}") from error
         self.keys("ctrl+a", "ctrl+c")
         deadline = time.monotonic() + timeout
         while True:
