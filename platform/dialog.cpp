@@ -120,6 +120,8 @@ INT_PTR CDialog::DoModal() {
   m_bigIcon = nullptr;
   m_smallIcon = nullptr;
   m_dialogWidget.reset();
+  // The owner takes input again and gets the keyboard back.
+  if (owner != nullptr && owner->m_widget != nullptr) owner->m_widget->activateWindow();
   return result;
 }
 

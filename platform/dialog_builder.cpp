@@ -153,6 +153,7 @@ std::vector<BuiltControl> BuildControls(const DialogTemplate& dialog, DialogWidg
       previousTabStop = widget;
     }
     if ((item.style & WS_VISIBLE) == 0) widget->hide();
+    window.WatchControl(*widget);
     widget->setObjectName(item.id == IDC_STATIC ? QStringLiteral("static_%1").arg(index)
                                                 : QStringLiteral("control_%1").arg(item.id));
     widget->setProperty("templateIndex", static_cast<int>(index));

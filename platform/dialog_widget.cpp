@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPushButton>
@@ -26,6 +27,18 @@ void DialogWidget::PaintDefault() {
 
 void DialogWidget::ButtonClicked(int id) {
   m_dialog.SendMessage(WM_COMMAND, CommandParam(id, BN_CLICKED), 0);
+}
+
+void DialogWidget::WatchControl(QWidget& control) { control.installEventFilter(this); }
+
+bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const bool systemKey = (key.modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier &&
+                           (key.key() == Qt::Key_Space || key.key() == Qt::Key_F4);
+    if (systemKey && HandleKey(key)) return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void DialogWidget::reject() { ButtonClicked(IDCANCEL); }

@@ -5,6 +5,7 @@
 
 class CDialog;
 class QCloseEvent;
+class QEvent;
 class QContextMenuEvent;
 class QKeyEvent;
 class QPaintEvent;
@@ -27,6 +28,11 @@ class DialogWidget final : public QDialog {
 
   // A click of the button with identifier `id`.
   void ButtonClicked(int id);
+
+  // Lets the dialog see the system keys (Alt+Space, Alt+F4) before `control` does.
+  void WatchControl(QWidget& control);
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   void reject() override;
 

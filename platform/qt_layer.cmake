@@ -15,6 +15,7 @@ add_library(platform STATIC
   qt_access.cpp
   startup.cpp
   user_api.cpp
+  win_string.cpp
   win_app.cpp
   wnd.cpp)
 target_include_directories(platform PUBLIC "${PROJECT_SOURCE_DIR}")

@@ -188,6 +188,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
           return 0;
         case SC_RESTORE:
           m_widget->showNormal();
+          m_widget->activateWindow();
           return 0;
         case SC_CLOSE:
           SendMessage(WM_CLOSE);

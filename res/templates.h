@@ -4,7 +4,6 @@
 
 #include "res/dialog_template.h"
 #include "res/resource.h"
-#include "res/version_info.h"
 
 // The program's dialog templates and string table, language Japanese.
 
@@ -51,7 +50,7 @@ inline constexpr DialogTemplate kCalculatorTemplate = {
 inline constexpr DialogItemTemplate kAboutBoxItems[] = {
     {ControlClass::kStatic, IDC_STATIC, "", IDI_APP, 11, 17, 20, 20, 0x50000003},
     {ControlClass::kStatic, IDC_STATIC, "Varnodel Version 1.0", 0, 40, 10, 119, 8, 0x50020080},
-    {ControlClass::kStatic, IDC_STATIC, kVersionInfo.strings.legalCopyright, 0, 40, 25, 119, 8,
+    {ControlClass::kStatic, IDC_STATIC, "(C) 2026 Varnodel developers", 0, 40, 25, 119, 8,
      0x50020000},
     {ControlClass::kButton, IDOK, "OK", 0, 178, 7, 50, 16, 0x50030001},
 };

@@ -5,12 +5,16 @@
 
 #include "calc/fields.h"
 #include "calc/resolve.h"
+#include "platform/menu.h"
 #include "platform/paint_dc.h"
 #include "platform/user_api.h"
+#include "platform/win_string.h"
 #include "platform/wnd.h"
 #include "res/resource.h"
+#include "ui/about_dlg.h"
 
 constexpr MessageMapEntry CVarnodelDlg::kMessageEntries[] = {
+    {WM_SYSCOMMAND, 0, 0, Handler<&CVarnodelDlg::OnSysCommand>},
     {WM_PAINT, 0, 0, Handler<&CVarnodelDlg::OnPaint>},
     {WM_QUERYDRAGICON, 0, 0, Handler<&CVarnodelDlg::OnQueryDragIcon>},
     {WM_COMMAND, BN_CLICKED, IDOK, Handler<&CVarnodelDlg::OnClickedEnter>},
@@ -27,9 +31,28 @@ CVarnodelDlg::CVarnodelDlg(CWnd* pParent) : CDialog(IDD_CALCULATOR, pParent) {
 BOOL CVarnodelDlg::OnInitDialog() {
   CDialog::OnInitDialog();
 
+  // The About entry at the end of the system menu.
+  if (CMenu* pSysMenu = GetSystemMenu(FALSE); pSysMenu != nullptr) {
+    CString strAboutMenu;
+    strAboutMenu.LoadString(IDS_ABOUT_MENU);
+    if (!strAboutMenu.IsEmpty()) {
+      pSysMenu->AppendMenu(MF_SEPARATOR);
+      pSysMenu->AppendMenu(MF_STRING, ID_SYS_ABOUT, strAboutMenu);
+    }
+  }
+
   SetIcon(m_appIcon, TRUE);
   SetIcon(m_appIcon, FALSE);
   return TRUE;
+}
+
+void CVarnodelDlg::OnSysCommand(UINT nID, LPARAM lParam) {
+  if ((nID & 0xFFF0) == ID_SYS_ABOUT) {
+    CAboutDlg dlgAbout;
+    dlgAbout.DoModal();
+  } else {
+    CDialog::OnSysCommand(nID, lParam);
+  }
 }
 
 void CVarnodelDlg::OnPaint() {

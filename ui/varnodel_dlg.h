@@ -15,9 +15,14 @@ class CVarnodelDlg : public CDialog {
   static const MessageMap kMessageMap;
 
  protected:
-  // The base's initialisation, then the window's big and small icons; returns TRUE so that
-  // the focus goes to the first tab stop, "enter".
+  // The base's initialisation, the About entry at the end of the system menu, then the
+  // window's big and small icons; returns TRUE so that the focus goes to the first tab stop,
+  // "enter".
   BOOL OnInitDialog() override;
+
+  // WM_SYSCOMMAND: the About entry (any identifier 0x0010 to 0x001F) opens the About box;
+  // every other command gets the default processing (move, minimise, restore, close).
+  void OnSysCommand(UINT nID, LPARAM lParam);
 
   // WM_PAINT: while minimised, the icon centred in the client area; otherwise the base's.
   void OnPaint();

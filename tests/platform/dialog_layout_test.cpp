@@ -79,6 +79,11 @@ TEST_P(DialogLayoutTest, ControlsFollowTheTemplateInTheFontsBaseUnits) {
         EXPECT_EQ(widget->size(), QSize(rect.width, rect.height));
       }
       EXPECT_EQ(widget->isVisibleTo(&window), (item.style & WS_VISIBLE) != 0);
+      if (const auto* label = qobject_cast<const QLabel*>(widget);
+          label && !label->text().isEmpty()) {
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
+            << "the text is cut: " << label->text().toStdString();
+      }
     }
   });
 }

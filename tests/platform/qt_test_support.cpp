@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -15,9 +16,15 @@ QTimer* WhenNextModalOpens(const QWidget* current, std::function<void(QWidget& w
   QObject::connect(poll, &QTimer::timeout, poll, [poll, current, steps = std::move(steps)] {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || modal == current || !modal->isVisible()) return;
+    // Activation is asynchronous and may still be on its way to the window the modal one
+    // opened over: wait until the keyboard focus is in the new window.
+    const QWidget* focus = QApplication::focusWidget();
+    if (!modal->isActiveWindow() || focus == nullptr || focus->window() != modal) {
+      modal->activateWindow();
+      return;
+    }
     poll->stop();
     poll->deleteLater();
-    if (!QTest::qWaitForWindowActive(modal)) QApplication::setActiveWindow(modal);
     steps(*modal);
   });
   poll->start();
@@ -37,6 +44,20 @@ INT_PTR RunModal(CDialog& dialog, const std::function<void(QWidget& window)>& st
   // A dialog that never opened leaves its steps waiting: drop them.
   delete pending.data();
   return result;
+}
+
+QTimer* WhenPopupOpens(std::function<void(QMenu& menu)> steps) {
+  auto* poll = new QTimer(qApp);
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, steps = std::move(steps)] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr || !menu->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    steps(*menu);
+  });
+  poll->start();
+  return poll;
 }
 
 void TypeText(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }

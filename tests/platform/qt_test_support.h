@@ -5,6 +5,7 @@
 
 #include "platform/dialog.h"
 
+class QMenu;
 class QTimer;
 class QWidget;
 
@@ -20,6 +21,9 @@ INT_PTR RunModal(CDialog& dialog, const std::function<void(QWidget& window)>& st
 // step opens, and end that dialog themselves. Returns the timer that waits for the window;
 // it deletes itself once the steps have run.
 QTimer* WhenNextModalOpens(const QWidget* current, std::function<void(QWidget& window)> steps);
+
+// Schedules `steps` for the next pop-up menu that opens, with that menu.
+QTimer* WhenPopupOpens(std::function<void(QMenu& menu)> steps);
 
 // Types `text` into the widget that has the keyboard focus, one key event per character.
 void TypeText(const QString& text);
