@@ -83,7 +83,7 @@ INT_PTR CDialog::DoModal() {
   m_result = 0;
   window.setObjectName(QStringLiteral("dialog_%1").arg(dialog->id));
   window.setWindowTitle(FromUtf8(dialog->caption));
-  const QFont font = TemplateFont(dialog->font);
+  const QFont font = DialogFont(dialog->style, dialog->font);
   window.setFont(font);
   const DialogBaseUnits units = BaseUnitsOf(font);
   // A dialog frame has no sizing border: the window keeps its template's size.

@@ -1,5 +1,6 @@
 #include "platform/dialog_builder.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
@@ -85,6 +86,12 @@ QFont TemplateFont(const DialogFontTemplate& font) {
   result.setWeight(static_cast<QFont::Weight>(font.weight == 0 ? QFont::Normal : font.weight));
   result.setItalic(font.italic);
   return result;
+}
+
+QFont DialogFont(DWORD style, const DialogFontTemplate& font) {
+  if ((style & DS_SETFONT) != 0) return TemplateFont(font);
+  if ((style & DS_FIXEDSYS) != 0) return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  return QApplication::font();
 }
 
 DialogBaseUnits BaseUnitsOf(const QFont& font) {

@@ -17,6 +17,10 @@ class QWidget;
 // (0 is the normal weight) and slant.
 QFont TemplateFont(const DialogFontTemplate& font);
 
+// The font of a dialog with `style`: the template's font with DS_SETFONT; without it the
+// fixed system font for DS_FIXEDSYS, else the system font.
+QFont DialogFont(DWORD style, const DialogFontTemplate& font);
+
 // The dialog base units of `font`, measured with the font's own metrics.
 DialogBaseUnits BaseUnitsOf(const QFont& font);
 

@@ -1,4 +1,4 @@
-# The MFC-shaped layer over Qt 6 Widgets: windows, dialogs built from the templates of res/,
+# The windowing layer over Qt 6 Widgets: windows, dialogs built from the templates of res/,
 # message maps, painting, the system menu and the application's entry routine.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets GLOBAL)
 

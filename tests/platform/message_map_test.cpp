@@ -26,6 +26,8 @@ std::vector<std::string> g_calls;
 
 class TestApp : public CWinApp {
  public:
+  void RecordKey(LPCTSTR key) { SetRegistryKey(key); }
+
   static const MessageMap kMessageMap;
 
  protected:
@@ -136,6 +138,25 @@ TEST_F(MessageMapTest, HandlerResultIsTheMessageResult) {
   });
   CDialog plain(IDD_CALCULATOR);
   RunModal(plain, [&](QWidget&) { EXPECT_EQ(plain.SendMessage(WM_QUERYDRAGICON), 0); });
+}
+
+TEST(WinAppTest, SetRegistryKeyOnlyRecordsTheName) {
+  EXPECT_EQ(AfxGetApp(), &g_app);
+  EXPECT_STREQ(g_app.m_pszRegistryKey, "");
+  // "会社" in CP932
+  g_app.RecordKey("\x89\xef\x8e\xd0");
+  EXPECT_STREQ(g_app.m_pszRegistryKey, "\x89\xef\x8e\xd0");
+  EXPECT_STREQ(g_app.m_pszProfileName, g_app.m_pszAppName);
+}
+
+TEST(WinAppTest, CommonControlsTakeTheStructureOfTheirSize) {
+  INITCOMMONCONTROLSEX initCtrls;
+  initCtrls.dwSize = sizeof(initCtrls);
+  initCtrls.dwICC = ICC_WIN95_CLASSES;
+  EXPECT_EQ(sizeof(initCtrls), 8u);
+  EXPECT_TRUE(InitCommonControlsEx(&initCtrls));
+  initCtrls.dwSize = 4;
+  EXPECT_FALSE(InitCommonControlsEx(&initCtrls));
 }
 
 }  // namespace
