@@ -54,8 +54,8 @@ QWidget* MakeControl(const Control& control, QDialog& dialog) {
       auto* label = new QLabel(text, &dialog);
       label->setTextFormat(Qt::PlainText);
       label->setWordWrap(true);
-      label->setAlignment(
-          (control.kind == Kind::kCentredLabel ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+      label->setAlignment((control.kind == Kind::kCentredLabel ? Qt::AlignHCenter : Qt::AlignLeft) |
+                          Qt::AlignTop);
       return label;
     }
   }
