@@ -60,7 +60,7 @@ QWidget* MakeStatic(const DialogItemTemplate& item, DialogWidget& window) {
   const DWORD kind = item.style & SS_TYPEMASK;
   if (kind == SS_ICON) {
     if (const IconResource* icon = FindIconResource(item.iconId)) {
-      label->setPixmap(QPixmap::fromImage(icon->standard));
+      label->setPixmap(QPixmap::fromImage(icon->Standard()));
     }
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;

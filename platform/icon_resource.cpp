@@ -1,39 +1,44 @@
 #include "platform/icon_resource.h"
 
-#include <QString>
 #include <map>
 #include <memory>
-#include <string_view>
 
+#include "platform/embedded_image.h"
 #include "res/resource.h"
 
 namespace {
 
-struct IconFile {
+struct IconPicture {
   int id = 0;
-  std::string_view path;
+  const EmbeddedImage* picture = nullptr;
 };
 
-// The icons embedded in the program (Qt resource system).
-constexpr IconFile kIconFiles[] = {
-    {IDI_APP, ":/res/icon/varnodel.png"},
+// The icons compiled into the program.
+constexpr IconPicture kIcons[] = {
+    {IDI_APP, &kAppIconImage},
 };
 
 }  // namespace
 
+const QImage& IconResource::Standard() const {
+  if (m_standard.isNull()) {
+    m_standard = image.scaled(kStandardIconSize, kStandardIconSize, Qt::IgnoreAspectRatio,
+                              Qt::SmoothTransformation);
+  }
+  return m_standard;
+}
+
 const IconResource* FindIconResource(int id) {
   static std::map<int, std::unique_ptr<IconResource>> loaded;
   if (const auto it = loaded.find(id); it != loaded.end()) return it->second.get();
-  for (const IconFile& file : kIconFiles) {
-    if (file.id != id) continue;
-    QImage image(QString::fromLatin1(file.path.data(), static_cast<qsizetype>(file.path.size())));
-    if (image.isNull()) return nullptr;
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    auto icon = std::make_unique<IconResource>();
-    icon->standard = image.scaled(kStandardIconSize, kStandardIconSize, Qt::IgnoreAspectRatio,
-                                  Qt::SmoothTransformation);
-    icon->image = std::move(image);
-    return loaded.emplace(id, std::move(icon)).first->second.get();
+  for (const IconPicture& icon : kIcons) {
+    if (icon.id != id) continue;
+    const EmbeddedImage& picture = *icon.picture;
+    auto resource = std::make_unique<IconResource>();
+    // Wraps the compiled-in pixels without copying them; they live as long as the program.
+    resource->image = QImage(picture.pixels, picture.width, picture.height, picture.width * 4,
+                             QImage::Format_RGBA8888_Premultiplied);
+    return loaded.emplace(id, std::move(resource)).first->second.get();
   }
   return nullptr;
 }

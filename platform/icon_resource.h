@@ -8,8 +8,14 @@
 struct IconResource {
   // The picture as stored.
   QImage image;
+
   // The picture at the standard icon size (SM_CXICON x SM_CYICON), the one DrawIcon draws.
-  QImage standard;
+  // Scaled on first use: a window icon needs only the stored picture, so start-up never pays
+  // for it.
+  const QImage& Standard() const;
+
+ private:
+  mutable QImage m_standard;
 };
 
 // The standard icon size in pixels, both ways.

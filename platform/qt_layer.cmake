@@ -24,8 +24,15 @@ target_link_libraries(platform PUBLIC res PRIVATE platform_codepage Qt6::Widgets
 target_compile_definitions(platform PRIVATE QT_NO_CONTEXTLESS_CONNECT QT_NO_KEYWORDS)
 varnodel_warnings(platform)
 
-# The application icon, embedded in the program.
-qt_add_resources(platform varnodel_icon
-  PREFIX "/"
-  BASE "${PROJECT_SOURCE_DIR}"
-  FILES "${PROJECT_SOURCE_DIR}/res/icon/varnodel.png")
+# The application icon, embedded in the program as ready-to-use pixels: decoding a PNG
+# would cost the start-up more than anything else the program does before its first frame.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(_varnodel_icon_source "${PROJECT_BINARY_DIR}/generated/platform/app_icon_pixels.cpp")
+add_custom_command(
+  OUTPUT "${_varnodel_icon_source}"
+  COMMAND Python3::Interpreter "${PROJECT_SOURCE_DIR}/res/icon/embed_pixels.py"
+          "${PROJECT_SOURCE_DIR}/res/icon/varnodel.png" "${_varnodel_icon_source}" kAppIconImage
+  DEPENDS "${PROJECT_SOURCE_DIR}/res/icon/embed_pixels.py" "${PROJECT_SOURCE_DIR}/res/icon/varnodel.png"
+  COMMENT "Embedding the application icon's pixels"
+  VERBATIM)
+target_sources(platform PRIVATE "${_varnodel_icon_source}")

@@ -9,7 +9,7 @@ HICON LoadIcon(UINT nIDResource) { return FindIconResource(static_cast<int>(nIDR
 
 BOOL DrawIcon(HDC hDC, int x, int y, HICON hIcon) {
   if (hDC == nullptr || hIcon == nullptr) return FALSE;
-  hDC->painter.drawImage(QPoint(x, y), hIcon->standard);
+  hDC->painter.drawImage(QPoint(x, y), hIcon->Standard());
   return TRUE;
 }
 

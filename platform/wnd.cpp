@@ -157,15 +157,20 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SETICON: {
       HICON& slot = wParam == ICON_BIG ? m_bigIcon : m_smallIcon;
+      const HICON otherIcon = wParam == ICON_BIG ? m_smallIcon : m_bigIcon;
       const HICON previous = std::exchange(slot, reinterpret_cast<HICON>(lParam));
-      QIcon icon;
-      const auto addImages = [&icon](HICON each) {
-        icon.addPixmap(QPixmap::fromImage(each->image));
-        icon.addPixmap(QPixmap::fromImage(each->standard));
-      };
-      if (m_bigIcon != nullptr) addImages(m_bigIcon);
-      if (m_smallIcon != nullptr && m_smallIcon != m_bigIcon) addImages(m_smallIcon);
-      m_widget->setWindowIcon(icon);
+      // The window shows one icon made of the distinct pictures of both; setting the small
+      // icon to the big one's picture changes nothing the desktop sees.
+      const bool sameSet = slot == previous || (previous == otherIcon && slot == nullptr) ||
+                           (previous == nullptr && slot == otherIcon);
+      if (!sameSet) {
+        QIcon icon;
+        if (m_bigIcon != nullptr) icon.addPixmap(QPixmap::fromImage(m_bigIcon->image));
+        if (m_smallIcon != nullptr && m_smallIcon != m_bigIcon) {
+          icon.addPixmap(QPixmap::fromImage(m_smallIcon->image));
+        }
+        m_widget->setWindowIcon(icon);
+      }
       return reinterpret_cast<LRESULT>(previous);
     }
     case WM_ICONERASEBKGND: {

@@ -1,0 +1,12 @@
+#pragma once
+
+// A picture compiled into the program: premultiplied RGBA, 8 bits a channel, rows packed
+// without padding (width * 4 bytes each), top row first.
+struct EmbeddedImage {
+  int width;
+  int height;
+  const unsigned char* pixels;
+};
+
+// The application icon IDI_APP, generated at build time from res/icon/varnodel.png.
+extern const EmbeddedImage kAppIconImage;
