@@ -258,7 +258,7 @@ QImage ExpectedIconicImage(const QWidget& window) {
   const int cy = GetSystemMetrics(SM_CYICON);
   QPainter painter(&expected);
   painter.drawImage(QPoint((window.width() - cx + 1) / 2, (window.height() - cy + 1) / 2),
-                    LoadIcon(IDI_APP)->standard);
+                    LoadIcon(IDI_APP)->Standard());
   return expected;
 }
 
