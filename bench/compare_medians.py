@@ -32,8 +32,8 @@ def main(argv):
     path, goal, pairs = argv[1], float(argv[2]), argv[3:]
     found = medians(path)
     rows = []
-    for spec in pairs:
-        label, _, names = spec.partition("=")
+    for pair in pairs:
+        label, _, names = pair.partition("=")
         measured, _, baseline = names.partition(":")
         if measured not in found or baseline not in found:
             print(f"compare_medians: no median for {measured} or {baseline} in {path}",
