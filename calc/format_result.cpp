@@ -25,7 +25,8 @@ Decimal17 ToDecimal17(double magnitude) noexcept {
                                     std::chars_format::scientific, kSignificantDigits - 1);
   Decimal17 d;
   d.digits[0] = sci[0];
-  for (int i = 1; i < kSignificantDigits; ++i) d.digits[static_cast<std::size_t>(i)] = sci[static_cast<std::size_t>(i) + 1];
+  for (int i = 1; i < kSignificantDigits; ++i)
+    d.digits[static_cast<std::size_t>(i)] = sci[static_cast<std::size_t>(i) + 1];
   const char* exp = sci.data() + kSignificantDigits + 2;  // past "e"
   const bool negativeExp = *exp == '-';
   int e = 0;
@@ -37,8 +38,7 @@ Decimal17 ToDecimal17(double magnitude) noexcept {
 // The digit of weight 10^weight, '0' beyond the 17 significant ones.
 char DigitAt(const Decimal17& d, int weight) noexcept {
   const int index = d.exponent - weight;
-  return index >= 0 && index < kSignificantDigits ? d.digits[static_cast<std::size_t>(index)]
-                                                    : '0';
+  return index >= 0 && index < kSignificantDigits ? d.digits[static_cast<std::size_t>(index)] : '0';
 }
 
 // Adds one unit in the last place of the decimal digits [first, last); returns whether a carry

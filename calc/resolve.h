@@ -6,7 +6,9 @@
 
 // The text a repetitions field receives when the target percentage is unreachable:
 // "確率99%まで" in CP932.
-inline constexpr char kUnreachableText[] = "\x8a\x6d\x97\xa6" "99%\x82\xdc\x82\xc5";
+inline constexpr char kUnreachableText[] =
+    "\x8a\x6d\x97\xa6"
+    "99%\x82\xdc\x82\xc5";
 
 // Decides what one press of "enter" does with the four field texts:
 //   1. all four texts are read as numbers n, d, r and p;

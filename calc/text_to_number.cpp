@@ -31,7 +31,7 @@ struct NumberParts {
   std::size_t fracStart = 0;  // first fraction digit (== fracEnd when there is none)
   std::size_t fracEnd = 0;
   std::size_t marker = std::string_view::npos;  // exponent marker, if the number has one
-  std::size_t end = 0;        // one past the number
+  std::size_t end = 0;                          // one past the number
 };
 
 // Whether the number is at least 1 in magnitude, judged by the decimal position of its first

@@ -5,8 +5,8 @@
 
 // The result of reading a number at the start of a text.
 struct NumberScan {
-  double value = 0.0;         // the number read, 0 when there is none
-  std::size_t consumed = 0;   // bytes that belong to it, leading white space included; 0 if none
+  double value = 0.0;        // the number read, 0 when there is none
+  std::size_t consumed = 0;  // bytes that belong to it, leading white space included; 0 if none
 };
 
 // Reads the number at the start of `text`, the way a field's text is read:

@@ -42,11 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"Integer", "319", 319.0, 3}, ScanCase{"PlusSign", "+2", 2.0, 2},
         ScanCase{"MinusSign", "-5e2", -500.0, 4}, ScanCase{"PointFirst", ".5", 0.5, 2},
         ScanCase{"PointLast", "5.", 5.0, 2}, ScanCase{"SignedPointFirst", "-.5", -0.5, 3},
-        ScanCase{"AllWhiteSpace", " \t\n\v\f\r7", 7.0, 7},
-        ScanCase{"SmallD", "1d2", 100.0, 3}, ScanCase{"CapitalD", "1D-2", 0.01, 4},
-        ScanCase{"CapitalE", "2.5E+1", 25.0, 6}, ScanCase{"NegativeZero", "-0", -0.0, 2},
-        ScanCase{"LongDExponentText",
-                 "0." + std::string(150, '0') + "1d151", 1.0, 157},
+        ScanCase{"AllWhiteSpace", " \t\n\v\f\r7", 7.0, 7}, ScanCase{"SmallD", "1d2", 100.0, 3},
+        ScanCase{"CapitalD", "1D-2", 0.01, 4}, ScanCase{"CapitalE", "2.5E+1", 25.0, 6},
+        ScanCase{"NegativeZero", "-0", -0.0, 2},
+        ScanCase{"LongDExponentText", "0." + std::string(150, '0') + "1d151", 1.0, 157},
         ScanCase{"Overflow", "1e999", kInf, 5}, ScanCase{"NegativeOverflow", "-1d999", -kInf, 6},
         ScanCase{"OverflowByDigits", std::string(400, '9'), kInf, 400},
         ScanCase{"Underflow", "1e-999", 0.0, 6}, ScanCase{"NegativeUnderflow", "-1e-999", -0.0, 7},
@@ -55,20 +54,20 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"HugeNegativeExponent", "7e-99999999999999999999999", 0.0, 26}),
     testing::PrintToStringParamName());
 
-INSTANTIATE_TEST_SUITE_P(
-    StopsEarly, ScanGrammar,
-    testing::Values(ScanCase{"Fraction", "1/319", 1.0, 1}, ScanCase{"Comma", "1,5", 1.0, 1},
-                    ScanCase{"SecondPoint", "1.2.3", 1.2, 3},
-                    ScanCase{"TrailingBlank", "12 ", 12.0, 2},
-                    ScanCase{"MarkerOnly", "1.0e", 1.0, 3},
-                    ScanCase{"MarkerAndSign", "1e+", 1.0, 1},
-                    ScanCase{"DMarkerOnly", "4d", 4.0, 1},
-                    ScanCase{"SignAfterMantissa", "2.45+e+3", 2.45, 4},
-                    ScanCase{"PointInExponent", "23e.23", 23.0, 2},
-                    ScanCase{"HexLooksLikeZero", "0x10", 0.0, 1},
-                    ScanCase{"PlusAfterPointForm", ".7+", 0.7, 2},
-                    ScanCase{"MarkerAfterPointForm", ".21e", 0.21, 3}),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(StopsEarly, ScanGrammar,
+                         testing::Values(ScanCase{"Fraction", "1/319", 1.0, 1},
+                                         ScanCase{"Comma", "1,5", 1.0, 1},
+                                         ScanCase{"SecondPoint", "1.2.3", 1.2, 3},
+                                         ScanCase{"TrailingBlank", "12 ", 12.0, 2},
+                                         ScanCase{"MarkerOnly", "1.0e", 1.0, 3},
+                                         ScanCase{"MarkerAndSign", "1e+", 1.0, 1},
+                                         ScanCase{"DMarkerOnly", "4d", 4.0, 1},
+                                         ScanCase{"SignAfterMantissa", "2.45+e+3", 2.45, 4},
+                                         ScanCase{"PointInExponent", "23e.23", 23.0, 2},
+                                         ScanCase{"HexLooksLikeZero", "0x10", 0.0, 1},
+                                         ScanCase{"PlusAfterPointForm", ".7+", 0.7, 2},
+                                         ScanCase{"MarkerAfterPointForm", ".21e", 0.21, 3}),
+                         testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(
     NotANumber, ScanGrammar,
@@ -105,8 +104,8 @@ std::vector<DataLine> ReadHexFile(const std::string& path, std::size_t hexColumn
   while (std::getline(in, line)) {
     ++number;
     if (line.size() <= textColumn) continue;
-    lines.push_back({line.substr(textColumn),
-                     std::stoull(line.substr(hexColumn, 16), nullptr, 16), number});
+    lines.push_back(
+        {line.substr(textColumn), std::stoull(line.substr(hexColumn, 16), nullptr, 16), number});
   }
   return lines;
 }
@@ -118,9 +117,9 @@ void ExpectAllConvert(const std::vector<DataLine>& lines, const std::string& fil
     const std::uint64_t got = std::bit_cast<std::uint64_t>(scan.value);
     if (got != l.bits || scan.consumed != l.text.size()) {
       if (++failures <= 10) {
-        ADD_FAILURE() << file << ":" << l.lineNumber << " \"" << l.text.substr(0, 60)
-                      << "\" gave " << std::hex << got << " consuming " << std::dec
-                      << scan.consumed << ", want " << std::hex << l.bits;
+        ADD_FAILURE() << file << ":" << l.lineNumber << " \"" << l.text.substr(0, 60) << "\" gave "
+                      << std::hex << got << " consuming " << std::dec << scan.consumed << ", want "
+                      << std::hex << l.bits;
       }
     }
   }
