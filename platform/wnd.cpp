@@ -156,18 +156,20 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (m_widget == nullptr) return 0;
   switch (message) {
     case WM_SETICON: {
+      // The window shows one icon made of the distinct pictures of big and small; it is
+      // rebuilt only when that set changes (setting the small icon to the big one's picture
+      // changes nothing the desktop sees).
+      const auto pictures = [this] {
+        return std::pair{m_bigIcon != nullptr ? m_bigIcon : m_smallIcon,
+                         m_smallIcon != m_bigIcon && m_bigIcon != nullptr ? m_smallIcon : nullptr};
+      };
+      const auto before = pictures();
       HICON& slot = wParam == ICON_BIG ? m_bigIcon : m_smallIcon;
-      const HICON otherIcon = wParam == ICON_BIG ? m_smallIcon : m_bigIcon;
       const HICON previous = std::exchange(slot, reinterpret_cast<HICON>(lParam));
-      // The window shows one icon made of the distinct pictures of both; setting the small
-      // icon to the big one's picture changes nothing the desktop sees.
-      const bool sameSet = slot == previous || (previous == otherIcon && slot == nullptr) ||
-                           (previous == nullptr && slot == otherIcon);
-      if (!sameSet) {
+      if (const auto after = pictures(); after != before) {
         QIcon icon;
-        if (m_bigIcon != nullptr) icon.addPixmap(QPixmap::fromImage(m_bigIcon->image));
-        if (m_smallIcon != nullptr && m_smallIcon != m_bigIcon) {
-          icon.addPixmap(QPixmap::fromImage(m_smallIcon->image));
+        for (const HICON picture : {after.first, after.second}) {
+          if (picture != nullptr) icon.addPixmap(QPixmap::fromImage(picture->image));
         }
         m_widget->setWindowIcon(icon);
       }
