@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "platform/ansi_text.h"
-#include "platform/codepage.h"
+#include "platform/codepage/codepage.h"
 #include "platform/device_context.h"
 #include "platform/icon_resource.h"
 #include "platform/menu.h"
