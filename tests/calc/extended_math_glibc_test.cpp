@@ -1,6 +1,6 @@
-// The long double pow and log against glibc's, whose results are within about half a unit in
-// the last place: over requests of the calculator's shape the two stay within one unit, and on
-// every special value they agree bit for bit.
+// The pow and log of calc/extended_math.h against glibc's, whose results are within about half
+// a unit in the last place: over requests of the calculator's shape the two stay within one
+// unit, and on every special value they agree bit for bit.
 
 #include <gtest/gtest.h>
 
