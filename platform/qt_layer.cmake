@@ -26,13 +26,21 @@ varnodel_warnings(platform)
 
 # The application icon, embedded in the program as ready-to-use pixels: decoding a PNG
 # would cost the start-up more than anything else the program does before its first frame.
+# The master (kAppIconImage) and every square size of the icon theme (kAppIconSizes).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(_varnodel_icon_source "${PROJECT_BINARY_DIR}/generated/platform/app_icon_pixels.cpp")
+set(_varnodel_icon_sizes)
+get_property(_varnodel_theme_sizes GLOBAL PROPERTY VARNODEL_ICON_SIZES)
+foreach(size IN LISTS _varnodel_theme_sizes)
+  list(APPEND _varnodel_icon_sizes "${PROJECT_SOURCE_DIR}/res/icon/hicolor/varnodel-${size}.png")
+endforeach()
 add_custom_command(
   OUTPUT "${_varnodel_icon_source}"
   COMMAND Python3::Interpreter "${PROJECT_SOURCE_DIR}/res/icon/embed_pixels.py"
           "${PROJECT_SOURCE_DIR}/res/icon/varnodel.png" "${_varnodel_icon_source}" kAppIconImage
+          --set kAppIconSizes ${_varnodel_icon_sizes}
   DEPENDS "${PROJECT_SOURCE_DIR}/res/icon/embed_pixels.py" "${PROJECT_SOURCE_DIR}/res/icon/varnodel.png"
+          ${_varnodel_icon_sizes}
   COMMENT "Embedding the application icon's pixels"
   VERBATIM)
 target_sources(platform PRIVATE "${_varnodel_icon_source}")

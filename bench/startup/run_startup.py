@@ -109,7 +109,7 @@ def main(argv):
     work_dir = tempfile.mkdtemp(prefix="varnodel-startup-")
     samples = {}
     try:
-        with XSession() as session:
+        with XSession(bus=False) as session:
             runtime_dir = os.path.join(work_dir, "runtime")
             os.mkdir(runtime_dir, 0o700)
             platforms = {
