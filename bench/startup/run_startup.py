@@ -114,7 +114,7 @@ def main(argv):
             os.mkdir(runtime_dir, 0o700)
             platforms = {
                 "offscreen": dict(clean_environment(), QT_QPA_PLATFORM="offscreen",
-                                  XDG_RUNTIME_DIR=runtime_dir),
+                                  XDG_RUNTIME_DIR=runtime_dir, HOME=session.home),
                 "xvfb": session.env,
             }
             for platform, env in platforms.items():
