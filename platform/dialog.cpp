@@ -1,55 +1,6 @@
 #include "platform/dialog.h"
 
-#include <QApplication>
-#include <QGuiApplication>
-#include <QRect>
-#include <QScreen>
-#include <algorithm>
-
-#include "platform/ansi_text.h"
-#include "platform/dialog_builder.h"
-#include "platform/dialog_widget.h"
-#include "platform/menu.h"
 #include "platform/win_app.h"
-#include "res/templates.h"
-
-namespace {
-
-// The work area of the screen `widget` is on (the primary screen without one).
-QRect WorkArea(const QWidget* widget) {
-  const QScreen* screen = widget != nullptr ? widget->screen() : QGuiApplication::primaryScreen();
-  return screen != nullptr ? screen->availableGeometry() : QRect();
-}
-
-// `rect` moved as little as possible to lie inside `area` (its top-left corner wins when it
-// is larger).
-QRect KeptInside(QRect rect, const QRect& area) {
-  if (area.isEmpty()) return rect;
-  rect.moveLeft(std::max(area.left(), std::min(rect.left(), area.right() + 1 - rect.width())));
-  rect.moveTop(std::max(area.top(), std::min(rect.top(), area.bottom() + 1 - rect.height())));
-  return rect;
-}
-
-// Where a dialog goes when it is first shown. At 0, 0 without DS_CENTER it is centred over
-// its owner, or in the work area without one; DS_CENTER centres it in the work area; any
-// other origin is taken from the owner's client area (or the work area), in dialog units.
-QPoint DialogPosition(const DialogTemplate& dialog, const DialogBaseUnits& units, const QSize& size,
-                      const QWidget* owner) {
-  const QRect workArea = WorkArea(owner);
-  QRect placed(QPoint(), size);
-  if ((dialog.style & DS_CENTER) != 0) {
-    placed.moveCenter(workArea.center());
-  } else if (dialog.x == 0 && dialog.y == 0) {
-    placed.moveCenter(owner != nullptr ? owner->frameGeometry().center() : workArea.center());
-  } else {
-    const QPoint origin = owner != nullptr ? owner->mapToGlobal(QPoint(0, 0)) : workArea.topLeft();
-    placed.moveTopLeft(origin +
-                       QPoint(MulDiv(dialog.x, units.cx, 4), MulDiv(dialog.y, units.cy, 8)));
-  }
-  return KeptInside(placed, workArea).topLeft();
-}
-
-}  // namespace
 
 constexpr MessageMapEntry CDialog::kMessageEntries[] = {
     {WM_COMMAND, BN_CLICKED, IDOK, Handler<&CDialog::OnOK>},
@@ -65,95 +16,15 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
 
 CDialog::~CDialog() = default;
 
-INT_PTR CDialog::DoModal() {
-  const DialogTemplate* dialog = FindDialogTemplate(static_cast<int>(m_nIDTemplate));
-  if (dialog == nullptr || m_widget != nullptr ||
-      qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-    return -1;
-  }
-  CWnd* owner = ModalOwner();
-  QWidget* ownerWidget = owner != nullptr ? owner->m_widget : nullptr;
-
-  m_dialogWidget = std::make_unique<DialogWidget>(
-      *this, ownerWidget, DialogWindowFlags(dialog->style, dialog->exStyle));
-  DialogWidget& window = *m_dialogWidget;
-  m_widget = &window;
-  m_style = dialog->style;
-  m_ended = false;
-  m_result = 0;
-  window.setObjectName(QStringLiteral("dialog_%1").arg(dialog->id));
-  window.setWindowTitle(FromUtf8(dialog->caption));
-  const QFont font = DialogFont(dialog->style, dialog->font);
-  window.setFont(font);
-  const DialogBaseUnits units = BaseUnitsOf(font);
-  // A dialog frame has no sizing border: the window keeps its template's size.
-  window.setFixedSize(MulDiv(dialog->cx, units.cx, 4), MulDiv(dialog->cy, units.cy, 8));
-  // The owner (and only the owner) takes no input while the dialog runs.
-  window.setWindowModality(Qt::WindowModal);
-  for (const BuiltControl& control : BuildControls(*dialog, window, units)) {
-    auto child = std::make_unique<CWnd>();
-    child->m_widget = control.widget;
-    child->m_id = control.id;
-    child->m_style = control.style;
-    m_children.push_back(std::move(child));
-  }
-
-  if (OnInitDialog() != FALSE) {
-    for (const std::unique_ptr<CWnd>& child : m_children) {
-      QWidget* control = child->m_widget;
-      if ((child->m_style & WS_TABSTOP) != 0 && !control->isHidden() && control->isEnabled()) {
-        control->setFocus(Qt::TabFocusReason);
-        break;
-      }
-    }
-  }
-  // The window exists before it is shown, so that its frame is known where the platform
-  // tells it; the frame is what gets centred.
-  window.winId();
-  window.move(DialogPosition(*dialog, units, window.frameGeometry().size(), ownerWidget));
-
-  const int result = m_ended ? m_result : window.exec();
-
-  m_systemMenu.reset();
-  m_children.clear();
-  m_widget = nullptr;
-  m_bigIcon = nullptr;
-  m_smallIcon = nullptr;
-  m_dialogWidget.reset();
-  // The owner takes input again and gets the keyboard back.
-  if (owner != nullptr && owner->m_widget != nullptr) owner->m_widget->activateWindow();
-  return result;
-}
-
 BOOL CDialog::OnInitDialog() { return TRUE; }
-
-void CDialog::EndDialog(int nResult) {
-  if (m_dialogWidget == nullptr) return;
-  m_ended = true;
-  m_result = nResult;
-  m_dialogWidget->done(nResult);
-}
 
 void CDialog::OnOK() { EndDialog(IDOK); }
 
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
-LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_PAINT:
-      if (m_dialogWidget != nullptr) m_dialogWidget->PaintDefault();
-      return 0;
-    case WM_CLOSE:
-      SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-      return 0;
-    default:
-      return CWnd::DefWindowProc(message, wParam, lParam);
-  }
-}
-
 CWnd* CDialog::ModalOwner() const {
   CWnd* owner = m_pParentWnd;
   if (owner == nullptr && AfxGetApp() != nullptr) owner = AfxGetApp()->m_pMainWnd;
-  if (owner == this || owner == nullptr || owner->m_widget == nullptr) return nullptr;
+  if (owner == this || owner == nullptr || owner->m_hWnd == nullptr) return nullptr;
   return owner;
 }

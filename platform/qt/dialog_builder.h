@@ -4,9 +4,9 @@
 #include <Qt>
 #include <vector>
 
-#include "platform/dialog_units.h"
-#include "platform/win_types.h"
-#include "res/dialog_template.h"
+#include "platform/qt/dialog_units.h"
+#include "platform/resource_table.h"
+#include "platform/win_vocabulary.h"
 
 class DialogWidget;
 class QWidget;
@@ -38,7 +38,6 @@ struct BuiltControl {
 
 // Creates the controls of `dialog` as children of `window`, in template order (which is
 // their tab order), placed and sized from dialog units with `units`. Buttons report their
-// clicks to `window`. The controls are named "control_<id>" (statics "static_<index>") and
-// carry their template index in the property "templateIndex".
+// clicks to `window`. The controls are named "control_<id>" (statics "static_<index>").
 std::vector<BuiltControl> BuildControls(const DialogTemplate& dialog, DialogWidget& window,
                                         const DialogBaseUnits& units);

@@ -2,6 +2,9 @@
 
 #include <QDialog>
 #include <optional>
+#include <vector>
+
+#include "platform/qt/dialog_builder.h"
 
 class CDialog;
 class QCloseEvent;
@@ -17,11 +20,23 @@ class QPaintEvent;
 //   the close button, Alt+F4             -> WM_SYSCOMMAND, SC_CLOSE
 //   Alt+Space                            -> WM_SYSCOMMAND, SC_KEYMENU
 //   F1                                   -> WM_COMMAND, ID_HELP
-//   right click on the background        -> the system menu
+//   right click on the background        -> WM_CONTEXTMENU at the click's screen point
 // and moves the focus with the arrow keys among the controls of a button's group.
 class DialogWidget final : public QDialog {
  public:
   DialogWidget(CDialog& dialog, QWidget* parent, Qt::WindowFlags flags);
+
+  // The dialog's controls in template order, once they are built.
+  void SetControls(std::vector<BuiltControl> controls);
+
+  // Ends the modal loop with `result`, or has exec() not start it when it has not started.
+  void End(int result);
+  // Whether End has been called, and with which result.
+  bool HasEnded() const { return m_ended; }
+  int Result() const { return m_result; }
+
+  // Inside the paint event: a CPaintDC may open.
+  bool IsPainting() const { return m_paintEvent != nullptr; }
 
   // Paints the window the way Qt does; only inside the paint event it is handling.
   void PaintDefault();
@@ -53,5 +68,8 @@ class DialogWidget final : public QDialog {
   bool MoveFocusInGroup(bool forward);
 
   CDialog& m_dialog;
+  std::vector<BuiltControl> m_controls;
   QPaintEvent* m_paintEvent = nullptr;
+  bool m_ended = false;
+  int m_result = 0;
 };

@@ -1,9 +1,9 @@
-#include "platform/user_api.h"
+#include "platform/qt/win_api.h"
 
 #include <QPoint>
 
-#include "platform/device_context.h"
-#include "platform/icon_resource.h"
+#include "platform/qt/device_context.h"
+#include "platform/qt/icon_resource.h"
 
 HICON LoadIcon(UINT nIDResource) { return FindIconResource(static_cast<int>(nIDResource)); }
 
@@ -21,5 +21,3 @@ int GetSystemMetrics(int nIndex) {
 BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
   return picce != nullptr && picce->dwSize == sizeof(INITCOMMONCONTROLSEX) ? TRUE : FALSE;
 }
-
-void AfxEnableControlContainer() {}
