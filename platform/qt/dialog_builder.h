@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/qt/dialog_units.h"
+#include "platform/qt/dialog_widget.h"
 #include "platform/resource_table.h"
 #include "platform/win_vocabulary.h"
 
-class DialogWidget;
 class QWidget;
 
 // Turns a dialog template into Qt widgets.
@@ -28,13 +28,6 @@ DialogBaseUnits BaseUnitsOf(const QFont& font);
 // button), minimise and maximise boxes; a window of its own in the task bar for
 // WS_EX_APPWINDOW, a dialog over its owner otherwise.
 Qt::WindowFlags DialogWindowFlags(DWORD style, DWORD exStyle);
-
-// One control made from a template item.
-struct BuiltControl {
-  int id = 0;
-  DWORD style = 0;
-  QWidget* widget = nullptr;
-};
 
 // Creates the controls of `dialog` as children of `window`, in template order (which is
 // their tab order), placed and sized from dialog units with `units`. Buttons report their

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/qt/dialog_builder.h"
+#include "platform/win_vocabulary.h"
 
 class CDialog;
 class QCloseEvent;
@@ -12,6 +12,13 @@ class QEvent;
 class QContextMenuEvent;
 class QKeyEvent;
 class QPaintEvent;
+
+// One control of the window, made from a template item.
+struct BuiltControl {
+  int id = 0;
+  DWORD style = 0;
+  QWidget* widget = nullptr;
+};
 
 // The Qt window of a CDialog. It turns the window's events into the dialog's messages:
 //   paint event                          -> WM_PAINT

@@ -12,6 +12,7 @@
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/handles.h"
 #include "platform/resource_table.h"
+#include "platform/win_app.h"
 
 namespace {
 
@@ -127,4 +128,11 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       return CWnd::DefWindowProc(message, wParam, lParam);
   }
+}
+
+CWnd* CDialog::ModalOwner() const {
+  CWnd* owner = m_pParentWnd;
+  if (owner == nullptr && AfxGetApp() != nullptr) owner = AfxGetApp()->m_pMainWnd;
+  if (owner == this || owner == nullptr || owner->m_hWnd == nullptr) return nullptr;
+  return owner;
 }

@@ -1,5 +1,4 @@
 #include "platform/dialog.h"
-
 #include "platform/win_app.h"
 
 constexpr MessageMapEntry CDialog::kMessageEntries[] = {
@@ -21,10 +20,3 @@ BOOL CDialog::OnInitDialog() { return TRUE; }
 void CDialog::OnOK() { EndDialog(IDOK); }
 
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
-
-CWnd* CDialog::ModalOwner() const {
-  CWnd* owner = m_pParentWnd;
-  if (owner == nullptr && AfxGetApp() != nullptr) owner = AfxGetApp()->m_pMainWnd;
-  if (owner == this || owner == nullptr || owner->m_hWnd == nullptr) return nullptr;
-  return owner;
-}

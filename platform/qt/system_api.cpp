@@ -1,9 +1,8 @@
-#include "platform/qt/win_api.h"
-
 #include <QPoint>
 
 #include "platform/qt/device_context.h"
 #include "platform/qt/icon_resource.h"
+#include "platform/qt/win_api.h"
 
 HICON LoadIcon(UINT nIDResource) { return FindIconResource(static_cast<int>(nIDResource)); }
 
