@@ -1,11 +1,10 @@
-#include "platform/dialog.h"
-
 #include <QApplication>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/dialog.h"
 #include "platform/menu.h"
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/dialog_builder.h"

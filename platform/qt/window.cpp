@@ -1,5 +1,3 @@
-#include "platform/wnd.h"
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QIcon>
@@ -22,6 +20,7 @@
 #include "platform/qt/device_context.h"
 #include "platform/qt/handles.h"
 #include "platform/qt/icon_resource.h"
+#include "platform/wnd.h"
 
 namespace {
 
