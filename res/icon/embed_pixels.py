@@ -93,9 +93,10 @@ def main():
     lines = [
         "// Generated from the application icon by res/icon/embed_pixels.py; do not edit.",
         '#include "platform/embedded_image.h"',
-        "",
-        "namespace {",
     ]
+    if set_symbol:
+        lines.append("#include <span>")
+    lines += ["", "namespace {"]
     lines += pixel_lines("kPixels", premultiply(rgba))
     entries = []
     for index, path in enumerate(set_sources):

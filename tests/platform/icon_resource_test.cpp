@@ -1,4 +1,4 @@
-#include "platform/icon_resource.h"
+#include "platform/qt/icon_resource.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "platform/embedded_image.h"
+#include "res/icon_pixels.h"
 #include "res/resource.h"
 
 namespace {
