@@ -45,9 +45,10 @@ for size in 16 22 24 32; do
   read -r centre radius rim point drop <<<"$(awk -v s="$size" 'BEGIN {
     c = (s - 1) / 2; w = (s >= 32) ? 1.5 : 1
     printf "%.2f %.2f %.2f %d %d\n", c, c - w / 2, w, int(s * 0.75 + 0.5), int(s / 24 + 0.5) }')"
+  edge=$(awk -v c="$centre" -v r="$radius" 'BEGIN { printf "%.2f", c + r }')
   "$convert" -size "${size}x${size}" xc:none \
     -fill "$disc_fill" -stroke "$disc_edge" -strokewidth "$rim" \
-    -draw "circle ${centre},${centre} $(awk -v c="$centre" -v r="$radius" 'BEGIN { printf "%.2f", c + r }'),${centre}" \
+    -draw "circle ${centre},${centre} ${edge},${centre}" \
     -font "$font" -pointsize "$point" -gravity center -fill "$text_fill" -stroke none \
     -annotate "+0+${drop}" 'V' \
     "${png_out[@]}" "PNG32:${here}/hicolor/varnodel-${size}.png"
