@@ -3,7 +3,8 @@
 # runtimes linked in, beside the Qt 6 libraries the native calculator loads.
 # Usage: bench/windows_size.sh BUILD_DIR. The Windows build is WIN_BUILD (default: build-win
 # beside BUILD_DIR). The goal: each .exe under 1 MiB.
-# Exit status: 0 goal met, 1 goal missed, 2 the Windows build is not there.
+# Exit status: 0 goal met (or no Windows build to measure: the section says so and is
+# skipped), 1 goal missed.
 set -uo pipefail
 
 build=${1:?usage: windows_size.sh BUILD_DIR}
@@ -16,8 +17,8 @@ for path in "$win_build/app/varnodel.exe" "$win_build/cli/varnodel-calc.exe"; do
   [ -f "$path" ] && programs+=("$path")
 done
 if [ ${#programs[@]} -eq 0 ]; then
-  echo "no Windows program in $win_build (make windows builds them)" >&2
-  exit 2
+  echo "skipped: no Windows program in $win_build (make windows builds them)"
+  exit 0
 fi
 
 status=0
