@@ -13,8 +13,9 @@ goal_bytes=$((1024 * 1024))
 
 echo "== Size of the Windows programs (goal: each under 1 MiB)"
 programs=()
-for path in "$win_build/app/varnodel.exe" "$win_build/cli/varnodel-calc.exe"; do
-  [ -f "$path" ] && programs+=("$path")
+for name in varnodel.exe varnodel-calc.exe; do
+  path=$(find "$win_build" -name "$name" -not -path '*/tests/*' -print -quit 2>/dev/null)
+  [ -n "$path" ] && programs+=("$path")
 done
 if [ ${#programs[@]} -eq 0 ]; then
   echo "skipped: no Windows program in $win_build (make windows builds them)"
