@@ -33,6 +33,23 @@ TEST(ExtendedMathGlibcTest, PowOfCalculatorRequestsIsWithinOneUlp) {
   }
 }
 
+// Bases over many binades and powers that bring the result anywhere from beyond the largest
+// double down through the subnormals, where the steps of the power need their extra precision.
+TEST(ExtendedMathGlibcTest, PowOverTheWholeRangeIsWithinOneUlp) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int i = 0; i < 200'000; ++i) {
+    const double x = std::ldexp(1 + unit(random), static_cast<int>(unit(random) * 40) - 20);
+    if (x == 1) continue;
+    const double exponent = -746 + unit(random) * 1456;  // ln of the result
+    const double y = exponent / std::log(x);
+    const double ours = ExtendedPow(x, y);
+    const double glibc = std::pow(x, y);
+    ASSERT_LE(UlpDistance(ours, glibc), 1u)
+        << std::hexfloat << "pow(" << x << ", " << y << "): " << ours << " against " << glibc;
+  }
+}
+
 TEST(ExtendedMathGlibcTest, SpecialValuesAgreeBitForBit) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
