@@ -4,7 +4,9 @@ calculator's shape (d up to 100,000, up to 5,000 draws, whole or with decimals, 
 two decimals) goes through the native program and, under Wine, through the Windows one; every
 answer must be the same text.
 
-Usage: compare_builds.py NATIVE_PROGRAM WINE_RUN SESSION WINDOWS_PROGRAM
+Usage: compare_builds.py NATIVE_PROGRAM WINE_RUN SESSION WINDOWS_PROGRAM [ARGUMENT...]
+Both programs get the ARGUMENTs and read the requests from standard input, one a line (the four
+field texts, tab-separated), answering each with one line.
 Exit status 0 when all agree, 1 when any differs, 77 when there is no native program.
 """
 
@@ -41,20 +43,21 @@ def requests():
 def run(command, text):
     result = subprocess.run(command, input=text, capture_output=True, check=False)
     if result.returncode != 0:
-        sys.exit(f"{command[0]} failed ({result.returncode}): {result.stderr.decode(errors='replace')}")
+        sys.exit(f"{' '.join(command)} failed ({result.returncode}): "
+                 f"{result.stderr.decode(errors='replace')}")
     # The Windows C runtime writes a text-mode stream.
     return result.stdout.replace(b"\r\n", b"\n").split(b"\n")[:-1]
 
 
 def main():
-    native, wine_run, session, windows = sys.argv[1:5]
+    native, wine_run, session, windows, *arguments = sys.argv[1:]
     if not os.access(native, os.X_OK):
         print(f"SKIP: no native program at {native}")
         return 77
     rows = requests()
     text = ("\n".join(rows) + "\n").encode()
-    native_out = run([native], text)
-    windows_out = run([wine_run, session, windows], text)
+    native_out = run([native, *arguments], text)
+    windows_out = run([wine_run, session, windows, *arguments], text)
     if len(native_out) != len(rows) or len(windows_out) != len(rows):
         print(f"FAIL: {len(rows)} requests, {len(native_out)} native and "
               f"{len(windows_out)} Windows answers")
