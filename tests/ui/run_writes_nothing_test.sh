@@ -1,22 +1,24 @@
 #!/usr/bin/env bash
 # A whole run, from start to a normal close with Escape, writes nothing: with HOME, the XDG
-# folders and TMPDIR pointed into an empty folder, the folder is still empty afterwards, and
+# folders and TMPDIR pointed into empty folders of the test's own and a session bus of its own,
+# HOME is still empty afterwards, the runtime folder holds nothing but the bus's own folder, and
 # the program ends with status 0. Runs on its own Xvfb server.
 set -u
 program=$1
-for tool in Xvfb xdotool; do
+here=$(dirname "$0")
+for tool in Xvfb xdotool dbus-run-session; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
+source "$here/private_session.sh"
 
-work=$(mktemp -d)
-home="$work/home"
-mkdir -m 700 "$home"
+private_session_open
+work="$session_dir"
 xvfb=""
 app=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
+  private_session_close
 }
 trap cleanup EXIT
 
@@ -29,12 +31,7 @@ done
 [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 display=":$(head -n 1 "$work/display")"
 
-# A dead session bus: nothing may start one (D-Bus autolaunch would write into HOME).
-env -i PATH="$PATH" DISPLAY="$display" HOME="$home" TMPDIR="$home" XDG_RUNTIME_DIR="$home" \
-  DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
-  XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
-  XDG_DATA_HOME="$home/.local/share" XDG_STATE_HOME="$home/.local/state" \
-  "$program" >"$work/stdout" 2>"$work/stderr" &
+DISPLAY="$display" private_env "$program" >"$work/stdout" 2>"$work/stderr" &
 app=$!
 
 window=$(DISPLAY="$display" timeout 20 xdotool search --sync --onlyvisible --name '^Varnodel$' | head -n 1)
@@ -55,7 +52,9 @@ code=$?
 app=""
 [ "$code" -eq 0 ] || { echo "FAIL: exit status $code" >&2; cat "$work/stderr" >&2; exit 1; }
 
-written=$(find "$home" -mindepth 1)
+# The session bus's daemon keeps its folder in the runtime folder; the program has none.
+written=$(find "$session_home" "$session_runtime" -mindepth 1 \
+  -not -path "$session_runtime/dbus-1" -not -path "$session_runtime/dbus-1/*")
 if [ -n "$written" ]; then
   echo "FAIL: the run wrote:" >&2
   echo "$written" >&2
