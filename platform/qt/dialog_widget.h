@@ -38,6 +38,10 @@ class DialogWidget final : public QDialog {
 
   // Ends the modal loop with `result`, or has exec() not start it when it has not started.
   void End(int result);
+  // Creates the window on the platform before it is shown, leaving its controls without
+  // native windows of their own.
+  void CreatePlatformWindow() { create(); }
+
   // Whether End has been called, and with which result.
   bool HasEnded() const { return m_ended; }
   int Result() const { return m_result; }

@@ -94,8 +94,9 @@ INT_PTR CDialog::DoModal() {
     }
   }
   // The window exists before it is shown, so that its frame is known where the platform
-  // tells it; the frame is what gets centred.
-  window.winId();
+  // tells it; the frame is what gets centred. Created, not asked for its id: a window asked
+  // for its id turns its owner's controls into native windows of their own.
+  window.CreatePlatformWindow();
   window.move(DialogPosition(*dialog, units, window.frameGeometry().size(), ownerWidget));
 
   const int result = window.HasEnded() ? window.Result() : window.exec();
