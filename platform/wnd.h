@@ -26,7 +26,9 @@ class CWnd : public CCmdTarget {
   int GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const;
 
   // Replaces the window's whole text with `lpszString`, a CP932 string (nullptr: empty).
-  // Byte sequences that are not CP932 show as U+FFFD.
+  // Byte sequences that are not CP932 show as U+FFFD. In an edit control the replacement is
+  // one step of the control's undo history (an undo brings back the text it replaced), and
+  // the control shows the new text from its start, the caret before its first character.
   void SetWindowText(LPCTSTR lpszString);
 
   // Sets the big (bBigIcon TRUE) or the small window icon through WM_SETICON; returns the

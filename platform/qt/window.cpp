@@ -36,7 +36,11 @@ void SetWidgetText(QWidget& widget, const QString& text) {
   if (widget.isWindow()) {
     widget.setWindowTitle(text);
   } else if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
-    edit->setText(text);
+    // One step of the field's undo history (Ctrl+Z brings back what it held), and the field
+    // shows the new text from its start, as an edit control does.
+    edit->selectAll();
+    edit->insert(text);
+    edit->setCursorPosition(0);
   } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
     button->setText(text);
   } else if (auto* label = qobject_cast<QLabel*>(&widget)) {

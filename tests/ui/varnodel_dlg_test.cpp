@@ -189,6 +189,22 @@ TEST(CalculatorTest, UnreachableTargetSurvivesASecondPress) {
   });
 }
 
+// With both fields typed, the press replaces the typed percentage; Ctrl+Z in that field
+// brings it back.
+TEST(CalculatorTest, OverwrittenPercentageComesBackWithUndo) {
+  CVarnodelDlg dlg;
+  RunModal(dlg, [&](QWidget& window) {
+    TypeInto(window, IDC_NUMERATOR, "1");
+    TypeInto(window, IDC_DENOMINATOR, "319");
+    TypeInto(window, IDC_REPETITIONS, "319");
+    TypeInto(window, IDC_WIN_PERCENT, "12");
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(FieldText(window, IDC_WIN_PERCENT), "63.27");
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ReadFields(window), (Fields{"1", "319", "319", "12"}));
+  });
+}
+
 struct CancelCase {
   std::string name;
   void (*cancel)(QWidget& window);
