@@ -70,6 +70,13 @@ struct ResourceTable {
   std::span<const DialogTemplate* const> dialogs;
   std::span<const StringResource> strings;
   std::span<const IconPicture> icons;
+  // The product version as the version block states it ("1.0.0.1"); what the program
+  // reports when asked for its version.
+  std::string_view version;
+  // The id of the program's desktop entry (a reverse domain name, without ".desktop"), by
+  // which a desktop ties the program's windows to the entry's name and icon; the window's
+  // app id on Wayland. Empty: the desktop goes by the executable's name.
+  std::string_view desktopId;
 };
 
 // The application's resources, defined by the application.

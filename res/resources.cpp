@@ -2,6 +2,8 @@
 #include "platform/resource_table.h"
 #include "res/resource.h"
 #include "res/templates.h"
+#include "res/version.h"
+#include "res/version_info.h"
 
 // The application icon IDI_APP, generated at build time from res/icon/varnodel.png.
 extern const EmbeddedImage kAppIconImage;
@@ -14,4 +16,10 @@ constexpr IconPicture kIcons[] = {
 
 }  // namespace
 
-const ResourceTable kAppResources = {kDialogTemplates, kStringTable, kIcons};
+const ResourceTable kAppResources = {
+    .dialogs = kDialogTemplates,
+    .strings = kStringTable,
+    .icons = kIcons,
+    .version = kVersionInfo.strings.productVersion,
+    .desktopId = VARNODEL_APP_ID,
+};

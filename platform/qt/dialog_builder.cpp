@@ -1,6 +1,7 @@
 #include "platform/qt/dialog_builder.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
@@ -9,12 +10,14 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <cstdio>
 #include <string>
 
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/font_choice.h"
 #include "platform/qt/icon_resource.h"
+#include "platform/qt/startup.h"
 
 namespace {
 
@@ -77,9 +80,20 @@ QWidget* MakeStatic(const DialogItemTemplate& item, DialogWidget& window) {
 }  // namespace
 
 QFont TemplateFont(const DialogFontTemplate& font) {
+  const std::vector<std::string> japanese =
+      ToStdStrings(QFontDatabase::families(QFontDatabase::Japanese));
+  if (font.charset == SHIFTJIS_CHARSET) {
+    // Said once: without such a font every Japanese text is a row of boxes.
+    static const bool said = [&japanese] {
+      const auto line = MissingJapaneseFontLine(QCoreApplication::applicationName().toStdString(),
+                                                !japanese.empty());
+      if (line) std::fprintf(stderr, "%s\n", line->c_str());
+      return true;
+    }();
+    static_cast<void>(said);
+  }
   const std::string family =
-      ChooseFontFamily(font.face, ToStdStrings(QFontDatabase::families()),
-                       ToStdStrings(QFontDatabase::families(QFontDatabase::Japanese)));
+      ChooseFontFamily(font.face, ToStdStrings(QFontDatabase::families()), japanese);
   QFont result;
   if (!family.empty()) result.setFamilies({QString::fromStdString(family)});
   result.setPointSize(font.pointSize);

@@ -2,19 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QColor>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QString>
 #include <QTest>
+#include <algorithm>
 #include <ostream>
 #include <string>
 
 #include "platform/qt/icon_resource.h"
 #include "platform/qt/qt_access.h"
+#include "platform/qt/translation.h"
 #include "platform/user_api.h"
 #include "res/resource.h"
 #include "tests/platform/qt_test_support.h"
@@ -202,6 +207,33 @@ TEST(CalculatorTest, OverwrittenPercentageComesBackWithUndo) {
     ASSERT_EQ(FieldText(window, IDC_WIN_PERCENT), "63.27");
     PressKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(ReadFields(window), (Fields{"1", "319", "319", "12"}));
+  });
+}
+
+// Qt's own texts speak Japanese too: every entry of a field's context menu (undo, cut, copy,
+// paste, delete, select all) is translated, whatever the locale.
+TEST(CalculatorTest, FieldMenuIsJapanese) {
+  ASSERT_TRUE(InstallQtTranslation(*QCoreApplication::instance()))
+      << "Qt's Japanese translation is missing (package qt6-translations-l10n)";
+  CVarnodelDlg dlg;
+  RunModal(dlg, [&](QWidget& window) {
+    QWidget* field = Control(window, IDC_NUMERATOR);
+    field->setFocus(Qt::TabFocusReason);
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                            field->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(field, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no context menu";
+    int entries = 0;
+    for (const QAction* action : menu->actions()) {
+      if (action->isSeparator()) continue;
+      ++entries;
+      const QString text = action->text();
+      EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x7F; }))
+          << "untranslated: " << text.toStdString();
+    }
+    EXPECT_GE(entries, 6);
+    menu->close();
   });
 }
 
