@@ -1,12 +1,10 @@
 #include "platform/embedded_image.h"
 #include "platform/resource_table.h"
+#include "res/icon_pixels.h"
 #include "res/resource.h"
 #include "res/templates.h"
 #include "res/version.h"
 #include "res/version_info.h"
-
-// The application icon IDI_APP, generated at build time from res/icon/varnodel.png.
-extern const EmbeddedImage kAppIconImage;
 
 namespace {
 

@@ -9,8 +9,8 @@ keys with xdotool, reads field texts back through the clipboard (xclip), AT-SPI 
 properties, and saves screenshots to --out.
 
 Usage: varnodel_e2e.py --program PATH --out DIR CASE
-Cases: window, road, escape, no_display, about, accessibility, openbox_about, wayland_start,
-wayland_keys.
+Cases: window, road, escape, no_display, about, accessibility, openbox_about, xfwm4_about,
+wayland_start, wayland_keys.
 Exit status: 0 passed, 1 failed (a missing program is named), 77 skipped (the first five
 cases only, when Xvfb is not installed).
 """
@@ -344,10 +344,10 @@ def active_window(session):
     return int(out.split()[0]) if status == 0 and out.split() else None
 
 
-def case_openbox_about(session, args):
-    """Under openbox, a right click on the calculator's background opens its window menu; a
-    click on the last entry opens the About box, which the window manager focuses; Escape
-    closes it and the calculator keeps its fields."""
+def case_window_manager_about(session, args):
+    """Under a real window manager (openbox, xfwm4), a right click on the calculator's
+    background opens its window menu; a click on the last entry opens the About box, which the
+    window manager focuses; Escape closes it and the calculator keeps its fields."""
     calculator = Calculator(session, args.program)
     enter_road_of_one_request(calculator)
     fields = {"numerator": "1", "denominator": "319", "repetitions": "319",
@@ -361,7 +361,7 @@ def case_openbox_about(session, args):
     session.click(window, 12, height - 12, button=3)
     menu = wait_new_window(session, calculator.process, before, "the window menu")
     time.sleep(0.3)
-    session.screenshot_screen(os.path.join(args.out, "openbox_menu.png"))
+    session.screenshot_screen(os.path.join(args.out, f"{session.window_manager}_menu.png"))
     _, _, menu_width, menu_height = session.geometry(menu)
     session.click(menu, menu_width // 2, menu_height - 12)
     about = session.find_window(ABOUT_TITLE, process=calculator.process)
@@ -369,11 +369,11 @@ def case_openbox_about(session, args):
     deadline = time.monotonic() + 10
     while active_window(session) != about:
         if time.monotonic() > deadline:
-            raise HarnessError(f"openbox did not focus the About box (active window "
-                               f"{active_window(session)}, About box {about})")
+            raise HarnessError(f"{session.window_manager} did not focus the About box (active "
+                               f"window {active_window(session)}, About box {about})")
         time.sleep(0.1)
     time.sleep(0.3)
-    session.screenshot_screen(os.path.join(args.out, "openbox_about.png"))
+    session.screenshot_screen(os.path.join(args.out, f"{session.window_manager}_about.png"))
     session.keys("Escape")
     expect(session.window_gone(about), "Escape did not close the About box")
     calculator.expect_running()
@@ -479,7 +479,8 @@ CASES = {
     "no_display": run_without_display(case_no_display),
     "about": run_in_x(case_about),
     "accessibility": run_in_x(case_accessibility, accessibility=True),
-    "openbox_about": run_in_x(case_openbox_about, window_manager="openbox"),
+    "openbox_about": run_in_x(case_window_manager_about, window_manager="openbox"),
+    "xfwm4_about": run_in_x(case_window_manager_about, window_manager="xfwm4"),
     "wayland_start": run_on_weston(case_wayland_start, "headless"),
     "wayland_keys": run_on_weston(case_wayland_keys, "x11"),
 }
