@@ -59,10 +59,12 @@ struct StringResource {
   std::string_view text;
 };
 
-// One icon: its number and its picture.
+// One icon: its number, its picture as drawn, and the same icon at the sizes a window and a
+// desktop show (square, each drawn or scaled for its size, smallest first; may be empty).
 struct IconPicture {
   int id = 0;
   const EmbeddedImage* picture = nullptr;
+  std::span<const EmbeddedImage> sizes;
 };
 
 // Everything the application's resources hold.
@@ -89,5 +91,9 @@ const DialogTemplate* FindDialogTemplate(int id);
 // none.
 const StringResource* FindStringResource(int id);
 
-// The icon with the number `id` in kAppResources, or nullptr when there is none.
+// The icon with the number `id` in kAppResources, with its sizes; nullptr when there is none.
+const IconPicture* FindIcon(int id);
+
+// The picture of the icon with the number `id` in kAppResources, or nullptr when there is
+// none.
 const EmbeddedImage* FindIconPicture(int id);

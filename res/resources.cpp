@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr IconPicture kIcons[] = {
-    {IDI_APP, &kAppIconImage},
+const IconPicture kIcons[] = {
+    {IDI_APP, &kAppIconImage, kAppIconSizes},
 };
 
 }  // namespace

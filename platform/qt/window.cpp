@@ -156,8 +156,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   };
   switch (message) {
     case WM_SETICON: {
-      // The window shows one icon made of the distinct pictures of big and small; it is
-      // rebuilt only when that set changes (setting the small icon to the big one's picture
+      // The window shows one icon made of the sizes of the distinct icons big and small; it
+      // is rebuilt only when that set changes (setting the small icon to the big one's picture
       // changes nothing the desktop sees).
       const auto pictures = [this] {
         return std::pair{m_bigIcon != nullptr ? m_bigIcon : m_smallIcon,
@@ -169,7 +169,10 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (const auto after = pictures(); after != before) {
         QIcon icon;
         for (const HICON picture : {after.first, after.second}) {
-          if (picture != nullptr) icon.addPixmap(QPixmap::fromImage(picture->image));
+          if (picture == nullptr) continue;
+          for (const QImage& size : picture->WindowPictures()) {
+            icon.addPixmap(QPixmap::fromImage(size));
+          }
         }
         widget->setWindowIcon(icon);
       }

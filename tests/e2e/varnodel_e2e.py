@@ -16,7 +16,9 @@ cases only, when Xvfb is not installed).
 """
 
 import argparse
+import configparser
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -31,7 +33,8 @@ SKIP = 77
 CASE_TIMEOUT = 100  # seconds; below the CTest timeout, so the harness cleans up itself
 CALCULATOR_TITLE = "Varnodel"
 ABOUT_TITLE = "バージョン情報 Varnodel"
-ICON_SIZE = (200, 199)
+# The window icon's images: every square size of the icon theme.
+ICON_SIZES = [(n, n) for n in (16, 22, 24, 32, 48, 64, 128, 256)]
 X_TOOLS = ("xauth", "xdotool", "xclip", "xprop", "xwininfo", "import")
 BUS_TOOLS = ("dbus-daemon", "dbus-send")
 FIELD_NAMES = ("numerator", "denominator", "repetitions", "percentage")
@@ -84,6 +87,23 @@ class Calculator:
             raise HarnessError(f"varnodel still runs {timeout:.0f} s later") from error
 
 
+def desktop_entry_value(args, key):
+    """The value of `key` in the [Desktop Entry] group of the built desktop entry."""
+    entry = configparser.ConfigParser(interpolation=None, strict=False)
+    entry.optionxform = str
+    if not args.desktop_entry or not entry.read(args.desktop_entry, encoding="utf-8"):
+        raise HarnessError(f"cannot read the desktop entry {args.desktop_entry!r}")
+    value = entry["Desktop Entry"].get(key)
+    if value is None:
+        raise HarnessError(f"the desktop entry has no {key}")
+    return value
+
+
+def desktop_id(args):
+    """The desktop entry's id: its file name without .desktop."""
+    return os.path.basename(args.desktop_entry or "").removesuffix(".desktop")
+
+
 def expect(condition, message):
     if not condition:
         raise HarnessError(message)
@@ -115,10 +135,15 @@ def case_window(session, args):
            f"the title is {session.title(window)!r}, expected {CALCULATOR_TITLE!r}")
 
     icons = session.icon_sizes(window)
-    expect(icons, "the window has no _NET_WM_ICON")
-    largest = max(icons, key=lambda size: size[0] * size[1])
-    expect(largest == ICON_SIZE, f"the largest icon image is {largest}, expected {ICON_SIZE} "
-           f"(images: {icons})")
+    expect(sorted(icons) == sorted(ICON_SIZES),
+           f"the window's _NET_WM_ICON holds the images {icons}, expected {ICON_SIZES}")
+
+    # The window's class is what the desktop entry's StartupWMClass names.
+    _, out = session.tool("xprop", "-id", str(window), "-notype", "WM_CLASS")
+    classes = re.findall(r'"([^"]*)"', out)
+    wanted = desktop_entry_value(args, "StartupWMClass")
+    expect(len(classes) == 2 and classes[1] == wanted,
+           f"WM_CLASS is {classes}, the desktop entry's StartupWMClass {wanted!r}")
 
     x, y, width, height = session.geometry(window)
     minimum, maximum = session.size_hints(window)
@@ -499,6 +524,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True, help="the built varnodel")
     parser.add_argument("--out", required=True, help="folder for screenshots")
+    parser.add_argument("--desktop-entry", help="the built desktop entry (.desktop file)")
     parser.add_argument("case", choices=sorted(CASES))
     args = parser.parse_args()
     args.program = os.path.abspath(args.program)
