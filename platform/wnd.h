@@ -68,7 +68,8 @@ class CWnd : public CCmdTarget {
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
   // What the window does with a message no entry handles. WM_CONTEXTMENU opens the system
-  // menu at the screen point its lParam packs (x in the low word, y in the high word).
+  // menu at the screen point its lParam packs (x in the low word, y in the high word), or,
+  // for the point -1, -1 of the keyboard's context-menu keys, where SC_KEYMENU opens it.
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:

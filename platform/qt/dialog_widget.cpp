@@ -2,8 +2,10 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <cstdint>
@@ -17,6 +19,13 @@ namespace {
 
 WPARAM CommandParam(int id, UINT code) {
   return MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(code));
+}
+
+// Shift+F10 and the Menu key: the keyboard's way to a context menu.
+bool IsContextMenuKey(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  return (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) ||
+         (key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier);
 }
 
 }  // namespace
@@ -50,6 +59,17 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
     const bool systemKey = (key.modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier &&
                            (key.key() == Qt::Key_Space || key.key() == Qt::Key_F4);
     if (systemKey && HandleKey(key)) return true;
+    if (IsContextMenuKey(key)) {
+      // A field opens its own menu (undo, cut, copy, paste) below its caret; any other
+      // control leaves the menu to the dialog.
+      if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+        const QPoint at = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, edit->mapToGlobal(at));
+        QCoreApplication::sendEvent(edit, &menuEvent);
+        return true;
+      }
+      return HandleKey(key);
+    }
   }
   return QDialog::eventFilter(watched, event);
 }
@@ -92,6 +112,12 @@ bool DialogWidget::HandleKey(const QKeyEvent& event) {
     case Qt::Key_F4:
       if (modifiers != Qt::AltModifier) return false;
       m_dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+      return true;
+    case Qt::Key_F10:
+    case Qt::Key_Menu:
+      if (!IsContextMenuKey(event)) return false;
+      // The keyboard's context menu: the packed point -1, -1 says it comes from no mouse.
+      m_dialog.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(HandleOf(this)), -1);
       return true;
     case Qt::Key_F1:
       if (!plain) return false;

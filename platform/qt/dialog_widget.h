@@ -26,6 +26,8 @@ struct BuiltControl {
 //   Escape (and QDialog::reject)         -> WM_COMMAND, BN_CLICKED, IDCANCEL
 //   the close button, Alt+F4             -> WM_SYSCOMMAND, SC_CLOSE
 //   Alt+Space                            -> WM_SYSCOMMAND, SC_KEYMENU
+//   Shift+F10, the Menu key              -> WM_CONTEXTMENU at -1, -1 (in a field: the
+//                                           field's own context menu)
 //   F1                                   -> WM_COMMAND, ID_HELP
 //   right click on the background        -> WM_CONTEXTMENU at the click's screen point
 // and moves the focus with the arrow keys among the controls of a button's group.

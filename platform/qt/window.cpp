@@ -184,10 +184,13 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return TRUE;
     }
-    case WM_CONTEXTMENU:
-      trackSystemMenu(QPoint(static_cast<std::int16_t>(lParam & 0xFFFF),
-                             static_cast<std::int16_t>((lParam >> 16) & 0xFFFF)));
+    case WM_CONTEXTMENU: {
+      const QPoint at(static_cast<std::int16_t>(lParam & 0xFFFF),
+                      static_cast<std::int16_t>((lParam >> 16) & 0xFFFF));
+      // -1, -1 comes from the keyboard: the menu opens where Alt+Space opens it.
+      trackSystemMenu(at == QPoint(-1, -1) ? widget->mapToGlobal(QPoint(0, 0)) : at);
       return 0;
+    }
     case WM_SYSCOMMAND:
       switch (wParam & 0xFFF0) {
         case SC_MOVE:

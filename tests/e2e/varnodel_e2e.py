@@ -10,6 +10,7 @@ properties, and saves screenshots to --out.
 
 Usage: varnodel_e2e.py --program PATH --out DIR CASE
 Cases: window, road, escape, no_display, about, accessibility, openbox_about, xfwm4_about,
+openbox_shift_f10, xfwm4_shift_f10,
 wayland_start, wayland_keys.
 Exit status: 0 passed, 1 failed (a missing program is named), 77 skipped (the first five
 cases only, when Xvfb is not installed).
@@ -407,6 +408,38 @@ def case_window_manager_about(session, args):
     expect_fields(calculator, fields, "after the About box closed")
 
 
+def wait_active(session, window, what, timeout=10.0):
+    deadline = time.monotonic() + timeout
+    while active_window(session) != window:
+        if time.monotonic() > deadline:
+            raise HarnessError(f"{session.window_manager} did not focus {what} (active window "
+                               f"{active_window(session)}, {what} {window})")
+        time.sleep(0.1)
+
+
+def case_keyboard_menu_about(session, args):
+    """Under a real window manager, which keeps Alt+Space for its own menu, Shift+F10 opens
+    the calculator's window menu from the keyboard (the focus on "enter", where it starts), and
+    its access key A opens the About box; Escape returns to the calculator."""
+    calculator = Calculator(session, args.program)
+    wait_active(session, calculator.window, "the calculator")
+    before = visible_windows(session, calculator.process)
+    session.keys("shift+F10")
+    wait_new_window(session, calculator.process, before, "the window menu after Shift+F10")
+    time.sleep(0.3)
+    session.screenshot_screen(os.path.join(args.out, f"{session.window_manager}_shift_f10.png"))
+    session.keys("a")
+    about = session.find_window(ABOUT_TITLE, process=calculator.process)
+    wait_active(session, about, "the About box")
+    session.keys("Escape")
+    expect(session.window_gone(about), "Escape did not close the About box")
+    calculator.expect_running()
+    wait_active(session, calculator.window, "the calculator after the About box")
+    calculator.tab()
+    session.type("7")
+    expect(calculator.read("numerator") == "7", "the calculator takes no keys after the About box")
+
+
 def case_wayland_start(weston, args):
     """On a headless Weston the program starts on Qt's Wayland platform, shows its toplevel
     "Varnodel" and gives it an app id."""
@@ -506,6 +539,8 @@ CASES = {
     "accessibility": run_in_x(case_accessibility, accessibility=True),
     "openbox_about": run_in_x(case_window_manager_about, window_manager="openbox"),
     "xfwm4_about": run_in_x(case_window_manager_about, window_manager="xfwm4"),
+    "openbox_shift_f10": run_in_x(case_keyboard_menu_about, window_manager="openbox"),
+    "xfwm4_shift_f10": run_in_x(case_keyboard_menu_about, window_manager="xfwm4"),
     "wayland_start": run_on_weston(case_wayland_start, "headless"),
     "wayland_keys": run_on_weston(case_wayland_keys, "x11"),
 }

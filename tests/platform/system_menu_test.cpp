@@ -135,6 +135,61 @@ TEST(SystemMenuTest, RightClickOnTheBackgroundOpensIt) {
   EXPECT_TRUE(opened);
 }
 
+struct MenuKeyCase {
+  std::string name;
+  int focus;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  // The system menu opens; otherwise the focused field's own menu.
+  bool systemMenu;
+};
+
+void PrintTo(const MenuKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class MenuKeyTest : public testing::TestWithParam<MenuKeyCase> {};
+
+// Shift+F10 and the Menu key open the context menu of what has the focus: the dialog's
+// system menu from a button, a field's own menu from a field; one menu, once.
+TEST_P(MenuKeyTest, OpensTheMenuOfTheFocusedControl) {
+  const MenuKeyCase& c = GetParam();
+  SysMenuDlg dialog(IDD_CALCULATOR);
+  int menus = 0;
+  bool system = false;
+  RunModal(dialog, [&](QWidget& window) {
+    const QMenu* systemMenu = QtAccess::Menu(*dialog.GetSystemMenu(FALSE));
+    Control(window, c.focus)->setFocus(Qt::TabFocusReason);
+    WhenPopupOpens([&](QMenu& menu) {
+      ++menus;
+      system = &menu == systemMenu;
+      menu.close();
+    });
+    PressKey(c.key, c.modifiers);
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a second menu";
+  });
+  EXPECT_EQ(menus, 1);
+  EXPECT_EQ(system, c.systemMenu);
+  EXPECT_TRUE(dialog.commands.empty()) << "a system command without a choice";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MenuKeyTest,
+    testing::Values(
+        MenuKeyCase{"shift_f10_on_button", IDOK, Qt::Key_F10, Qt::ShiftModifier, true},
+        MenuKeyCase{"menu_key_on_button", IDOK, Qt::Key_Menu, Qt::NoModifier, true},
+        MenuKeyCase{"shift_f10_in_field", IDC_NUMERATOR, Qt::Key_F10, Qt::ShiftModifier, false},
+        MenuKeyCase{"menu_key_in_field", IDC_WIN_PERCENT, Qt::Key_Menu, Qt::NoModifier, false}),
+    testing::PrintToStringParamName());
+
+TEST(SystemMenuTest, ShiftF10ThenAnEntryArrivesAsWmSysCommand) {
+  SysMenuDlg dialog(IDD_CALCULATOR);
+  RunModal(dialog, [&](QWidget&) {
+    WhenPopupOpens([&](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_N); });
+    PressKey(Qt::Key_F10, Qt::ShiftModifier);
+  });
+  EXPECT_EQ(dialog.commands, std::vector<UINT>{SC_MINIMIZE});
+}
+
 struct ChoiceCase {
   std::string name;
   Qt::Key accessKey;
