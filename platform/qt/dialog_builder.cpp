@@ -6,10 +6,14 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPen>
 #include <QPixmap>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <cstdio>
 #include <string>
 
@@ -40,8 +44,29 @@ QString WithoutMnemonic(const QString& text) {
   return plain;
 }
 
+// A push button that shows the keyboard focus the way the dialogs' platform does, whatever
+// the style draws: a dotted frame inside its edge while it has the focus.
+class PushButtonControl final : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QRect frame = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+    // Inside the button's own edge however the style measures it.
+    frame = frame.intersected(rect().adjusted(3, 3, -4, -4));
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), 0, Qt::DotLine));
+    painter.drawRect(frame);
+  }
+};
+
 QWidget* MakeButton(const DialogItemTemplate& item, DialogWidget& window) {
-  auto* button = new QPushButton(FromUtf8(item.text), &window);
+  auto* button = new PushButtonControl(FromUtf8(item.text), &window);
   button->setAutoDefault(true);
   button->setDefault((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
   QObject::connect(button, &QAbstractButton::clicked, &window,

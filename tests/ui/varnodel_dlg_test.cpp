@@ -237,6 +237,32 @@ TEST(CalculatorTest, FieldMenuIsJapanese) {
   });
 }
 
+// The number of pixels in which two pictures of the same size differ.
+int DifferingPixels(const QImage& a, const QImage& b) {
+  int count = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+  }
+  return count;
+}
+
+// The keyboard focus shows on "enter": a focus frame around its text that the button
+// without the focus lacks, a frame's worth of pixels (a dotted line all round).
+TEST(CalculatorTest, FocusedButtonShowsAFocusFrame) {
+  CVarnodelDlg dlg;
+  RunModal(dlg, [&](QWidget& window) {
+    QWidget* enter = Control(window, IDOK);
+    ASSERT_EQ(QApplication::focusWidget(), enter);
+    const QImage focused = enter->grab().toImage();
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Control(window, IDC_NUMERATOR));
+    const QImage unfocused = enter->grab().toImage();
+    ASSERT_EQ(focused.size(), unfocused.size());
+    EXPECT_GE(DifferingPixels(focused, unfocused), (enter->width() + enter->height()) / 2)
+        << "the focused button looks like the unfocused one";
+  });
+}
+
 struct CancelCase {
   std::string name;
   void (*cancel)(QWidget& window);
