@@ -29,6 +29,17 @@ struct DialogItemTemplate {
   std::uint32_t style = 0;
 };
 
+// What a screen reader tells of one control of a template: the control's accessible name
+// and description, and the static that labels it, named by its text (empty: none). A static
+// that labels several controls cannot stand beside each of them: each of those is then
+// labelled, for the reader only, by a label of its own that reads as the control's name.
+struct AccessibleText {
+  int id = 0;
+  std::string_view name;
+  std::string_view description;
+  std::string_view label;
+};
+
 // The font a template asks for: face name, size in points, weight, italic, character set.
 struct DialogFontTemplate {
   std::string_view face;
@@ -51,6 +62,8 @@ struct DialogTemplate {
   std::uint32_t exStyle = 0;
   DialogFontTemplate font;
   std::span<const DialogItemTemplate> items;
+  // What a screen reader tells of the controls, by control identifier (may be empty).
+  std::span<const AccessibleText> accessibleTexts;
 };
 
 // One entry of the string table.

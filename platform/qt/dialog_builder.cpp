@@ -102,6 +102,46 @@ QWidget* MakeStatic(const DialogItemTemplate& item, DialogWidget& window) {
   return label;
 }
 
+// Names and describes the controls for a screen reader and ties each to its label (see
+// AccessibleText).
+void ApplyAccessibleTexts(const DialogTemplate& dialog, DialogWidget& window,
+                          const std::vector<BuiltControl>& controls) {
+  const auto labelIndex = [&dialog](std::string_view text) {
+    for (std::size_t i = 0; i < dialog.items.size(); ++i) {
+      const DialogItemTemplate& item = dialog.items[i];
+      if (item.controlClass == ControlClass::kStatic && item.text == text) return i;
+    }
+    return dialog.items.size();
+  };
+  for (const AccessibleText& entry : dialog.accessibleTexts) {
+    QWidget* control = nullptr;
+    for (const BuiltControl& built : controls) {
+      if (built.id == entry.id) control = built.widget;
+    }
+    if (control == nullptr) continue;
+    control->setAccessibleName(FromUtf8(entry.name));
+    control->setAccessibleDescription(FromUtf8(entry.description));
+    if (entry.label.empty()) continue;
+    const std::size_t index = labelIndex(entry.label);
+    if (index == dialog.items.size()) continue;
+    int sharing = 0;
+    for (const AccessibleText& other : dialog.accessibleTexts) {
+      sharing += other.label == entry.label ? 1 : 0;
+    }
+    if (sharing == 1) {
+      static_cast<QLabel*>(controls[index].widget)->setBuddy(control);
+      continue;
+    }
+    // The shared static keeps its place on the screen; the reader hears this control's own
+    // label, a hidden one that reads as its name.
+    auto* label = new QLabel(FromUtf8(entry.name), &window);
+    label->setObjectName(QStringLiteral("reader_label_%1").arg(entry.id));
+    label->setFocusPolicy(Qt::NoFocus);
+    label->hide();
+    label->setBuddy(control);
+  }
+}
+
 }  // namespace
 
 QFont TemplateFont(const DialogFontTemplate& font) {
@@ -224,5 +264,6 @@ std::vector<BuiltControl> BuildControls(const DialogTemplate& dialog, DialogWidg
       label->setText(WithoutMnemonic(label->text()));
     }
   }
+  ApplyAccessibleTexts(dialog, window, controls);
   return controls;
 }

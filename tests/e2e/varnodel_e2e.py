@@ -294,15 +294,21 @@ def case_about(session, args):
     expect_fields(calculator, fields, "after the About box closed with Enter")
 
 
-def reader_fields(session, process, press=None):
-    """The calculator's four edit fields as the screen reader sees them, in template order
-    (numerator, denominator, repetitions, percentage), and its push buttons."""
+def reader_dialog(session, process, press=None):
+    """The calculator's window as the screen reader sees it."""
     tree = accessible_tree(session, process, press=press)
     dialogs = find_nodes(tree, role="dialog", name=CALCULATOR_TITLE)
     expect(len(dialogs) == 1, f"the reader sees {len(dialogs)} dialogs named "
            f"{CALCULATOR_TITLE!r}; roles and names: "
            f"{[(n['role'], n['name']) for n in find_nodes(tree)][:20]}")
-    return find_nodes(dialogs[0], role="text"), find_nodes(dialogs[0], role="push button")
+    return dialogs[0]
+
+
+def reader_fields(session, process, press=None):
+    """The calculator's four edit fields as the screen reader sees them, in template order
+    (numerator, denominator, repetitions, percentage), and its push buttons."""
+    dialog = reader_dialog(session, process, press=press)
+    return find_nodes(dialog, role="text"), find_nodes(dialog, role="push button")
 
 
 def wait_reader_texts(session, process, wanted, press=None, timeout=10.0):
@@ -329,6 +335,21 @@ def case_accessibility(session, args):
     expect([b["name"] for b in buttons] == ["enter"],
            f"the reader sees the push buttons {[b['name'] for b in buttons]}, expected enter")
     expect(all("editable" in f["states"] for f in fields), "a field is not editable")
+    # Each field is named, described where a sign follows it, and labelled by its label;
+    # the caption over the probability fields reads as its half over each.
+    wanted = [("分子", "1回の確率の分子", ["分子"]), ("分母", "1回の確率の分母", ["分母"]),
+              ("繰返し回数", "", ["繰返し回数"]), ("当選確率", "％", ["当選確率"])]
+    seen = [(f["name"], f["description"],
+             [t for r in f["relations"] if r["type"] == "labelled-by" for t in r["targets"]])
+            for f in fields]
+    expect(seen == wanted, f"the reader sees the fields as {seen}, expected {wanted}")
+    for label in find_nodes(reader_dialog(session, calculator.process), role="label"):
+        targets = [t for r in label["relations"] if r["type"] == "label-for"
+                   for t in r["targets"]]
+        # A label the reader alone hears is not on the screen.
+        if label["name"] in ("分子", "分母"):
+            expect("showing" not in label["states"] and targets == [label["name"]],
+                   f"the reader's label {label['name']!r}: {label['states']}, {targets}")
 
     calculator.tab()
     session.type("1")

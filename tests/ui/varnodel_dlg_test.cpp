@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QColor>
@@ -236,6 +237,68 @@ TEST(CalculatorTest, FieldMenuIsJapanese) {
     menu->close();
   });
 }
+
+struct ReaderCase {
+  std::string name;
+  int id;
+  QAccessible::Role role;
+  QString accessibleName;
+  QString description;
+  // The names of the labels it is labelled by.
+  QStringList labels;
+};
+
+void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
+
+class ReaderTest : public testing::TestWithParam<ReaderCase> {};
+
+// What a screen reader is told of each control: its role and name, a description, and the
+// label it is labelled by (the caption over both probability fields gives each its half).
+TEST_P(ReaderTest, NamesAndLabelsEveryControl) {
+  const ReaderCase& c = GetParam();
+  CVarnodelDlg dlg;
+  RunModal(dlg, [&](QWidget& window) {
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(Control(window, c.id));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->role(), c.role);
+    EXPECT_EQ(control->text(QAccessible::Name), c.accessibleName);
+    EXPECT_EQ(control->text(QAccessible::Description), c.description);
+    QStringList labels;
+    for (const auto& [label, relation] : control->relations(QAccessible::Label)) {
+      labels.append(label->text(QAccessible::Name));
+    }
+    EXPECT_EQ(labels, c.labels);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ReaderTest,
+    testing::Values(ReaderCase{"enter", IDOK, QAccessible::Button, "enter", "計算する", {}},
+                    ReaderCase{"numerator",
+                               IDC_NUMERATOR,
+                               QAccessible::EditableText,
+                               "分子",
+                               "1回の確率の分子",
+                               {"分子"}},
+                    ReaderCase{"denominator",
+                               IDC_DENOMINATOR,
+                               QAccessible::EditableText,
+                               "分母",
+                               "1回の確率の分母",
+                               {"分母"}},
+                    ReaderCase{"repetitions",
+                               IDC_REPETITIONS,
+                               QAccessible::EditableText,
+                               "繰返し回数",
+                               "",
+                               {"繰返し回数"}},
+                    ReaderCase{"percentage",
+                               IDC_WIN_PERCENT,
+                               QAccessible::EditableText,
+                               "当選確率",
+                               "％",
+                               {"当選確率"}}),
+    testing::PrintToStringParamName());
 
 // The number of pixels in which two pictures of the same size differ.
 int DifferingPixels(const QImage& a, const QImage& b) {
