@@ -43,6 +43,12 @@ void DialogWidget::End(int result) {
   done(result);
 }
 
+void DialogWidget::Lose() {
+  if (m_ended) return;
+  ButtonClicked(IDCANCEL);
+  if (!m_ended) End(IDCANCEL);
+}
+
 void DialogWidget::PaintDefault() {
   if (m_paintEvent != nullptr) QDialog::paintEvent(m_paintEvent);
 }

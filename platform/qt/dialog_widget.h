@@ -44,6 +44,11 @@ class DialogWidget final : public QDialog {
   // native windows of their own.
   void CreatePlatformWindow() { create(); }
 
+  // The window is gone from the screen (destroyed from outside): the dialog ends as a
+  // cancel ends it (IDCANCEL through its message map), and with IDCANCEL if that does not end
+  // it. Nothing when it has ended.
+  void Lose();
+
   // Whether End has been called, and with which result.
   bool HasEnded() const { return m_ended; }
   int Result() const { return m_result; }

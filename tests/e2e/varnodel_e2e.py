@@ -10,7 +10,8 @@ properties, and saves screenshots to --out.
 
 Usage: varnodel_e2e.py --program PATH --out DIR CASE
 Cases: window, road, escape, no_display, about, accessibility, openbox_about, xfwm4_about,
-openbox_shift_f10, xfwm4_shift_f10,
+openbox_shift_f10, xfwm4_shift_f10, window_closed, openbox_keyboard_move, xfwm4_keyboard_move,
+minimise_without_wm,
 wayland_start, wayland_keys.
 Exit status: 0 passed, 1 failed (a missing program is named), 77 skipped (the first five
 cases only, when Xvfb is not installed).
@@ -36,7 +37,7 @@ CALCULATOR_TITLE = "Varnodel"
 ABOUT_TITLE = "バージョン情報 Varnodel"
 # The window icon's images: every square size of the icon theme.
 ICON_SIZES = [(n, n) for n in (16, 22, 24, 32, 48, 64, 128, 256)]
-X_TOOLS = ("xauth", "xdotool", "xclip", "xprop", "xwininfo", "import")
+X_TOOLS = ("xauth", "xdotool", "xclip", "xprop", "xwininfo", "import", "compare")
 BUS_TOOLS = ("dbus-daemon", "dbus-send")
 FIELD_NAMES = ("numerator", "denominator", "repetitions", "percentage")
 
@@ -461,6 +462,123 @@ def case_keyboard_menu_about(session, args):
     expect(calculator.read("numerator") == "7", "the calculator takes no keys after the About box")
 
 
+def open_about_by_keyboard(calculator):
+    """Shift+F10, then A once the window menu is up: the About box's window id."""
+    session = calculator.session
+    before = visible_windows(session, calculator.process)
+    session.keys("shift+F10")
+    wait_new_window(session, calculator.process, before, "the window menu after Shift+F10")
+    time.sleep(0.3)
+    session.keys("a")
+    return session.find_window(ABOUT_TITLE, process=calculator.process)
+
+
+def expect_clean_exit(calculator, what):
+    status = calculator.wait_exit()
+    out, err = calculator.session.output(calculator.process)
+    expect(status == 0, f"{what}: varnodel ended with status {status}, expected 0 "
+           f"(stderr: {err!r})")
+    expect(out == "" and err == "", f"{what}: varnodel wrote stdout {out!r} and stderr {err!r}")
+
+
+def case_window_closed_from_outside(session, args):
+    """A window destroyed from outside (xdotool windowclose) ends its dialog as a cancel
+    would: without its About box the calculator takes keys again, and without the calculator
+    the program ends with status 0, also while the About box is open."""
+    calculator = Calculator(session, args.program)
+    about = open_about_by_keyboard(calculator)
+    session.tool("xdotool", "windowclose", str(about))
+    expect(session.window_gone(about), "the About box is still mapped")
+    calculator.expect_running()
+    session.focus(calculator.window)
+    calculator.tab()
+    session.type("5")
+    expect(calculator.read("numerator") == "5",
+           "the calculator takes no keys after its About box was destroyed")
+    session.tool("xdotool", "windowclose", str(calculator.window))
+    expect_clean_exit(calculator, "the calculator destroyed")
+
+    calculator = Calculator(session, args.program)
+    about = open_about_by_keyboard(calculator)
+    session.tool("xdotool", "windowclose", str(calculator.window))
+    expect_clean_exit(calculator, "the calculator destroyed under its About box")
+    expect(session.window_gone(about), "the About box outlived the calculator")
+
+
+def case_keyboard_move(session, args):
+    """移動(M) chosen from the keyboard starts the window manager's keyboard move: the arrows
+    move the window, Return ends the move, and the keys reach the calculator again."""
+    calculator = Calculator(session, args.program)
+    window = calculator.window
+    wait_active(session, window, "the calculator")
+    x, y, _, _ = session.geometry(window)
+    before = visible_windows(session, calculator.process)
+    session.keys("shift+F10")
+    wait_new_window(session, calculator.process, before, "the window menu after Shift+F10")
+    time.sleep(0.3)
+    session.keys("m")
+    time.sleep(0.5)
+    session.keys("Right", "Right", "Right", "Down", "Down")
+    time.sleep(0.3)
+    session.keys("Return")
+    time.sleep(0.5)
+    moved_x, moved_y, _, _ = session.geometry(window)
+    expect(moved_x > x and moved_y > y,
+           f"the arrows did not move the window: at {x}, {y} before, {moved_x}, {moved_y} after")
+    calculator.tab()
+    session.type("7")
+    expect(calculator.read("numerator") == "7", "the keys do not reach the calculator after the "
+           "move")
+
+
+def compare_pictures(session, first, second):
+    """The number of pixels in which two PNG files differ (ImageMagick's compare)."""
+    try:
+        done = subprocess.run(["compare", "-metric", "AE", first, second, "null:"],
+                              env=session.env, capture_output=True, text=True, timeout=30)
+    except subprocess.TimeoutExpired as error:
+        raise HarnessError("compare did not finish within 30 s") from error
+    # 0: the same, 1: different; the count of differing pixels is written to stderr.
+    if done.returncode not in (0, 1) or not done.stderr.split():
+        raise HarnessError(f"compare failed: {done.stderr.strip()}")
+    return int(float(done.stderr.split()[0]))
+
+
+def case_minimise_without_window_manager(session, args):
+    """Without a window manager nothing minimises a window: after 最小化(N) the calculator
+    looks as before and its window menu offers the same entries as before."""
+    calculator = Calculator(session, args.program)
+    pictures = {}
+
+    def menu_picture(name):
+        before = visible_windows(session, calculator.process)
+        session.keys("shift+F10")
+        menu = wait_new_window(session, calculator.process, before, "the window menu")
+        time.sleep(0.3)
+        pictures[name] = os.path.join(args.out, f"no_wm_menu_{name}.png")
+        session.screenshot(menu, pictures[name])
+        return menu
+
+    calculator_before = os.path.join(args.out, "no_wm_calculator_before.png")
+    session.screenshot(calculator.window, calculator_before)
+    menu_picture("before")
+    session.keys("n")
+    time.sleep(0.5)
+    calculator.expect_running()
+    expect(not session.window_gone(calculator.window, timeout=0.5),
+           "the calculator left the screen without a window manager")
+    menu = menu_picture("after")
+    session.keys("Escape")
+    expect(session.window_gone(menu), "Escape did not close the window menu")
+    time.sleep(0.3)
+    calculator_after = os.path.join(args.out, "no_wm_calculator_after.png")
+    session.screenshot(calculator.window, calculator_after)
+    expect(compare_pictures(session, pictures["before"], pictures["after"]) == 0,
+           "the window menu changed after 最小化(N), which did nothing")
+    expect(compare_pictures(session, calculator_before, calculator_after) == 0,
+           "the calculator looks different after 最小化(N), which did nothing")
+
+
 def case_wayland_start(weston, args):
     """On a headless Weston the program starts on Qt's Wayland platform, shows its toplevel
     "Varnodel" and gives it an app id."""
@@ -561,6 +679,10 @@ CASES = {
     "openbox_about": run_in_x(case_window_manager_about, window_manager="openbox"),
     "xfwm4_about": run_in_x(case_window_manager_about, window_manager="xfwm4"),
     "openbox_shift_f10": run_in_x(case_keyboard_menu_about, window_manager="openbox"),
+    "window_closed": run_in_x(case_window_closed_from_outside),
+    "openbox_keyboard_move": run_in_x(case_keyboard_move, window_manager="openbox"),
+    "xfwm4_keyboard_move": run_in_x(case_keyboard_move, window_manager="xfwm4"),
+    "minimise_without_wm": run_in_x(case_minimise_without_window_manager),
     "xfwm4_shift_f10": run_in_x(case_keyboard_menu_about, window_manager="xfwm4"),
     "wayland_start": run_on_weston(case_wayland_start, "headless"),
     "wayland_keys": run_on_weston(case_wayland_keys, "x11"),
