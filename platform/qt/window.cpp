@@ -1,5 +1,7 @@
 #include <QAbstractButton>
 #include <QAction>
+#include <QCursor>
+#include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 #include <QWindow>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +23,7 @@
 #include "platform/qt/device_context.h"
 #include "platform/qt/handles.h"
 #include "platform/qt/icon_resource.h"
+#include "platform/qt/x11_window.h"
 #include "platform/wnd.h"
 
 namespace {
@@ -65,10 +69,37 @@ constexpr SystemMenuEntry kSystemMenuEntries[] = {
 
 UINT CommandOf(const QAction& action) { return action.data().toUInt(); }
 
+// Whether `widget` is minimised as the desktop sees it. Qt reports what was asked for; on X11
+// the window manager's word counts, so that without one nothing stays "minimised".
+bool IsMinimized(QWidget& widget) {
+  if (!widget.isMinimized()) return false;
+  const QWindow* window = widget.windowHandle();
+  const std::optional<bool> iconic = window != nullptr ? X11Iconic(*window) : std::nullopt;
+  return iconic.value_or(true);
+}
+
+// Notes whether the entry a menu hands back was chosen with the mouse or from the keyboard:
+// whichever of the two last reached the menu.
+class ChoiceWatcher final : public QObject {
+ public:
+  bool byMouse = false;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease) byMouse = true;
+    if (event->type() == QEvent::KeyPress) byMouse = false;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 // Enables the standard entries of `menu`, the system menu of `widget` (a window with
 // `style`), that the window can carry out now.
-void UpdateSystemMenu(QMenu& menu, const QWidget& widget, DWORD style) {
-  const bool minimized = widget.isMinimized();
+void UpdateSystemMenu(QMenu& menu, QWidget& widget, DWORD style) {
+  const bool minimized = IsMinimized(widget);
+  // A request to minimise that nothing carried out is forgotten, so that the window may be
+  // asked again.
+  if (!minimized && widget.isMinimized()) {
+    widget.setWindowState(widget.windowState() & ~Qt::WindowMinimized);
+  }
   const bool maximized = widget.isMaximized();
   for (QAction* action : menu.actions()) {
     if (action->isSeparator()) continue;
@@ -113,7 +144,7 @@ void CWnd::SetWindowText(LPCTSTR lpszString) {
 }
 
 BOOL CWnd::IsIconic() const {
-  return m_hWnd != nullptr && WidgetOf(m_hWnd)->isMinimized() ? TRUE : FALSE;
+  return m_hWnd != nullptr && IsMinimized(*WidgetOf(m_hWnd)) ? TRUE : FALSE;
 }
 
 void CWnd::GetClientRect(LPRECT lpRect) const {
@@ -151,8 +182,20 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (menu == nullptr) return;
     QMenu& qmenu = *MenuOf(menu->m_hMenu);
     UpdateSystemMenu(qmenu, *widget, m_style);
+    ChoiceWatcher watcher;
+    qmenu.installEventFilter(&watcher);
     const QAction* chosen = qmenu.exec(at);
-    if (chosen != nullptr) SendMessage(WM_SYSCOMMAND, CommandOf(*chosen), 0);
+    qmenu.removeEventFilter(&watcher);
+    if (chosen == nullptr) return;
+    // A choice with the mouse carries the pointer's screen point, one from the keyboard 0.
+    LPARAM where = 0;
+    if (watcher.byMouse) {
+      const QPoint pointer = QCursor::pos();
+      where = static_cast<LPARAM>(
+          (static_cast<std::uint32_t>(static_cast<std::uint16_t>(pointer.y())) << 16) |
+          static_cast<std::uint16_t>(pointer.x()));
+    }
+    SendMessage(WM_SYSCOMMAND, CommandOf(*chosen), where);
   };
   switch (message) {
     case WM_SETICON: {
@@ -194,7 +237,12 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOMMAND:
       switch (wParam & 0xFFF0) {
         case SC_MOVE:
-          if (QWindow* window = widget->windowHandle()) window->startSystemMove();
+          // From the keyboard (lParam 0): the window manager's keyboard move where it has
+          // one; otherwise the window follows the pointer.
+          if (QWindow* window = widget->windowHandle();
+              window != nullptr && (lParam != 0 || !X11StartKeyboardMove(*window))) {
+            window->startSystemMove();
+          }
           return 0;
         case SC_MINIMIZE:
           if ((m_style & WS_MINIMIZEBOX) != 0) widget->showMinimized();
