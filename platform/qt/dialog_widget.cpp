@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <cstdint>
@@ -137,6 +138,18 @@ bool DialogWidget::HandleKey(const QKeyEvent& event) {
       return plain && MoveFocusInGroup(true);
     default:
       return false;
+  }
+}
+
+void DialogWidget::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // A frame without a maximise box keeps its size whoever asks (Qt's own title bar on
+  // Wayland offers the button all the same): the request is undone once it has settled.
+  if (event->type() == QEvent::WindowStateChange && isMaximized() &&
+      !windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) {
+    QMetaObject::invokeMethod(
+        this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); },
+        Qt::QueuedConnection);
   }
 }
 

@@ -30,7 +30,8 @@ struct BuiltControl {
 //                                           field's own context menu)
 //   F1                                   -> WM_COMMAND, ID_HELP
 //   right click on the background        -> WM_CONTEXTMENU at the click's screen point
-// and moves the focus with the arrow keys among the controls of a button's group.
+// and moves the focus with the arrow keys among the controls of a button's group. A window
+// without a maximise box does not stay maximised, whoever asks.
 class DialogWidget final : public QDialog {
  public:
   DialogWidget(CDialog& dialog, QWidget* parent, Qt::WindowFlags flags);
@@ -72,6 +73,7 @@ class DialogWidget final : public QDialog {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 

@@ -11,7 +11,7 @@ properties, and saves screenshots to --out.
 Usage: varnodel_e2e.py --program PATH --out DIR CASE
 Cases: window, road, escape, no_display, about, accessibility, openbox_about, xfwm4_about,
 openbox_shift_f10, xfwm4_shift_f10, window_closed, openbox_keyboard_move, xfwm4_keyboard_move,
-minimise_without_wm,
+minimise_without_wm, display_option,
 wayland_start, wayland_keys.
 Exit status: 0 passed, 1 failed (a missing program is named), 77 skipped (the first five
 cases only, when Xvfb is not installed).
@@ -193,6 +193,24 @@ def case_escape(session, args):
     expect(status == 0, f"varnodel ended with status {status}, expected 0 (stderr: {err!r})")
     expect(session.window_gone(calculator.window), "the calculator window is still mapped")
     expect(out == "" and err == "", f"varnodel wrote stdout {out!r} and stderr {err!r}")
+
+
+def case_display_option(session, args):
+    """The command line reaches Qt: with no DISPLAY in its environment, the program opens its
+    window on the display that Qt's -display option names, and Escape ends it with status 0."""
+    env = session.program_env()
+    env.pop("DISPLAY")
+    process = session.start([args.program, "-display", session.display], "varnodel", env=env)
+    window = session.find_window(CALCULATOR_TITLE, process=process)
+    session.focus(window)
+    session.keys("Escape")
+    try:
+        status = process.wait(timeout=10)
+    except subprocess.TimeoutExpired as error:
+        raise HarnessError("varnodel still runs 10 s after Escape") from error
+    out, err = session.output(process)
+    expect(status == 0 and out == "" and err == "",
+           f"varnodel ended with status {status}, stdout {out!r}, stderr {err!r}")
 
 
 def free_display_number():
@@ -587,18 +605,30 @@ def case_wayland_start(weston, args):
     app_ids = weston.app_ids(process)
     expect(app_ids and all(app_ids), f"the toplevel has no app id (requests: {app_ids})")
     print(f"app id: {app_ids[-1]}")
+    # The desktop ties the window to its entry (name, icon, launcher) by this id.
+    expect(app_ids[-1] == desktop_id(args),
+           f"the app id is {app_ids[-1]!r}, the desktop entry's id {desktop_id(args)!r}")
     expect(process.poll() is None, f"varnodel ended with status {process.returncode}")
 
 
 def case_wayland_keys(weston, args):
     """On Weston (shown on an Xvfb, which carries the keys), the program starts on the
-    Wayland platform, Enter computes the percentage (read through AT-SPI) and Escape ends it
+    Wayland platform that its command line names (-platform wayland) with the desktop entry's
+    app id, Enter computes the percentage (read through AT-SPI) and Escape ends it
     with status 0."""
     session = weston.session
-    process = weston.start([args.program], "varnodel")
+    # The platform comes from the command line, which Qt reads: nothing in the environment
+    # would lead Qt to Wayland.
+    env = weston.program_env()
+    for name in ("QT_QPA_PLATFORM", "XDG_SESSION_TYPE"):
+        env.pop(name)
+    process = session.start([args.program, "-platform", "wayland"], "varnodel", env=env)
     weston.wait_for_toplevel(process, CALCULATOR_TITLE)
     weston.wait_for_keyboard(process)
-    print(f"app id: {weston.app_ids(process)[-1]}")
+    app_id = weston.app_ids(process)[-1]
+    print(f"app id: {app_id}")
+    expect(app_id == desktop_id(args),
+           f"the app id is {app_id!r}, the desktop entry's id {desktop_id(args)!r}")
     weston.keys("Tab")
     weston.type("1")
     weston.keys("Tab")
@@ -680,6 +710,7 @@ CASES = {
     "xfwm4_about": run_in_x(case_window_manager_about, window_manager="xfwm4"),
     "openbox_shift_f10": run_in_x(case_keyboard_menu_about, window_manager="openbox"),
     "window_closed": run_in_x(case_window_closed_from_outside),
+    "display_option": run_in_x(case_display_option),
     "openbox_keyboard_move": run_in_x(case_keyboard_move, window_manager="openbox"),
     "xfwm4_keyboard_move": run_in_x(case_keyboard_move, window_manager="xfwm4"),
     "minimise_without_wm": run_in_x(case_minimise_without_window_manager),

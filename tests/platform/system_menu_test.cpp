@@ -250,6 +250,20 @@ INSTANTIATE_TEST_SUITE_P(Commands, SystemCommandDefaultTest,
                                          DefaultCase{"close", SC_CLOSE, false, false}),
                          testing::PrintToStringParamName());
 
+// Whoever asks (Qt's own title bar on Wayland has the button), a frame without a maximise
+// box keeps its normal state and size.
+TEST(SystemMenuTest, ADialogWithoutMaximiseBoxDoesNotStayMaximised) {
+  CDialog dialog(IDD_CALCULATOR);
+  RunModal(dialog, [&](QWidget& window) {
+    const QSize size = window.size();
+    window.showMaximized();
+    QTest::qWait(50);
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_EQ(window.size(), size);
+    EXPECT_TRUE(window.isVisible());
+  });
+}
+
 TEST(SystemMenuTest, ADialogWithoutMinimiseBoxIsNotMinimised) {
   CDialog dialog(IDD_ABOUT_BOX);
   RunModal(dialog, [&](QWidget& window) {
