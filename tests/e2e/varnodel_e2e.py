@@ -11,7 +11,7 @@ properties, and saves screenshots to --out.
 Usage: varnodel_e2e.py --program PATH --out DIR CASE
 Cases: window, road, escape, no_display, about, accessibility, openbox_about, xfwm4_about,
 openbox_shift_f10, xfwm4_shift_f10, window_closed, openbox_keyboard_move, xfwm4_keyboard_move,
-minimise_without_wm, display_option,
+minimise_without_wm, display_option, no_japanese_font,
 wayland_start, wayland_keys.
 Exit status: 0 passed, 1 failed (a missing program is named), 77 skipped (the first five
 cases only, when Xvfb is not installed).
@@ -258,6 +258,43 @@ def visible_windows(session, process):
     return set(out.split()) if status == 0 else set()
 
 
+def x_window_count(session):
+    """The number of X windows on the screen, at every depth (xwininfo -tree)."""
+    _, out = session.tool("xwininfo", "-root", "-tree")
+    return len(re.findall(r"^\s+0x[0-9a-f]+ ", out, re.M))
+
+
+def case_no_japanese_font(session, args):
+    """Without a font that covers Japanese (a fontconfig configuration of the test's own that
+    knows only DejaVu), the program says so once on stderr, naming the packages to install,
+    and runs on; Escape ends it with status 0."""
+    dejavu = "/usr/share/fonts/truetype/dejavu"
+    if not os.path.isdir(dejavu):
+        raise HarnessError(f"{dejavu} is missing (package fonts-dejavu-core)")
+    config = os.path.join(session.folder, "fonts.conf")
+    with open(config, "w", encoding="utf-8") as f:
+        f.write('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">\n'
+                f"<fontconfig><dir>{dejavu}</dir>"
+                f"<cachedir>{os.path.join(session.folder, 'fontconfig')}</cachedir></fontconfig>\n")
+    process = session.start([args.program], "varnodel",
+                            env=session.program_env(FONTCONFIG_FILE=config))
+    window = session.find_window(CALCULATOR_TITLE, process=process)
+    session.screenshot(window, os.path.join(args.out, "no_japanese_font.png"))
+    session.focus(window)
+    session.keys("Escape")
+    try:
+        status = process.wait(timeout=10)
+    except subprocess.TimeoutExpired as error:
+        raise HarnessError("varnodel still runs 10 s after Escape") from error
+    _, err = session.output(process)
+    lines = err.splitlines()
+    expect(status == 0, f"varnodel ended with status {status}")
+    expect(len(lines) == 1 and "fonts-ipafont-mincho" in lines[0] and
+           "fonts-ipafont-gothic" in lines[0] and lines[0].startswith("varnodel: "),
+           f"stderr {err!r}, expected one line naming the font packages")
+    print(f"stderr: {lines[0]}")
+
+
 def open_about_box(calculator):
     """Alt+Space, then A once the system menu is up: the About box's window id."""
     session = calculator.session
@@ -283,6 +320,7 @@ def case_about(session, args):
     fields = {"numerator": "1", "denominator": "319", "repetitions": "319",
               "percentage": "63.27"}
     focus_before = calculator.focus_index
+    windows_before = x_window_count(session)
 
     about = open_about_box(calculator)
     session.focus(about)
@@ -303,6 +341,10 @@ def case_about(session, args):
     session.focus(calculator.window)
     calculator.focus_index = focus_before
     expect_fields(calculator, fields, "after the About box closed with Escape")
+    # The calculator's controls are drawn by its window: none became an X window of its own.
+    windows_after = x_window_count(session)
+    expect(windows_after == windows_before, f"{windows_before} X windows before the About box, "
+           f"{windows_after} after it")
 
     about = open_about_box(calculator)
     session.focus(about)
@@ -711,6 +753,7 @@ CASES = {
     "openbox_shift_f10": run_in_x(case_keyboard_menu_about, window_manager="openbox"),
     "window_closed": run_in_x(case_window_closed_from_outside),
     "display_option": run_in_x(case_display_option),
+    "no_japanese_font": run_in_x(case_no_japanese_font),
     "openbox_keyboard_move": run_in_x(case_keyboard_move, window_manager="openbox"),
     "xfwm4_keyboard_move": run_in_x(case_keyboard_move, window_manager="xfwm4"),
     "minimise_without_wm": run_in_x(case_minimise_without_window_manager),
