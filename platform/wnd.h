@@ -35,7 +35,8 @@ class CWnd : public CCmdTarget {
   // icon it replaces (nullptr at first).
   HICON SetIcon(HICON hIcon, BOOL bBigIcon);
 
-  // TRUE while the window is minimised.
+  // TRUE while the window is minimised as the desktop shows it (a request to minimise that
+  // nothing carried out, as without a window manager, leaves it FALSE).
   BOOL IsIconic() const;
 
   // The client area: left and top 0, right and bottom its width and height in pixels.
@@ -57,7 +58,11 @@ class CWnd : public CCmdTarget {
   // Default processing of WM_PAINT: the window paints itself as the backend does.
   void OnPaint();
   // Default processing of WM_SYSCOMMAND: move, minimise, restore, close, open the system
-  // menu.
+  // menu. SC_MOVE with lParam 0 (a choice from the keyboard) is a keyboard move (the arrows
+  // move the window, Return ends, Escape cancels) where the platform has one; with a packed
+  // screen point (a choice with the mouse) the window follows the pointer. A system-menu
+  // choice arrives with the pointer's packed screen point when made with the mouse, with 0
+  // from the keyboard.
   void OnSysCommand(UINT nID, LPARAM lParam);
 
   // The default processing of the message being handled.
