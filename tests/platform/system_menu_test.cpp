@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -60,11 +61,13 @@ class SysMenuDlg : public CDialog {
   explicit SysMenuDlg(UINT nIDTemplate) : CDialog(nIDTemplate) {}
 
   std::vector<UINT> commands;
+  std::vector<LPARAM> points;
   static const MessageMap kMessageMap;
 
  protected:
   void OnSysCommand(UINT nID, LPARAM lParam) {
     commands.push_back(nID);
+    points.push_back(lParam);
     CDialog::OnSysCommand(nID, lParam);
   }
   const MessageMap* GetMessageMap() const override { return &kMessageMap; }
@@ -188,6 +191,32 @@ TEST(SystemMenuTest, ShiftF10ThenAnEntryArrivesAsWmSysCommand) {
     PressKey(Qt::Key_F10, Qt::ShiftModifier);
   });
   EXPECT_EQ(dialog.commands, std::vector<UINT>{SC_MINIMIZE});
+}
+
+// A choice from the keyboard arrives with 0, one with the mouse with the pointer's packed
+// screen point (which is how SC_MOVE tells a keyboard move from a pointer move).
+TEST(SystemMenuTest, AChoiceTellsTheKeyboardFromTheMouse) {
+  SysMenuDlg dialog(IDD_CALCULATOR);
+  QPoint pointer;
+  RunModal(dialog, [&](QWidget&) {
+    WhenPopupOpens([&](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_M); });
+    dialog.SendMessage(WM_CONTEXTMENU, 0, -1);
+    WhenPopupOpens([&](QMenu& menu) {
+      QAction* move = menu.actions()[1];
+      const QPoint at = menu.actionGeometry(move).center();
+      pointer = menu.mapToGlobal(at);
+      QCursor::setPos(pointer);
+      // A menu that has just opened takes the pointer first, then the click.
+      QTest::mouseMove(&menu, at);
+      QTest::qWait(50);
+      QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, at);
+    });
+    dialog.SendMessage(WM_CONTEXTMENU, 0, -1);
+  });
+  ASSERT_EQ(dialog.commands, (std::vector<UINT>{SC_MOVE, SC_MOVE}));
+  EXPECT_EQ(dialog.points[0], 0) << "from the keyboard";
+  EXPECT_EQ(dialog.points[1] & 0xFFFF, pointer.x()) << "with the mouse";
+  EXPECT_EQ((dialog.points[1] >> 16) & 0xFFFF, pointer.y()) << "with the mouse";
 }
 
 struct ChoiceCase {
