@@ -11,7 +11,7 @@ properties, and saves screenshots to --out.
 Usage: varnodel_e2e.py --program PATH --out DIR CASE
 Cases: window, road, escape, no_display, about, accessibility, openbox_about, xfwm4_about,
 openbox_shift_f10, xfwm4_shift_f10, window_closed, openbox_keyboard_move, xfwm4_keyboard_move,
-minimise_without_wm, display_option, no_japanese_font,
+minimise_without_wm, display_option, no_japanese_font, undo,
 wayland_start, wayland_keys.
 Exit status: 0 passed, 1 failed (a missing program is named), 77 skipped (the first five
 cases only, when Xvfb is not installed).
@@ -180,6 +180,20 @@ def case_road(session, args):
     time.sleep(0.5)
     session.screenshot(calculator.window, os.path.join(args.out, "calculator.png"))
     calculator.expect_running()
+
+
+def case_undo(session, args):
+    """With both result fields typed, Enter replaces the typed percentage; Ctrl+Z in that
+    field brings the typed text back."""
+    calculator = Calculator(session, args.program)
+    for text in ("1", "319", "319", "12"):
+        calculator.tab()
+        session.type(text)
+    session.keys("Return")
+    expect(calculator.read("percentage") == "63.27", "Enter did not rewrite the percentage")
+    session.keys("ctrl+z")
+    percentage = calculator.read("percentage")
+    expect(percentage == "12", f"after Ctrl+Z the percentage reads {percentage!r}, expected 12")
 
 
 def case_escape(session, args):
@@ -745,6 +759,7 @@ CASES = {
     "window": run_in_x(case_window),
     "road": run_in_x(case_road),
     "escape": run_in_x(case_escape),
+    "undo": run_in_x(case_undo),
     "no_display": run_without_display(case_no_display),
     "about": run_in_x(case_about),
     "accessibility": run_in_x(case_accessibility, accessibility=True),
