@@ -35,8 +35,9 @@ SKIP = 77
 CASE_TIMEOUT = 100  # seconds; below the CTest timeout, so the harness cleans up itself
 CALCULATOR_TITLE = "Varnodel"
 ABOUT_TITLE = "バージョン情報 Varnodel"
-# The window icon's images: every square size of the icon theme.
-ICON_SIZES = [(n, n) for n in (16, 22, 24, 32, 48, 64, 128, 256)]
+# The window icon's images: every square size of the icon theme up to 128 (the theme's 256
+# is for launchers).
+ICON_SIZES = [(n, n) for n in (16, 22, 24, 32, 48, 64, 128)]
 X_TOOLS = ("xauth", "xdotool", "xclip", "xprop", "xwininfo", "import", "compare")
 BUS_TOOLS = ("dbus-daemon", "dbus-send")
 FIELD_NAMES = ("numerator", "denominator", "repetitions", "percentage")
