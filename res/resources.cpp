@@ -4,7 +4,6 @@
 #include "res/resource.h"
 #include "res/templates.h"
 #include "res/version.h"
-#include "res/version_info.h"
 
 namespace {
 
@@ -18,6 +17,7 @@ const ResourceTable kAppResources = {
     .dialogs = kDialogTemplates,
     .strings = kStringTable,
     .icons = kIcons,
-    .version = kVersionInfo.strings.productVersion,
+    // The version block's product version, from res/version.txt as the block itself.
+    .version = VARNODEL_VERSION_TEXT,
     .desktopId = VARNODEL_APP_ID,
 };
