@@ -9,6 +9,7 @@ Checks:
   programs    both programs run from the unpacked root
   man_pages   every program has a manual page, and each renders without a warning
   completion  the bash completion offers the options
+  options     every option varnodel-calc --help names is in its manual page and its completion
 Exit status: 0 passed, 1 failed.
 """
 
@@ -169,6 +170,19 @@ class Checks:
 
     # completion
 
+    def complete(self, words, home):
+        """The replies of the completion function for `words`, the last one being completed."""
+        script = self.path("usr/share/bash-completion/completions/varnodel-calc")
+        driver = ('source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); '
+                  'COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}; '
+                  '_varnodel_calc "$1" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD-1]}"; '
+                  'printf "%s\\n" "${COMPREPLY[@]}"')
+        done = self.run(["bash", "--norc", "--noprofile", "-c", driver, "bash", script, *words],
+                        env=self.clean_env(home))
+        if done.returncode != 0 or done.stderr:
+            self.fail(f"completion of {words}: status {done.returncode}, {done.stderr!r}")
+        return [line for line in done.stdout.splitlines() if line]
+
     def completion(self):
         script = self.path("usr/share/bash-completion/completions/varnodel-calc")
         long_options = ["--draws", "--percent", "--table", "--format=", "--batch",
@@ -187,23 +201,40 @@ class Checks:
             ("a text", ["varnodel-calc", "1", "3"], []),
             ("after the end of options", ["varnodel-calc", "--", "-"], []),
         ]
-        driver = ('source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); '
-                  'COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}; '
-                  '_varnodel_calc "$1" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD-1]}"; '
-                  'printf "%s\\n" "${COMPREPLY[@]}"')
         with tempfile.TemporaryDirectory() as home:
             for name, words, replies in cases:
-                done = self.run(["bash", "--norc", "--noprofile", "-c", driver, "bash", script,
-                                 *words], env=self.clean_env(home))
-                self.expect_equal(f"completion, {name}: status", done.returncode, 0)
-                self.expect_equal(f"completion, {name}: stderr", done.stderr, "")
-                got = [line for line in done.stdout.splitlines() if line]
+                got = self.complete(words, home)
                 self.expect_equal(f"completion, {name}", sorted(got), sorted(replies))
             done = self.run(["bash", "--norc", "--noprofile", "-c",
                              'source "$1"; complete -p varnodel-calc', "bash", script],
                             env=self.clean_env(home))
             self.expect_equal("completion: the function completes varnodel-calc",
                               done.stdout.strip(), "complete -F _varnodel_calc varnodel-calc")
+
+    # options
+
+    def options(self):
+        with tempfile.TemporaryDirectory() as home:
+            env = self.clean_env(home)
+            helped = self.run([self.path("usr/bin/varnodel-calc"), "--help"], env=env)
+            self.expect_equal("varnodel-calc --help: status", helped.returncode, 0)
+            # The option column of the help: "  -h, --help", "  --format=FORMAT", ...
+            named = set()
+            for line in helped.stdout.splitlines():
+                if re.match(r"  -", line):
+                    column = line.strip().split("  ")[0]
+                    named |= set(re.findall(r"--[a-z][a-z-]*=?|(?<![\w-])-[a-z]\b", column))
+            if not {"--help", "--version"} <= named:
+                self.fail(f"no options found in varnodel-calc --help: {helped.stdout!r}")
+            page = self.run(["man", "-l", self.path("usr/share/man/man1/varnodel-calc.1.gz")],
+                            env=self.clean_env(home, MANWIDTH="200", MANPAGER="cat", PAGER="cat"))
+            offered = set(self.complete(["varnodel-calc", "-"], home))
+            for option in sorted(named):
+                if not re.search(rf"(?<![\w-]){re.escape(option.rstrip('='))}(?![\w-])",
+                                 page.stdout):
+                    self.fail(f"varnodel-calc(1) does not describe {option}")
+                if option not in offered and option + "=" not in offered:
+                    self.fail(f"the completion does not offer {option}")
 
 
 def main():
@@ -213,7 +244,8 @@ def main():
     parser.add_argument("--version", required=True)
     parser.add_argument("--app-id", required=True)
     parser.add_argument("--icon-sizes", required=True)
-    parser.add_argument("check", choices=("contents", "programs", "man_pages", "completion"))
+    parser.add_argument("check", choices=("contents", "programs", "man_pages", "completion",
+                                          "options"))
     args = parser.parse_args()
     checks = Checks(args)
     getattr(checks, args.check)()
