@@ -9,7 +9,8 @@ Checks:
   programs    both programs run from the unpacked root
   man_pages   every program has a manual page, and each renders without a warning
   completion  the bash completion offers the options
-  options     every option varnodel-calc --help names is in its manual page and its completion
+  options     every option a program's --help names is in its manual page (and, for
+              varnodel-calc, offered by its completion)
 Exit status: 0 passed, 1 failed.
 """
 
@@ -129,12 +130,16 @@ class Checks:
                 self.expect_equal(f"varnodel-calc {name}: status", done.returncode, status)
                 self.expect_equal(f"varnodel-calc {name}: output", done.stdout, out)
 
-            # The desktop program starts, loads its libraries and reaches Qt, which has no
-            # such platform: it says so and ends with status 1, without a window.
             varnodel = self.path("usr/bin/varnodel")
             if not os.access(varnodel, os.X_OK):
                 self.fail(f"{varnodel} is not an executable")
                 return
+            done = self.run([varnodel, "--version"], env=self.clean_env(home))
+            self.expect_equal("varnodel --version: status", done.returncode, 0)
+            self.expect_equal("varnodel --version: output", done.stdout,
+                              f"varnodel {self.args.version}\n")
+            # The window's side starts too: Qt is reached, finds no such platform, and the
+            # program says so and ends with status 1, without a window.
             done = self.run([varnodel], env=self.clean_env(home, QT_QPA_PLATFORM="no-such"))
             self.expect_equal("varnodel on a missing platform: status", done.returncode, 1)
             if not done.stderr.startswith("varnodel: "):
@@ -215,27 +220,29 @@ class Checks:
 
     def options(self):
         with tempfile.TemporaryDirectory() as home:
-            env = self.clean_env(home)
-            helped = self.run([self.path("usr/bin/varnodel-calc"), "--help"], env=env)
-            self.expect_equal("varnodel-calc --help: status", helped.returncode, 0)
-            # The option column of the help: "  -h, --help", "  --format=FORMAT", ...
-            named = set()
-            for line in helped.stdout.splitlines():
-                if re.match(r"  -", line):
-                    column = line.strip().split("  ")[0]
-                    named |= set(re.findall(r"--[a-z][a-z-]*=?|(?<![\w-])-[a-z]\b", column))
-            if not {"--help", "--version"} <= named:
-                self.fail(f"no options found in varnodel-calc --help: {helped.stdout!r}")
-            page = self.run(["man", "-l", self.path("usr/share/man/man1/varnodel-calc.1.gz")],
-                            env=self.clean_env(home, MANWIDTH="200", MANPAGER="cat", PAGER="cat"))
             offered = set(self.complete(["varnodel-calc", "-"], home))
-            for option in sorted(named):
-                if not re.search(rf"(?<![\w-]){re.escape(option.rstrip('='))}(?![\w-])",
-                                 page.stdout):
-                    self.fail(f"varnodel-calc(1) does not describe {option}")
-                if option not in offered and option + "=" not in offered:
-                    self.fail(f"the completion does not offer {option}")
-
+            for program in PROGRAMS:
+                helped = self.run([self.path(f"usr/bin/{program}"), "--help"],
+                                  env=self.clean_env(home))
+                self.expect_equal(f"{program} --help: status", helped.returncode, 0)
+                # The option column of the help: "  -h, --help", "  --format=FORMAT", ...
+                named = set()
+                for line in helped.stdout.splitlines():
+                    if re.match(r"  -", line):
+                        column = line.strip().split("  ")[0]
+                        named |= set(re.findall(r"--[a-z][a-z-]*=?|(?<![\w-])-[a-z]+\b", column))
+                if not {"--help", "--version"} <= named:
+                    self.fail(f"no options found in {program} --help: {helped.stdout!r}")
+                page = self.run(["man", "-l", self.path(f"usr/share/man/man1/{program}.1.gz")],
+                                env=self.clean_env(home, MANWIDTH="200", MANPAGER="cat",
+                                                   PAGER="cat"))
+                for option in sorted(named):
+                    if not re.search(rf"(?<![\w-]){re.escape(option.rstrip('='))}(?![\w-])",
+                                     page.stdout):
+                        self.fail(f"{program}(1) does not describe {option}")
+                    if (program == "varnodel-calc" and option not in offered
+                            and option + "=" not in offered):
+                        self.fail(f"the completion does not offer {option}")
 
 def main():
     parser = argparse.ArgumentParser()
