@@ -2,6 +2,11 @@
 
 #include <span>
 #include <string>
+#include <string_view>
+
+#include "cli/console.h"
+#include "cli/exit_status.h"
+#include "cli/milestone_table.h"
 
 // What one run of varnodel-calc gives: the exit status and the texts for stdout and stderr
 // (UTF-8, each line ending in a newline).
@@ -11,21 +16,28 @@ struct CalcCommandResult {
   std::string err;
 };
 
-// Exit statuses of varnodel-calc.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitNoResult = 1;  // numerator or denominator empty, or nothing to compute
-inline constexpr int kExitUsage = 2;     // bad command line or an argument that is not UTF-8
-
-// Runs varnodel-calc on `args` (the command line without the program name):
+// Runs varnodel-calc on `args` (the command line without the program name, UTF-8 expected):
 //   NUMERATOR DENOMINATOR (--draws R | --percent P)   also --draws=R, --percent=P
-// Options may stand before, between or after the two positionals; only arguments starting
-// with "--" are options ("-1" is a text), "--" ends the options, and the value of a later
-// option of the same name replaces an earlier one. The value after a separate --draws or
-// --percent must not start with "--" (the "=" form takes any text). --help and --version
-// answer at once when met.
+//   NUMERATOR DENOMINATOR --table [--draws R] [--percent P] [--format=text|tsv]
+//   --batch [--line-buffered]
+// Options may stand before, between or after the two positionals; only "-h" and arguments
+// starting with "--" are options ("-1" is a text), "--" ends the options, and the value of a
+// later option of the same name replaces an earlier one. The value after a separate --draws,
+// --percent or --format must not start with "--" (the "=" form takes any text). -h, --help
+// and --version answer at once when met. Options echoed in a message show their control
+// characters escaped.
 // Every text is a field text: UTF-8 converted to CP932 (no CP932 form gives "?") and cut to
-// kFieldMaxTextBytes without splitting a double-byte character. The four texts go through
-// ResolveEnter, draws as the repetitions field and percent as the percentage field (an option
-// not given is an empty field), and the update's text is printed in UTF-8 with a newline.
-// Never throws on bad input, never touches the process's streams.
-CalcCommandResult RunCalcCommand(std::span<const std::string> args);
+// kFieldMaxTextBytes without splitting a double-byte character; only what the field keeps is
+// converted. One request: the four texts go through ResolveEnter, draws as the repetitions
+// field and percent as the percentage field (an option not given is an empty field), and the
+// update's text is printed in UTF-8 with a newline. --table prints BuildMilestoneTable's table
+// as TableAsText or TableAsTsv in `language`; --batch answers standard input through RunBatch.
+// Everything goes through `console`; a failed write of standard output is reported on standard
+// error and gives kExitWriteFailed. Returns the exit status. Never throws on bad input.
+int RunVarnodelCalc(std::span<const std::string> args, HeadingLanguage language, Console& console);
+
+// RunVarnodelCalc over a StringConsole with `input` as standard input, for callers inside
+// another program.
+CalcCommandResult RunCalcCommand(std::span<const std::string> args,
+                                 HeadingLanguage language = HeadingLanguage::kEnglish,
+                                 std::string_view input = {});
