@@ -31,8 +31,13 @@ bool BatchAnswerer::Feed(std::string_view bytes) {
       AddToLine(bytes);
       break;
     }
-    AddToLine(bytes.substr(0, newline));
-    EndLine();
+    // Most lines lie whole inside one read: answer them where they are, without a copy.
+    if (!m_lineStarted && !m_pendingCr) {
+      AnswerWholeLine(bytes.substr(0, newline));
+    } else {
+      AddToLine(bytes.substr(0, newline));
+      EndLine();
+    }
     bytes.remove_prefix(newline + 1);
   }
   return !m_writeFailed;
@@ -71,6 +76,29 @@ void BatchAnswerer::AddToField(std::string_view bytes) {
   field.append(bytes.substr(0, kKeptFieldBytes - std::min(kKeptFieldBytes, field.size())));
 }
 
+void BatchAnswerer::AnswerWholeLine(std::string_view line) {
+  ++m_lineNumber;
+  if (!IsUtf8(line)) {
+    RejectLine("not valid UTF-8");
+  } else {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    std::array<std::string_view, kFieldCount> fields;
+    std::size_t field = 0;
+    for (std::size_t tab = line.find('\t'); tab != std::string_view::npos && field < kFieldCount;
+         tab = line.find('\t')) {
+      fields[field++] = line.substr(0, tab);
+      line.remove_prefix(tab + 1);
+    }
+    if (field == kFieldCount) {
+      RejectLine("more than four tab-separated fields");
+    } else {
+      fields[field] = line;
+      Answer(fields);
+    }
+  }
+  LineDone();
+}
+
 void BatchAnswerer::EndLine() {
   ++m_lineNumber;
   if (!m_check.IsComplete()) {
@@ -78,17 +106,7 @@ void BatchAnswerer::EndLine() {
   } else if (m_tooManyFields) {
     RejectLine("more than four tab-separated fields");
   } else {
-    const std::string numerator = FieldTextFromUtf8(m_fields[0]);
-    const std::string denominator = FieldTextFromUtf8(m_fields[1]);
-    const std::string repetitions = FieldTextFromUtf8(m_fields[2]);
-    const std::string winPercent = FieldTextFromUtf8(m_fields[3]);
-    const std::optional<FieldUpdate> update =
-        ResolveEnter({numerator, denominator, repetitions, winPercent});
-    if (update) {
-      m_out += update->field == IDC_WIN_PERCENT ? "percent\t" : "draws\t";
-      m_out += FieldTextToUtf8(update->text);
-    }
-    m_out += '\n';
+    Answer({m_fields[0], m_fields[1], m_fields[2], m_fields[3]});
   }
   for (std::string& field : m_fields) field.clear();
   m_field = 0;
@@ -96,6 +114,29 @@ void BatchAnswerer::EndLine() {
   m_lineStarted = false;
   m_pendingCr = false;
   m_check.Reset();
+  LineDone();
+}
+
+void BatchAnswerer::Answer(const std::array<std::string_view, kFieldCount>& utf8Fields) {
+  std::array<std::string_view, kFieldCount> texts;
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    // CP932 shares ASCII, so an ASCII field is its own field text, cut to the read limit.
+    if (IsAscii(utf8Fields[i])) {
+      texts[i] = utf8Fields[i].substr(0, kFieldMaxTextBytes);
+    } else {
+      m_scratch[i] = FieldTextFromUtf8(utf8Fields[i]);
+      texts[i] = m_scratch[i];
+    }
+  }
+  const std::optional<FieldUpdate> update = ResolveEnter({texts[0], texts[1], texts[2], texts[3]});
+  if (update) {
+    m_out += update->field == IDC_WIN_PERCENT ? "percent\t" : "draws\t";
+    AppendFieldTextAsUtf8(m_out, update->text);
+  }
+  m_out += '\n';
+}
+
+void BatchAnswerer::LineDone() {
   if (m_lineBuffered || m_out.size() >= kOutputBlockBytes) Flush();
 }
 

@@ -38,15 +38,19 @@ class BatchAnswerer {
  private:
   static constexpr std::size_t kFieldCount = 4;
 
+  void AnswerWholeLine(std::string_view line);
   void AddToLine(std::string_view piece);
   void AddToField(std::string_view bytes);
   void EndLine();
+  void Answer(const std::array<std::string_view, kFieldCount>& utf8Fields);
   void RejectLine(std::string_view reason);
+  void LineDone();
   bool Flush();
 
   Console& m_console;
   bool m_lineBuffered;
-  std::array<std::string, kFieldCount> m_fields;
+  std::array<std::string, kFieldCount> m_fields;   // a line's fields, when it spans reads
+  std::array<std::string, kFieldCount> m_scratch;  // CP932 texts of fields that are not ASCII
   std::size_t m_field = 0;
   bool m_tooManyFields = false;
   bool m_lineStarted = false;

@@ -5,11 +5,14 @@
 #include <optional>
 
 #include "calc/fields.h"
+#include "calc/resolve.h"
 #include "platform/codepage.h"
 
 namespace {
 
 constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+}  // namespace
 
 bool IsAscii(std::string_view text) noexcept {
   std::size_t i = 0;
@@ -23,6 +26,8 @@ bool IsAscii(std::string_view text) noexcept {
   }
   return true;
 }
+
+namespace {
 
 void AppendHex(std::string& out, unsigned value, int digits) {
   constexpr char kDigits[] = "0123456789ABCDEF";
@@ -88,8 +93,22 @@ std::string FieldTextFromUtf8(std::string_view utf8) {
 }
 
 std::string FieldTextToUtf8(std::string_view cp932) {
-  if (IsAscii(cp932)) return std::string(cp932);
-  return Cp932ToUtf8(cp932);
+  std::string out;
+  AppendFieldTextAsUtf8(out, cp932);
+  return out;
+}
+
+void AppendFieldTextAsUtf8(std::string& out, std::string_view cp932) {
+  if (IsAscii(cp932)) {
+    out += cp932;
+  } else if (cp932 == kUnreachableText) {
+    // The calculator's one text of its own, known without a conversion.
+    out +=
+        "\xE7\xA2\xBA\xE7\x8E\x87"      // 確率
+        "99%\xE3\x81\xBE\xE3\x81\xA7";  // 99%まで
+  } else {
+    out += Cp932ToUtf8(cp932);
+  }
 }
 
 std::string EscapeControls(std::string_view utf8) {
