@@ -8,6 +8,7 @@
 #include "calc/resolve.h"
 #include "cli/batch.h"
 #include "cli/field_text.h"
+#include "platform/codepage.h"
 #include "res/version.h"
 
 namespace {
@@ -91,6 +92,11 @@ CalcCommandResult NoResult(std::string_view problem) {
   return {kExitNoResult, {}, err};
 }
 
+// Whether the part of `arg` that a field reads is UTF-8.
+bool IsReadUtf8(std::string_view arg) {
+  return Utf8ToCp932Prefix(arg, kFieldMaxTextBytes).has_value();
+}
+
 // The command line, once read.
 struct CommandLine {
   std::vector<std::string_view> positionals;
@@ -104,7 +110,7 @@ struct CommandLine {
 
 // Reads `args` into `line`. Returns the run's whole answer when the command line settles it:
 // help, version or a usage error.
-std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string> args,
+std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_view> args,
                                                  CommandLine& line) {
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -114,7 +120,7 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string> ar
       if (line.positionals.size() == 2) {
         return UsageError("too many arguments: only NUMERATOR and DENOMINATOR stand alone");
       }
-      if (!IsUtf8(arg)) {
+      if (!IsReadUtf8(arg)) {
         return NotUtf8(position, line.positionals.empty() ? "the numerator" : "the denominator");
       }
       line.positionals.push_back(arg);
@@ -170,15 +176,17 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string> ar
     } else {
       return UsageError("option '" + std::string(name) + "' needs a value");
     }
-    if (!IsUtf8(value)) return NotUtf8(valuePosition, role);
+    if (target == &line.format ? !IsUtf8(value) : !IsReadUtf8(value)) {
+      return NotUtf8(valuePosition, role);
+    }
     *target = value;
   }
   return std::nullopt;
 }
 
 // What a run of the command line gives, unless it is --batch (an empty optional).
-std::optional<CalcCommandResult> Answer(std::span<const std::string> args, HeadingLanguage language,
-                                        bool& batch, bool& lineBuffered) {
+std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
+                                        HeadingLanguage language, bool& batch, bool& lineBuffered) {
   CommandLine line;
   if (std::optional<CalcCommandResult> settled = ReadCommandLine(args, line)) return settled;
 
@@ -247,10 +255,13 @@ std::optional<CalcCommandResult> Answer(std::span<const std::string> args, Headi
 
 }  // namespace
 
-int RunVarnodelCalc(std::span<const std::string> args, HeadingLanguage language, Console& console) {
+int RunVarnodelCalc(std::span<const std::string_view> args, HeadingLanguage language,
+                    Console& console) {
+  std::vector<std::string_view> cut(args.begin(), args.end());
+  for (std::string_view& arg : cut) arg = arg.substr(0, kArgumentBytesRead);
   bool batch = false;
   bool lineBuffered = false;
-  const std::optional<CalcCommandResult> result = Answer(args, language, batch, lineBuffered);
+  const std::optional<CalcCommandResult> result = Answer(cut, language, batch, lineBuffered);
   if (!result) return RunBatch(console, lineBuffered);
   if (!result->out.empty() && !console.WriteOut(result->out)) {
     console.WriteErr(std::string(kPrefix) + "cannot write the output: " + console.LastErrorText() +
@@ -264,6 +275,7 @@ int RunVarnodelCalc(std::span<const std::string> args, HeadingLanguage language,
 CalcCommandResult RunCalcCommand(std::span<const std::string> args, HeadingLanguage language,
                                  std::string_view input) {
   StringConsole console(input);
-  const int exitStatus = RunVarnodelCalc(args, language, console);
+  const std::vector<std::string_view> views(args.begin(), args.end());
+  const int exitStatus = RunVarnodelCalc(views, language, console);
   return {exitStatus, console.out(), console.err()};
 }

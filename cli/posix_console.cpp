@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/calc_command.h"
@@ -64,7 +65,9 @@ class PosixConsole final : public Console {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  // Only the start of an argument can matter, so a long one is not even measured.
+  std::vector<std::string_view> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i], strnlen(argv[i], kArgumentBytesRead));
   PosixConsole console;
   const HeadingLanguage language = HeadingLanguageFromLocale(
       std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));

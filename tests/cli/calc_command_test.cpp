@@ -96,6 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{
             "LongArgumentCutAt98Bytes", {"1", "319", "--draws", kLongDraws}, 0, "9.27\n", ""},
         CommandCase{"ShortDrawsForComparison", {"1", "319", "--draws", "31"}, 0, "9.27\n", ""},
+        // Bytes past what the field reads are never looked at, not even for their UTF-8.
+        CommandCase{"PastTheReadPartIgnored",
+                    {"1", "319", "--draws", std::string(99, '3') + "\xFF"},
+                    0,
+                    "100.00\n",
+                    ""},
         // No CP932 form: "?", which fills the field and reads as 0.
         CommandCase{"EmojiDrawsIsFilled",
                     {"1", "319", "--draws", "\U0001F600", "--percent", "50"},
@@ -184,13 +190,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "unknown option '--x\\u009B2J'"},
         CommandCase{
             "UnknownOptionBackslashShownTwice", {"--x\\x41"}, 2, "", "unknown option '--x\\\\x41'"},
+        CommandCase{"BadByteInsideTheReadPart",
+                    {"1", "319", "--draws", std::string(97, '3') + "\xFF"},
+                    2,
+                    "",
+                    "argument 4 (the value of --draws) is not valid UTF-8"},
         CommandCase{"UnknownOptionKeepsOtherText",
                     {"--回数\u3000"},
                     2,
                     "",
                     "unknown option '--回数\u3000'"},
-        CommandCase{
-            "SingleDashIsNotShortForm", {"-h1", "319"}, 2, "", "--draws R or --percent P"},
+        CommandCase{"SingleDashIsNotShortForm", {"-h1", "319"}, 2, "", "--draws R or --percent P"},
         CommandCase{
             "TableTakesNoValue", {"1", "319", "--table=yes"}, 2, "", "'--table' takes no value"},
         CommandCase{"TableOnePositional", {"1", "--table"}, 2, "", "missing DENOMINATOR"},
@@ -239,6 +249,14 @@ TEST(CalcCommandHelpTest, PrintsUsageOnStdout) {
               std::string::npos);
     EXPECT_NE(result.out.find("Example: varnodel-calc 1 319 --draws 319"), std::string::npos);
   }
+}
+
+// However long an unknown option, the message names only its start.
+TEST(CalcCommandLongArgumentTest, MessageStaysShort) {
+  const CalcCommandResult result =
+      RunCalcCommand(std::vector<std::string>{"--" + std::string(131000, 'x')});
+  EXPECT_EQ(result.exitStatus, kExitUsage);
+  EXPECT_LT(result.err.size(), kArgumentBytesRead + 1000);
 }
 
 // Every option and every exit status is in the help.
