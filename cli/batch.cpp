@@ -26,18 +26,21 @@ BatchAnswerer::BatchAnswerer(Console& console, bool lineBuffered)
 
 bool BatchAnswerer::Feed(std::string_view bytes) {
   while (!bytes.empty() && !m_writeFailed) {
+    // Most lines lie whole inside one read: answer them where they are, without a copy.
+    if (!m_lineStarted && !m_pendingCr) {
+      const std::size_t used = AnswerWholeLine(bytes);
+      if (used > 0) {
+        bytes.remove_prefix(used);
+        continue;
+      }
+    }
     const std::size_t newline = bytes.find('\n');
     if (newline == std::string_view::npos) {
       AddToLine(bytes);
       break;
     }
-    // Most lines lie whole inside one read: answer them where they are, without a copy.
-    if (!m_lineStarted && !m_pendingCr) {
-      AnswerWholeLine(bytes.substr(0, newline));
-    } else {
-      AddToLine(bytes.substr(0, newline));
-      EndLine();
-    }
+    AddToLine(bytes.substr(0, newline));
+    EndLine();
     bytes.remove_prefix(newline + 1);
   }
   return !m_writeFailed;
@@ -76,27 +79,39 @@ void BatchAnswerer::AddToField(std::string_view bytes) {
   field.append(bytes.substr(0, kKeptFieldBytes - std::min(kKeptFieldBytes, field.size())));
 }
 
-void BatchAnswerer::AnswerWholeLine(std::string_view line) {
-  ++m_lineNumber;
-  if (!IsUtf8(line)) {
-    RejectLine("not valid UTF-8");
-  } else {
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    std::array<std::string_view, kFieldCount> fields;
-    std::size_t field = 0;
-    for (std::size_t tab = line.find('\t'); tab != std::string_view::npos && field < kFieldCount;
-         tab = line.find('\t')) {
-      fields[field++] = line.substr(0, tab);
-      line.remove_prefix(tab + 1);
-    }
-    if (field == kFieldCount) {
-      RejectLine("more than four tab-separated fields");
-    } else {
-      fields[field] = line;
-      Answer(fields);
+std::size_t BatchAnswerer::AnswerWholeLine(std::string_view bytes) {
+  // One pass finds the line's end and its tabs and sees whether it is all ASCII.
+  std::array<std::string_view, kFieldCount> fields;
+  std::size_t field = 0;
+  std::size_t start = 0;
+  bool ascii = true;
+  std::size_t end = 0;
+  for (; end < bytes.size(); ++end) {
+    const auto byte = static_cast<unsigned char>(bytes[end]);
+    if (byte == '\n') break;
+    if (byte == '\t') {
+      if (field < kFieldCount) fields[field] = bytes.substr(start, end - start);
+      ++field;
+      start = end + 1;
+    } else if (byte >= 0x80) {
+      ascii = false;
     }
   }
+  if (end == bytes.size()) return 0;
+
+  ++m_lineNumber;
+  if (!ascii && !IsUtf8(bytes.substr(0, end))) {
+    RejectLine("not valid UTF-8");
+  } else if (field >= kFieldCount) {
+    RejectLine("more than four tab-separated fields");
+  } else {
+    std::string_view last = bytes.substr(start, end - start);
+    if (last.ends_with('\r')) last.remove_suffix(1);
+    fields[field] = last;
+    Answer(fields, ascii);
+  }
   LineDone();
+  return end + 1;
 }
 
 void BatchAnswerer::EndLine() {
@@ -106,7 +121,7 @@ void BatchAnswerer::EndLine() {
   } else if (m_tooManyFields) {
     RejectLine("more than four tab-separated fields");
   } else {
-    Answer({m_fields[0], m_fields[1], m_fields[2], m_fields[3]});
+    Answer({m_fields[0], m_fields[1], m_fields[2], m_fields[3]}, false);
   }
   for (std::string& field : m_fields) field.clear();
   m_field = 0;
@@ -117,11 +132,12 @@ void BatchAnswerer::EndLine() {
   LineDone();
 }
 
-void BatchAnswerer::Answer(const std::array<std::string_view, kFieldCount>& utf8Fields) {
+void BatchAnswerer::Answer(const std::array<std::string_view, kFieldCount>& utf8Fields,
+                           bool ascii) {
   std::array<std::string_view, kFieldCount> texts;
   for (std::size_t i = 0; i < kFieldCount; ++i) {
     // CP932 shares ASCII, so an ASCII field is its own field text, cut to the read limit.
-    if (IsAscii(utf8Fields[i])) {
+    if (ascii || IsAscii(utf8Fields[i])) {
       texts[i] = utf8Fields[i].substr(0, kFieldMaxTextBytes);
     } else {
       m_scratch[i] = FieldTextFromUtf8(utf8Fields[i]);

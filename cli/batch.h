@@ -38,11 +38,14 @@ class BatchAnswerer {
  private:
   static constexpr std::size_t kFieldCount = 4;
 
-  void AnswerWholeLine(std::string_view line);
+  // Answers the line at the start of `bytes` when it ends there; returns the bytes it took,
+  // its line feed included, or 0 when `bytes` holds no line feed.
+  std::size_t AnswerWholeLine(std::string_view bytes);
   void AddToLine(std::string_view piece);
   void AddToField(std::string_view bytes);
   void EndLine();
-  void Answer(const std::array<std::string_view, kFieldCount>& utf8Fields);
+  // Answers a line's fields, well-formed UTF-8; `ascii` when they are known to be ASCII.
+  void Answer(const std::array<std::string_view, kFieldCount>& utf8Fields, bool ascii);
   void RejectLine(std::string_view reason);
   void LineDone();
   bool Flush();
