@@ -23,6 +23,7 @@ constexpr std::string_view kSynopsis =
     "       varnodel-calc --batch [--line-buffered]\n";
 
 constexpr std::string_view kHelpBody =
+    "\n"
     "The odds of winning at least once in repeated draws that each win with the\n"
     "probability NUMERATOR/DENOMINATOR, worked out as the Varnodel calculator does.\n"
     "Every argument is read as the calculator's field would read it.\n"
@@ -53,8 +54,7 @@ constexpr std::string_view kHelpBody =
     "  0  an answer was printed (with --batch: every line was read)\n"
     "  1  nothing to compute: the numerator or the denominator is empty, or so are\n"
     "     both --draws and --percent\n"
-    "  2  usage error: an unknown option, a missing value, an argument that is not\n"
-    "     UTF-8\n"
+    "  2  usage error: an unknown option, a missing value, a text that is not UTF-8\n"
     "  3  with --batch: a line was not read (not UTF-8, or more than four fields;\n"
     "     it was answered with an empty line), or standard input could not be read\n"
     "  4  standard output could not be written\n"
