@@ -2,7 +2,7 @@
 
 #include "platform/message_map.h"
 #include "platform/win_app.h"
-#include "platform/win_types.h"
+#include "platform/win_vocabulary.h"
 
 // The application: prepares the platform and runs the calculator as its main window; the
 // program ends when the calculator is cancelled.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/message_map.h"
-#include "platform/win_types.h"
+#include "platform/win_vocabulary.h"
 
 // The root of every object that receives messages and commands through a message map.
 class CCmdTarget {

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/message_map.h"
-#include "platform/win_types.h"
+#include "platform/win_vocabulary.h"
 #include "platform/wnd.h"
-
-class DialogWidget;
 
 // A modal dialog built from a dialog template of the resources.
 class CDialog : public CWnd {
@@ -39,12 +35,10 @@ class CDialog : public CWnd {
 
   const MessageMap* GetMessageMap() const override;
 
-  // A dialog's defaults: WM_CLOSE is IDCANCEL; WM_PAINT paints as Qt does.
+  // A dialog's defaults: WM_CLOSE is IDCANCEL; WM_PAINT paints as the backend does.
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  friend class DialogWidget;
-
   static const MessageMapEntry kMessageEntries[];
 
   // The window that owns the dialog while it runs, or nullptr.
@@ -52,7 +46,4 @@ class CDialog : public CWnd {
 
   UINT m_nIDTemplate = 0;
   CWnd* m_pParentWnd = nullptr;
-  std::unique_ptr<DialogWidget> m_dialogWidget;
-  bool m_ended = false;
-  int m_result = 0;
 };

@@ -7,6 +7,3 @@ struct EmbeddedImage {
   int height;
   const unsigned char* pixels;
 };
-
-// The application icon IDI_APP, generated at build time from res/icon/varnodel.png.
-extern const EmbeddedImage kAppIconImage;

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <memory>
-
-#include "platform/win_types.h"
-
-class QMenu;
+#include "platform/win_vocabulary.h"
 
 // A pop-up menu: the system menu of a window. Its entries send their command identifiers
 // to the window as WM_SYSCOMMAND.
 class CMenu {
  public:
+  // An empty menu.
   CMenu();
   CMenu(const CMenu&) = delete;
   CMenu& operator=(const CMenu&) = delete;
@@ -23,9 +20,6 @@ class CMenu {
   // Returns FALSE, appending nothing, for any other flag and for MF_STRING without a text.
   BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr);
 
- private:
-  friend class CWnd;
-  friend class QtAccess;
-
-  std::unique_ptr<QMenu> m_menu;
+  // The menu's handle; valid for the life of the object.
+  HMENU m_hMenu = nullptr;
 };

@@ -3,7 +3,7 @@
 #include <span>
 #include <variant>
 
-#include "platform/win_types.h"
+#include "platform/win_vocabulary.h"
 
 class CCmdTarget;
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <memory>
-
-#include "platform/win_types.h"
+#include "platform/win_vocabulary.h"
 
 class CWnd;
 
@@ -19,6 +17,6 @@ class CPaintDC {
   // The device context, or nullptr when it could not open.
   HDC GetSafeHdc() const;
 
- private:
-  std::unique_ptr<DeviceContext> m_dc;
+  // The device context's handle; nullptr when it could not open.
+  HDC m_hDC = nullptr;
 };

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/cmd_target.h"
-#include "platform/win_types.h"
+#include "platform/win_vocabulary.h"
 
 class CWnd;
 
@@ -30,9 +30,6 @@ class CWinApp : public CCmdTarget {
   LPCTSTR m_pszAppName = "";
   // The company key recorded by SetRegistryKey, empty until then (CP932).
   LPCTSTR m_pszRegistryKey = "";
-  // The name per-user settings would be kept under: the application's name once
-  // SetRegistryKey has been called, empty until then.
-  LPCTSTR m_pszProfileName = "";
 
  protected:
   // Records the company key under which per-user settings would be kept. Nothing is opened,
@@ -46,14 +43,13 @@ class CWinApp : public CCmdTarget {
 
   std::string m_appName;
   std::string m_registryKey;
-  std::string m_profileName;
 };
 
 // The application object, or nullptr before it is constructed.
 CWinApp* AfxGetApp();
 
-// The entry routine: starts Qt on the display (without parsing the command line), names the
-// application after the executable and calls InitInstance; runs the message loop when that
-// returns TRUE. Returns 0 when the program ends normally. When no display can be opened it
-// prints one line to stderr and returns 1 (it never aborts).
+// The entry routine: starts the backend on the display (without parsing the command line),
+// names the application after the executable and calls InitInstance; runs the message loop
+// when that returns TRUE. Returns 0 when the program ends normally. When no display can be opened
+// it prints one line to stderr and returns 1 (it never aborts).
 int AfxWinMain(int argc, char* argv[]);

@@ -1,7 +1,7 @@
 #include "platform/win_string.h"
 
 #include "platform/codepage.h"
-#include "res/templates.h"
+#include "platform/resource_table.h"
 
 BOOL CString::LoadString(UINT nID) {
   m_text.clear();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/win_types.h"
+#include "platform/win_vocabulary.h"
 
 // A CP932 string, as the dialogs hold the texts of the resources.
 class CString {

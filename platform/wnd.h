@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "platform/cmd_target.h"
-#include "platform/win_types.h"
+#include "platform/win_vocabulary.h"
 
 class CMenu;
-class QWidget;
 
-// A window: a dialog or one of its controls. It forwards to the Qt widget it stands for,
-// which exists from the dialog's creation to the end of its modal loop; without a window,
-// the members do nothing and return 0, FALSE or nullptr.
+// A window: a dialog or one of its controls. It forwards to the backend's window its handle
+// stands for, which exists from the dialog's creation to the end of its modal loop; without
+// a window, the members do nothing and return 0, FALSE or nullptr.
 class CWnd : public CCmdTarget {
  public:
   CWnd();
@@ -46,11 +45,14 @@ class CWnd : public CCmdTarget {
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
   // The window's system menu, or nullptr when it has none (no WS_SYSMENU, or no window).
-  // With bRevert TRUE the menu goes back to its standard entries and nullptr is returned.
+  // Called with bRevert FALSE.
   CMenu* GetSystemMenu(BOOL bRevert);
 
+  // The window's handle; nullptr while it has no window.
+  HWND m_hWnd = nullptr;
+
  protected:
-  // Default processing of WM_PAINT: the window paints itself as Qt does.
+  // Default processing of WM_PAINT: the window paints itself as the backend does.
   void OnPaint();
   // Default processing of WM_SYSCOMMAND: move, minimise, restore, close, open the system
   // menu.
@@ -63,14 +65,12 @@ class CWnd : public CCmdTarget {
   // DefWindowProc.
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
-  // What the window does with a message no entry handles.
+  // What the window does with a message no entry handles. WM_CONTEXTMENU opens the system
+  // menu at the screen point its lParam packs (x in the low word, y in the high word).
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
   friend class CDialog;
-  friend class CPaintDC;
-  friend class DialogWidget;
-  friend class QtAccess;
 
   struct Message {
     UINT message = 0;
@@ -78,13 +78,6 @@ class CWnd : public CCmdTarget {
     LPARAM lParam = 0;
   };
 
-  // Shows the system menu with its top-left corner at the screen point (x, y) and sends the
-  // chosen command as WM_SYSCOMMAND.
-  void TrackSystemMenu(int x, int y);
-  // Enables the standard system-menu entries this window can carry out now.
-  void UpdateSystemMenu();
-
-  QWidget* m_widget = nullptr;
   int m_id = 0;
   DWORD m_style = 0;
   std::vector<std::unique_ptr<CWnd>> m_children;
@@ -92,8 +85,4 @@ class CWnd : public CCmdTarget {
   Message m_currentMessage;
   HICON m_bigIcon = nullptr;
   HICON m_smallIcon = nullptr;
-  // Inside the widget's paint event: a CPaintDC may open.
-  bool m_painting = false;
-  // Set by tests: IsIconic reports TRUE while the window is painted.
-  bool m_reportIconic = false;
 };

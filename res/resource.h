@@ -1,6 +1,8 @@
 #pragma once
 
-// Resource and control numbers shared by the dialogs, their templates and the core.
+// The application's own resource and control numbers, shared by the dialogs, their templates
+// and the core. The system's and the framework's (IDOK, IDCANCEL, ID_HELP, IDC_STATIC) come
+// with platform/win_vocabulary.h.
 
 // Dialog templates.
 #define IDD_ABOUT_BOX 100
@@ -12,10 +14,6 @@
 // Icons.
 #define IDI_APP 128
 
-// Standard command identifiers.
-#define IDOK 1
-#define IDCANCEL 2
-
 // Edit fields of the calculator.
 #define IDC_NUMERATOR 1000
 #define IDC_DENOMINATOR 1001
@@ -24,9 +22,3 @@
 
 // System-menu command of the About entry (the low four bits are free for the system).
 #define ID_SYS_ABOUT 0x0010
-
-// The framework's Help command.
-#define ID_HELP 0xE146
-
-// Identifier of controls that are never addressed.
-#define IDC_STATIC (-1)

@@ -2,7 +2,7 @@
 
 #include "platform/dialog.h"
 #include "platform/message_map.h"
-#include "platform/win_types.h"
+#include "platform/win_vocabulary.h"
 
 // The calculator: four fields (numerator, denominator, repetitions, winning percentage) and
 // the "enter" button. Each press of "enter" (or Enter anywhere in the dialog) fills in the

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/dialog.h"
-#include "platform/dialog_units.h"
+#include "platform/qt/dialog_units.h"
 #include "res/resource.h"
 #include "res/templates.h"
 #include "tests/platform/qt_test_support.h"
@@ -34,12 +34,12 @@ DialogBaseUnits MeasuredBaseUnits(QFont font) {
   return BaseUnitsFromMetrics(letters, metrics.height());
 }
 
+// The control of template item `index`: the window's controls are its direct children, created
+// in template order.
 QWidget* ItemWidget(const QWidget& window, std::size_t index) {
-  for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    const QVariant value = child->property("templateIndex");
-    if (value.isValid() && value.toInt() == static_cast<int>(index)) return child;
-  }
-  return nullptr;
+  const QList<QWidget*> controls = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  return index < static_cast<std::size_t>(controls.size()) ? controls[static_cast<qsizetype>(index)]
+                                                           : nullptr;
 }
 
 struct TemplateCase {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/dialog.h"
-#include "platform/qt_access.h"
+#include "platform/qt/qt_access.h"
 #include "platform/user_api.h"
 #include "platform/win_app.h"
 #include "res/resource.h"
@@ -146,7 +146,6 @@ TEST(WinAppTest, SetRegistryKeyOnlyRecordsTheName) {
   // "会社" in CP932
   g_app.RecordKey("\x89\xef\x8e\xd0");
   EXPECT_STREQ(g_app.m_pszRegistryKey, "\x89\xef\x8e\xd0");
-  EXPECT_STREQ(g_app.m_pszProfileName, g_app.m_pszAppName);
 }
 
 TEST(WinAppTest, CommonControlsTakeTheStructureOfTheirSize) {

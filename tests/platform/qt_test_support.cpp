@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "platform/qt_access.h"
+#include "platform/qt/qt_access.h"
 
 QTimer* WhenNextModalOpens(const QWidget* current, std::function<void(QWidget& window)> steps) {
   auto* poll = new QTimer(qApp);

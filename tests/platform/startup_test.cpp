@@ -1,4 +1,4 @@
-#include "platform/startup.h"
+#include "platform/qt/startup.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 
 #include "platform/dialog.h"
 #include "platform/menu.h"
-#include "platform/qt_access.h"
+#include "platform/qt/qt_access.h"
 #include "platform/win_app.h"
 #include "platform/win_string.h"
 #include "res/resource.h"
@@ -110,10 +110,6 @@ TEST(SystemMenuTest, AppendedEntriesFollowTheStandardOnes) {
     std::vector<MenuLine> lines = Lines(*QtAccess::Menu(*menu));
     for (std::size_t i = 0; i < kStandardLines.size(); ++i) lines[i].enabled = expected[i].enabled;
     EXPECT_EQ(lines, expected);
-
-    EXPECT_EQ(dialog.GetSystemMenu(TRUE), nullptr);
-    EXPECT_EQ(Lines(*QtAccess::Menu(*dialog.GetSystemMenu(FALSE))).size(), kStandardLines.size())
-        << "reverting drops the appended entries";
   });
 }
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "platform/menu.h"
-#include "platform/qt_access.h"
+#include "platform/qt/qt_access.h"
 #include "platform/win_app.h"
 #include "res/resource.h"
 #include "tests/platform/qt_test_support.h"

@@ -29,7 +29,9 @@ done
 [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 display=":$(head -n 1 "$work/display")"
 
+# A dead session bus: nothing may start one (D-Bus autolaunch would write into HOME).
 env -i PATH="$PATH" DISPLAY="$display" HOME="$home" TMPDIR="$home" XDG_RUNTIME_DIR="$home" \
+  DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
   XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
   XDG_DATA_HOME="$home/.local/share" XDG_STATE_HOME="$home/.local/state" \
   "$program" >"$work/stdout" 2>"$work/stderr" &

@@ -13,8 +13,8 @@
 #include <ostream>
 #include <string>
 
-#include "platform/icon_resource.h"
-#include "platform/qt_access.h"
+#include "platform/qt/icon_resource.h"
+#include "platform/qt/qt_access.h"
 #include "platform/user_api.h"
 #include "res/resource.h"
 #include "tests/platform/qt_test_support.h"

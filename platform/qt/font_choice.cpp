@@ -1,4 +1,4 @@
-#include "platform/font_choice.h"
+#include "platform/qt/font_choice.h"
 
 #include <algorithm>
 #include <array>

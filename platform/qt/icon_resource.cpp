@@ -1,24 +1,10 @@
-#include "platform/icon_resource.h"
+#include "platform/qt/icon_resource.h"
 
 #include <map>
 #include <memory>
 
 #include "platform/embedded_image.h"
-#include "res/resource.h"
-
-namespace {
-
-struct IconPicture {
-  int id = 0;
-  const EmbeddedImage* picture = nullptr;
-};
-
-// The icons compiled into the program.
-constexpr IconPicture kIcons[] = {
-    {IDI_APP, &kAppIconImage},
-};
-
-}  // namespace
+#include "platform/resource_table.h"
 
 const QImage& IconResource::Standard() const {
   if (m_standard.isNull()) {
@@ -31,9 +17,8 @@ const QImage& IconResource::Standard() const {
 const IconResource* FindIconResource(int id) {
   static std::map<int, std::unique_ptr<IconResource>> loaded;
   if (const auto it = loaded.find(id); it != loaded.end()) return it->second.get();
-  for (const IconPicture& icon : kIcons) {
-    if (icon.id != id) continue;
-    const EmbeddedImage& picture = *icon.picture;
+  if (const EmbeddedImage* found = FindIconPicture(id)) {
+    const EmbeddedImage& picture = *found;
     auto resource = std::make_unique<IconResource>();
     // Wraps the compiled-in pixels without copying them; they live as long as the program.
     resource->image = QImage(picture.pixels, picture.width, picture.height, picture.width * 4,

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "platform/win_types.h"
+#include "platform/win_vocabulary.h"
 
 // An icon of the application's resources, as LoadIcon hands it out.
 struct IconResource {

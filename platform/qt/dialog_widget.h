@@ -2,6 +2,9 @@
 
 #include <QDialog>
 #include <optional>
+#include <vector>
+
+#include "platform/win_vocabulary.h"
 
 class CDialog;
 class QCloseEvent;
@@ -10,6 +13,13 @@ class QContextMenuEvent;
 class QKeyEvent;
 class QPaintEvent;
 
+// One control of the window, made from a template item.
+struct BuiltControl {
+  int id = 0;
+  DWORD style = 0;
+  QWidget* widget = nullptr;
+};
+
 // The Qt window of a CDialog. It turns the window's events into the dialog's messages:
 //   paint event                          -> WM_PAINT
 //   Enter / Return (focus not on a button) -> WM_COMMAND, BN_CLICKED, the default button's id
@@ -17,11 +27,23 @@ class QPaintEvent;
 //   the close button, Alt+F4             -> WM_SYSCOMMAND, SC_CLOSE
 //   Alt+Space                            -> WM_SYSCOMMAND, SC_KEYMENU
 //   F1                                   -> WM_COMMAND, ID_HELP
-//   right click on the background        -> the system menu
+//   right click on the background        -> WM_CONTEXTMENU at the click's screen point
 // and moves the focus with the arrow keys among the controls of a button's group.
 class DialogWidget final : public QDialog {
  public:
   DialogWidget(CDialog& dialog, QWidget* parent, Qt::WindowFlags flags);
+
+  // The dialog's controls in template order, once they are built.
+  void SetControls(std::vector<BuiltControl> controls);
+
+  // Ends the modal loop with `result`, or has exec() not start it when it has not started.
+  void End(int result);
+  // Whether End has been called, and with which result.
+  bool HasEnded() const { return m_ended; }
+  int Result() const { return m_result; }
+
+  // Inside the paint event: a CPaintDC may open.
+  bool IsPainting() const { return m_paintEvent != nullptr; }
 
   // Paints the window the way Qt does; only inside the paint event it is handling.
   void PaintDefault();
@@ -53,5 +75,8 @@ class DialogWidget final : public QDialog {
   bool MoveFocusInGroup(bool forward);
 
   CDialog& m_dialog;
+  std::vector<BuiltControl> m_controls;
   QPaintEvent* m_paintEvent = nullptr;
+  bool m_ended = false;
+  int m_result = 0;
 };

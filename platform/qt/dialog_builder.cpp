@@ -1,4 +1,4 @@
-#include "platform/dialog_builder.h"
+#include "platform/qt/dialog_builder.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -11,10 +11,10 @@
 #include <QStringList>
 #include <string>
 
-#include "platform/ansi_text.h"
-#include "platform/dialog_widget.h"
-#include "platform/font_choice.h"
-#include "platform/icon_resource.h"
+#include "platform/qt/ansi_text.h"
+#include "platform/qt/dialog_widget.h"
+#include "platform/qt/font_choice.h"
+#include "platform/qt/icon_resource.h"
 
 namespace {
 
@@ -163,7 +163,6 @@ std::vector<BuiltControl> BuildControls(const DialogTemplate& dialog, DialogWidg
     window.WatchControl(*widget);
     widget->setObjectName(item.id == IDC_STATIC ? QStringLiteral("static_%1").arg(index)
                                                 : QStringLiteral("control_%1").arg(item.id));
-    widget->setProperty("templateIndex", static_cast<int>(index));
     controls.push_back({item.id, item.style, widget});
   }
 

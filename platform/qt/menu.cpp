@@ -3,19 +3,21 @@
 #include <QAction>
 #include <QMenu>
 
-#include "platform/ansi_text.h"
+#include "platform/qt/ansi_text.h"
+#include "platform/qt/handles.h"
 
-CMenu::CMenu() : m_menu(std::make_unique<QMenu>()) {}
+CMenu::CMenu() : m_hMenu(HandleOf(new QMenu)) {}
 
-CMenu::~CMenu() = default;
+CMenu::~CMenu() { delete MenuOf(m_hMenu); }
 
 BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem) {
+  QMenu& menu = *MenuOf(m_hMenu);
   if (nFlags == MF_SEPARATOR) {
-    m_menu->addSeparator();
+    menu.addSeparator();
     return TRUE;
   }
   if (nFlags != MF_STRING || lpszNewItem == nullptr) return FALSE;
-  QAction* action = m_menu->addAction(FromAnsi(lpszNewItem));
+  QAction* action = menu.addAction(FromAnsi(lpszNewItem));
   action->setData(static_cast<uint>(nIDNewItem));
   return TRUE;
 }

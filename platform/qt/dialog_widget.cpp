@@ -1,4 +1,4 @@
-#include "platform/dialog_widget.h"
+#include "platform/qt/dialog_widget.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -6,9 +6,12 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "platform/dialog.h"
+#include "platform/qt/handles.h"
 
 namespace {
 
@@ -20,6 +23,16 @@ WPARAM CommandParam(int id, UINT code) {
 
 DialogWidget::DialogWidget(CDialog& dialog, QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), m_dialog(dialog) {}
+
+void DialogWidget::SetControls(std::vector<BuiltControl> controls) {
+  m_controls = std::move(controls);
+}
+
+void DialogWidget::End(int result) {
+  m_ended = true;
+  m_result = result;
+  done(result);
+}
 
 void DialogWidget::PaintDefault() {
   if (m_paintEvent != nullptr) QDialog::paintEvent(m_paintEvent);
@@ -45,9 +58,7 @@ void DialogWidget::reject() { ButtonClicked(IDCANCEL); }
 
 void DialogWidget::paintEvent(QPaintEvent* event) {
   m_paintEvent = event;
-  m_dialog.m_painting = true;
   m_dialog.SendMessage(WM_PAINT);
-  m_dialog.m_painting = false;
   m_paintEvent = nullptr;
 }
 
@@ -98,32 +109,36 @@ bool DialogWidget::HandleKey(const QKeyEvent& event) {
 }
 
 void DialogWidget::closeEvent(QCloseEvent* event) {
-  if (!m_dialog.m_ended) m_dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+  if (!m_ended) m_dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
   // The window goes only when the dialog has ended.
-  event->setAccepted(m_dialog.m_ended);
+  event->setAccepted(m_ended);
 }
 
 void DialogWidget::contextMenuEvent(QContextMenuEvent* event) {
-  m_dialog.TrackSystemMenu(event->globalPos().x(), event->globalPos().y());
+  const QPoint at = event->globalPos();
+  const auto point = (static_cast<std::uint32_t>(static_cast<std::uint16_t>(at.y())) << 16) |
+                     static_cast<std::uint16_t>(at.x());
+  m_dialog.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(HandleOf(this)),
+                       static_cast<LPARAM>(point));
   event->accept();
 }
 
 std::optional<int> DialogWidget::DefaultButtonId() const {
-  for (const std::unique_ptr<CWnd>& child : m_dialog.m_children) {
-    const auto* button = qobject_cast<const QPushButton*>(child->m_widget);
+  for (const BuiltControl& control : m_controls) {
+    const auto* button = qobject_cast<const QPushButton*>(control.widget);
     if (button == nullptr || !button->isDefault()) continue;
     if (!button->isEnabled()) return std::nullopt;
-    return child->m_id;
+    return control.id;
   }
   return IDOK;
 }
 
 bool DialogWidget::MoveFocusInGroup(bool forward) {
-  const auto& children = m_dialog.m_children;
+  const std::vector<BuiltControl>& children = m_controls;
   const QWidget* focused = focusWidget();
   std::size_t current = children.size();
   for (std::size_t i = 0; i < children.size(); ++i) {
-    if (children[i]->m_widget == focused) current = i;
+    if (children[i].widget == focused) current = i;
   }
   if (current == children.size() || qobject_cast<const QPushButton*>(focused) == nullptr) {
     return false;
@@ -131,13 +146,13 @@ bool DialogWidget::MoveFocusInGroup(bool forward) {
   // The group runs from the control with WS_GROUP at or before the focused one to the
   // control before the next WS_GROUP; the first control starts a group in any case.
   std::size_t first = current;
-  while (first > 0 && (children[first]->m_style & WS_GROUP) == 0) --first;
+  while (first > 0 && (children[first].style & WS_GROUP) == 0) --first;
   std::size_t end = current + 1;
-  while (end < children.size() && (children[end]->m_style & WS_GROUP) == 0) ++end;
+  while (end < children.size() && (children[end].style & WS_GROUP) == 0) ++end;
   const std::size_t size = end - first;
   for (std::size_t step = 1; step < size; ++step) {
     const std::size_t offset = forward ? step : size - step;
-    QWidget* candidate = children[first + (current - first + offset) % size]->m_widget;
+    QWidget* candidate = children[first + (current - first + offset) % size].widget;
     if (candidate->isVisible() && candidate->isEnabled() &&
         candidate->focusPolicy() != Qt::NoFocus) {
       candidate->setFocus(Qt::OtherFocusReason);

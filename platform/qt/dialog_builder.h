@@ -4,11 +4,11 @@
 #include <Qt>
 #include <vector>
 
-#include "platform/dialog_units.h"
-#include "platform/win_types.h"
-#include "res/dialog_template.h"
+#include "platform/qt/dialog_units.h"
+#include "platform/qt/dialog_widget.h"
+#include "platform/resource_table.h"
+#include "platform/win_vocabulary.h"
 
-class DialogWidget;
 class QWidget;
 
 // Turns a dialog template into Qt widgets.
@@ -29,16 +29,8 @@ DialogBaseUnits BaseUnitsOf(const QFont& font);
 // WS_EX_APPWINDOW, a dialog over its owner otherwise.
 Qt::WindowFlags DialogWindowFlags(DWORD style, DWORD exStyle);
 
-// One control made from a template item.
-struct BuiltControl {
-  int id = 0;
-  DWORD style = 0;
-  QWidget* widget = nullptr;
-};
-
 // Creates the controls of `dialog` as children of `window`, in template order (which is
 // their tab order), placed and sized from dialog units with `units`. Buttons report their
-// clicks to `window`. The controls are named "control_<id>" (statics "static_<index>") and
-// carry their template index in the property "templateIndex".
+// clicks to `window`. The controls are named "control_<id>" (statics "static_<index>").
 std::vector<BuiltControl> BuildControls(const DialogTemplate& dialog, DialogWidget& window,
                                         const DialogBaseUnits& units);

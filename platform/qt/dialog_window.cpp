@@ -1,17 +1,17 @@
-#include "platform/dialog.h"
-
 #include <QApplication>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 #include <algorithm>
 
-#include "platform/ansi_text.h"
-#include "platform/dialog_builder.h"
-#include "platform/dialog_widget.h"
+#include "platform/dialog.h"
 #include "platform/menu.h"
+#include "platform/qt/ansi_text.h"
+#include "platform/qt/dialog_builder.h"
+#include "platform/qt/dialog_widget.h"
+#include "platform/qt/handles.h"
+#include "platform/resource_table.h"
 #include "platform/win_app.h"
-#include "res/templates.h"
 
 namespace {
 
@@ -51,36 +51,20 @@ QPoint DialogPosition(const DialogTemplate& dialog, const DialogBaseUnits& units
 
 }  // namespace
 
-constexpr MessageMapEntry CDialog::kMessageEntries[] = {
-    {WM_COMMAND, BN_CLICKED, IDOK, Handler<&CDialog::OnOK>},
-    {WM_COMMAND, BN_CLICKED, IDCANCEL, Handler<&CDialog::OnCancel>},
-};
-
-constexpr MessageMap CDialog::kMessageMap = {&CWnd::kMessageMap, kMessageEntries};
-
-const MessageMap* CDialog::GetMessageMap() const { return &kMessageMap; }
-
-CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
-    : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
-
-CDialog::~CDialog() = default;
-
 INT_PTR CDialog::DoModal() {
   const DialogTemplate* dialog = FindDialogTemplate(static_cast<int>(m_nIDTemplate));
-  if (dialog == nullptr || m_widget != nullptr ||
+  if (dialog == nullptr || m_hWnd != nullptr ||
       qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
     return -1;
   }
   CWnd* owner = ModalOwner();
-  QWidget* ownerWidget = owner != nullptr ? owner->m_widget : nullptr;
+  QWidget* ownerWidget = owner != nullptr ? WidgetOf(owner->m_hWnd) : nullptr;
 
-  m_dialogWidget = std::make_unique<DialogWidget>(
+  auto dialogWidget = std::make_unique<DialogWidget>(
       *this, ownerWidget, DialogWindowFlags(dialog->style, dialog->exStyle));
-  DialogWidget& window = *m_dialogWidget;
-  m_widget = &window;
+  DialogWidget& window = *dialogWidget;
+  m_hWnd = HandleOf(&window);
   m_style = dialog->style;
-  m_ended = false;
-  m_result = 0;
   window.setObjectName(QStringLiteral("dialog_%1").arg(dialog->id));
   window.setWindowTitle(FromUtf8(dialog->caption));
   const QFont font = DialogFont(dialog->style, dialog->font);
@@ -90,17 +74,19 @@ INT_PTR CDialog::DoModal() {
   window.setFixedSize(MulDiv(dialog->cx, units.cx, 4), MulDiv(dialog->cy, units.cy, 8));
   // The owner (and only the owner) takes no input while the dialog runs.
   window.setWindowModality(Qt::WindowModal);
-  for (const BuiltControl& control : BuildControls(*dialog, window, units)) {
+  std::vector<BuiltControl> controls = BuildControls(*dialog, window, units);
+  for (const BuiltControl& control : controls) {
     auto child = std::make_unique<CWnd>();
-    child->m_widget = control.widget;
+    child->m_hWnd = HandleOf(control.widget);
     child->m_id = control.id;
     child->m_style = control.style;
     m_children.push_back(std::move(child));
   }
+  window.SetControls(std::move(controls));
 
   if (OnInitDialog() != FALSE) {
     for (const std::unique_ptr<CWnd>& child : m_children) {
-      QWidget* control = child->m_widget;
+      QWidget* control = WidgetOf(child->m_hWnd);
       if ((child->m_style & WS_TABSTOP) != 0 && !control->isHidden() && control->isEnabled()) {
         control->setFocus(Qt::TabFocusReason);
         break;
@@ -112,36 +98,28 @@ INT_PTR CDialog::DoModal() {
   window.winId();
   window.move(DialogPosition(*dialog, units, window.frameGeometry().size(), ownerWidget));
 
-  const int result = m_ended ? m_result : window.exec();
+  const int result = window.HasEnded() ? window.Result() : window.exec();
 
   m_systemMenu.reset();
   m_children.clear();
-  m_widget = nullptr;
+  m_hWnd = nullptr;
   m_bigIcon = nullptr;
   m_smallIcon = nullptr;
-  m_dialogWidget.reset();
+  dialogWidget.reset();
   // The owner takes input again and gets the keyboard back.
-  if (owner != nullptr && owner->m_widget != nullptr) owner->m_widget->activateWindow();
+  if (owner != nullptr && owner->m_hWnd != nullptr) WidgetOf(owner->m_hWnd)->activateWindow();
   return result;
 }
 
-BOOL CDialog::OnInitDialog() { return TRUE; }
-
 void CDialog::EndDialog(int nResult) {
-  if (m_dialogWidget == nullptr) return;
-  m_ended = true;
-  m_result = nResult;
-  m_dialogWidget->done(nResult);
+  // A dialog's window is always its DialogWidget.
+  if (m_hWnd != nullptr) static_cast<DialogWidget*>(WidgetOf(m_hWnd))->End(nResult);
 }
-
-void CDialog::OnOK() { EndDialog(IDOK); }
-
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT:
-      if (m_dialogWidget != nullptr) m_dialogWidget->PaintDefault();
+      if (m_hWnd != nullptr) static_cast<DialogWidget*>(WidgetOf(m_hWnd))->PaintDefault();
       return 0;
     case WM_CLOSE:
       SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
@@ -154,6 +132,6 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 CWnd* CDialog::ModalOwner() const {
   CWnd* owner = m_pParentWnd;
   if (owner == nullptr && AfxGetApp() != nullptr) owner = AfxGetApp()->m_pMainWnd;
-  if (owner == this || owner == nullptr || owner->m_widget == nullptr) return nullptr;
+  if (owner == this || owner == nullptr || owner->m_hWnd == nullptr) return nullptr;
   return owner;
 }

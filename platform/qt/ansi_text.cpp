@@ -1,4 +1,4 @@
-#include "platform/ansi_text.h"
+#include "platform/qt/ansi_text.h"
 
 #include <optional>
 

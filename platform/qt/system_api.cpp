@@ -1,9 +1,8 @@
-#include "platform/user_api.h"
-
 #include <QPoint>
 
-#include "platform/device_context.h"
-#include "platform/icon_resource.h"
+#include "platform/qt/device_context.h"
+#include "platform/qt/icon_resource.h"
+#include "platform/qt/win_api.h"
 
 HICON LoadIcon(UINT nIDResource) { return FindIconResource(static_cast<int>(nIDResource)); }
 
@@ -21,5 +20,3 @@ int GetSystemMetrics(int nIndex) {
 BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
   return picce != nullptr && picce->dwSize == sizeof(INITCOMMONCONTROLSEX) ? TRUE : FALSE;
 }
-
-void AfxEnableControlContainer() {}

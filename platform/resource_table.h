@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "platform/embedded_image.h"
+
+// The application's resources as the layer reads them: dialog templates, the string table
+// and the icons. The layer declares the form; the application defines the one table,
+// kAppResources. Positions and sizes are dialog units; styles are the window-style words as
+// stored in a template. Texts are UTF-8.
+
+// The predefined control classes a template names.
+enum class ControlClass { kButton, kEdit, kStatic };
+
+// One control of a dialog template.
+struct DialogItemTemplate {
+  ControlClass controlClass = ControlClass::kStatic;
+  int id = 0;
+  // The control's text; empty for an icon.
+  std::string_view text;
+  // The icon resource an icon static shows; 0 for every other control.
+  int iconId = 0;
+  int x = 0;
+  int y = 0;
+  int cx = 0;
+  int cy = 0;
+  std::uint32_t style = 0;
+};
+
+// The font a template asks for: face name, size in points, weight, italic, character set.
+struct DialogFontTemplate {
+  std::string_view face;
+  int pointSize = 0;
+  int weight = 0;
+  bool italic = false;
+  int charset = 0;
+};
+
+// A dialog template: caption, origin and size, styles, font and the controls in template
+// order (which is also their tab order).
+struct DialogTemplate {
+  int id = 0;
+  std::string_view caption;
+  int x = 0;
+  int y = 0;
+  int cx = 0;
+  int cy = 0;
+  std::uint32_t style = 0;
+  std::uint32_t exStyle = 0;
+  DialogFontTemplate font;
+  std::span<const DialogItemTemplate> items;
+};
+
+// One entry of the string table.
+struct StringResource {
+  int id = 0;
+  std::string_view text;
+};
+
+// One icon: its number and its picture.
+struct IconPicture {
+  int id = 0;
+  const EmbeddedImage* picture = nullptr;
+};
+
+// Everything the application's resources hold.
+struct ResourceTable {
+  std::span<const DialogTemplate* const> dialogs;
+  std::span<const StringResource> strings;
+  std::span<const IconPicture> icons;
+};
+
+// The application's resources, defined by the application.
+extern const ResourceTable kAppResources;
+
+// The dialog template with the number `id` in kAppResources, or nullptr when there is none.
+const DialogTemplate* FindDialogTemplate(int id);
+
+// The string-table entry with the number `id` in kAppResources, or nullptr when there is
+// none.
+const StringResource* FindStringResource(int id);
+
+// The icon with the number `id` in kAppResources, or nullptr when there is none.
+const EmbeddedImage* FindIconPicture(int id);

@@ -1,0 +1,49 @@
+#include "res/templates.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+// The templates write their styles as names; the words they make are the ones a template
+// stores, bit for bit.
+
+namespace {
+
+struct StyleCase {
+  const char* name;
+  std::uint32_t style;
+  std::uint32_t word;
+};
+
+TEST(TemplatesTest, StyleNamesMakeTheStoredWords) {
+  const StyleCase cases[] = {
+      {"calculator", kCalculatorTemplate.style, 0x90CA00C0},
+      {"calculator extended", kCalculatorTemplate.exStyle, 0x00040000},
+      {"calculator enter", kCalculatorItems[0].style, 0x50010001},
+      {"calculator title", kCalculatorItems[1].style, 0x50020001},
+      {"calculator chance label", kCalculatorItems[2].style, 0x50020000},
+      {"numerator", kCalculatorItems[3].style, 0x50810080},
+      {"denominator", kCalculatorItems[4].style, 0x50810080},
+      {"slash", kCalculatorItems[5].style, 0x50020000},
+      {"repetitions label", kCalculatorItems[6].style, 0x50020000},
+      {"repetitions", kCalculatorItems[7].style, 0x50810080},
+      {"winning percentage label", kCalculatorItems[8].style, 0x50020000},
+      {"winning percentage", kCalculatorItems[9].style, 0x50810080},
+      {"numerator and denominator heads", kCalculatorItems[10].style, 0x50020000},
+      {"percent sign", kCalculatorItems[11].style, 0x50020000},
+      {"about box", kAboutBoxTemplate.style, 0x80C800C8},
+      {"about box extended", kAboutBoxTemplate.exStyle, 0x00000000},
+      {"about icon", kAboutBoxItems[0].style, 0x50000003},
+      {"about name", kAboutBoxItems[1].style, 0x50020080},
+      {"about second line", kAboutBoxItems[2].style, 0x50020000},
+      {"about OK", kAboutBoxItems[3].style, 0x50030001},
+  };
+  for (const StyleCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.style, c.word);
+  }
+  EXPECT_EQ(std::size(kCalculatorItems), 12u);
+  EXPECT_EQ(std::size(kAboutBoxItems), 4u);
+}
+
+}  // namespace
