@@ -1,7 +1,6 @@
 // The POSIX side of varnodel-calc: main(), the command line as bytes (UTF-8 expected), and
 // the standard streams through read(2) and write(2), with no buffering of their own.
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,7 +22,6 @@ class PosixConsole final : public Console {
       const ssize_t count = read(STDIN_FILENO, buffer, size);
       if (count >= 0) return count;
       if (errno == EINTR) continue;
-      if (errno == EAGAIN && Wait(STDIN_FILENO, POLLIN)) continue;
       m_error = errno;
       return -1;
     }
@@ -35,15 +33,6 @@ class PosixConsole final : public Console {
   std::string LastErrorText() override { return std::strerror(m_error); }
 
  private:
-  // Waits until `fd`, set non-blocking by someone else, is ready for `events`.
-  static bool Wait(int fd, short events) {
-    pollfd entry{fd, events, 0};
-    while (poll(&entry, 1, -1) < 0) {
-      if (errno != EINTR) return false;
-    }
-    return true;
-  }
-
   bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
       const ssize_t count = write(fd, bytes.data(), bytes.size());
@@ -52,7 +41,6 @@ class PosixConsole final : public Console {
         continue;
       }
       if (errno == EINTR) continue;
-      if (errno == EAGAIN && Wait(fd, POLLOUT)) continue;
       m_error = errno;
       return false;
     }
