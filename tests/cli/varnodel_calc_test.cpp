@@ -205,6 +205,7 @@ TEST(VarnodelCalcBatchTest, AnswersEqualOneRequestRuns) {
       {"1d2", "1/319", "3", ""},
       {"1", "319", unreachable, ""},
       {"1", "319", "", unreachable},
+      {"1", "319", unreachable, "50"},  // a second press after an unreachable target
       {"inf", "319", "319", ""},
       {"nan", "nan", "", "50"},
       {"1", "0", "", "50"},
