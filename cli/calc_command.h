@@ -40,10 +40,12 @@ inline constexpr std::size_t kArgumentBytesRead = 4 * (kFieldMaxTextBytes + 1) +
 // caller may pass just those and the cost of an argument is bounded whatever its length. One
 // request: the four texts go through ResolveEnter, draws as the repetitions field and percent as
 // the percentage field (an option not given is an empty field), and the update's text is printed in
-// UTF-8 with a newline. --table prints BuildMilestoneTable's table as TableAsText or TableAsTsv in
-// `language`; --batch answers standard input through RunBatch. Everything goes through `console`; a
-// failed write of standard output is reported on standard error and gives kExitWriteFailed. Returns
-// the exit status. Never throws on bad input.
+// UTF-8 with a newline. A --draws of exactly the message for an unreachable target (確率99%まで)
+// is no number of draws, as in the window: with --percent the percentage is answered, without it
+// there is nothing to compute. --table prints BuildMilestoneTable's table as TableAsText or
+// TableAsTsv in `language`; --batch answers standard input through RunBatch. Everything goes
+// through `console`; a failed write of standard output is reported on standard error and gives
+// kExitWriteFailed. Returns the exit status. Never throws on bad input.
 int RunVarnodelCalc(std::span<const std::string_view> args, HeadingLanguage language,
                     Console& console);
 

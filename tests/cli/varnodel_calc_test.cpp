@@ -16,6 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "calc/resolve.h"
+#include "cli/field_text.h"
+#include "res/resource.h"
+
 extern char** environ;
 
 namespace {
@@ -179,7 +183,16 @@ std::string SingleRunAnswer(const Request& r) {
     return "";
   }
   EXPECT_TRUE(result.out.ends_with("\n"));
-  return (r.draws.empty() ? "draws\t" : "percent\t") + result.out.substr(0, result.out.size() - 1);
+  // The one-request form prints no target; the core names the field it writes.
+  const std::string texts[] = {FieldTextFromUtf8(r.numerator), FieldTextFromUtf8(r.denominator),
+                               FieldTextFromUtf8(r.draws), FieldTextFromUtf8(r.percent)};
+  const std::optional<FieldUpdate> update = ResolveEnter({texts[0], texts[1], texts[2], texts[3]});
+  if (!update) {
+    ADD_FAILURE() << "the core gives no update where the program printed " << result.out;
+    return "";
+  }
+  return (update->field == IDC_WIN_PERCENT ? "percent\t" : "draws\t") +
+         result.out.substr(0, result.out.size() - 1);
 }
 
 TEST(VarnodelCalcBatchTest, AnswersEqualOneRequestRuns) {
