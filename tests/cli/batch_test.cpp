@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"NoLineFeedAtEnd", "1\t2\t2", "percent\t75.00\n", {}, kExitOk},
         BatchCase{
             "CrLf", "1\t2\t2\r\n1\t2\t\t75\r\n", "percent\t75.00\ndraws\t2.00\n", {}, kExitOk},
+        // The CR of CR LF is no text of the last field: the draws stay empty.
+        BatchCase{"CrLfAfterEmptyField", "1\t319\t\r\n1\t319\t\t\r\n", "\n\n", {}, kExitOk},
         BatchCase{"CrAtEndOfInput", "1\t2\t2\r", "percent\t75.00\n", {}, kExitOk},
         // A carriage return inside a field is one of its bytes: "31\r9" reads as 31.
         BatchCase{"CrInsideField", "1\t319\t31\r9\n", "percent\t9.27\n", {}, kExitOk},
@@ -141,6 +144,45 @@ INSTANTIATE_TEST_SUITE_P(
                                  "varnodel-calc: line 3: not valid UTF-8"},
                                 kExitUnread}),
     [](const ::testing::TestParamInfo<BatchCase>& row) { return std::string(row.param.name); });
+
+// Inputs made of the awkward pieces in any order: a line answered where it lies in one read
+// and a line gathered over many reads must give the same answers and messages.
+TEST(BatchReadSizeTest, AnswersDoNotDependOnWhereReadsEnd) {
+  const std::vector<std::string> pieces = {"1",
+                                           "319",
+                                           "\t",
+                                           "\t",
+                                           "\n",
+                                           "\r",
+                                           "\r\n",
+                                           "50",
+                                           "100",
+                                           " ",
+                                           "\xE7\xA2\xBA",
+                                           "\xE7\xA2",
+                                           "\xFF",
+                                           kUnreachable,
+                                           std::string(300, '9'),
+                                           std::string(150, '\xE7') + "\xA2\xBA"};
+  std::uint32_t state = 12345;
+  const auto next = [&state] {
+    state = state * 1103515245u + 12345u;
+    return state >> 16;
+  };
+  for (int round = 0; round < 50; ++round) {
+    SCOPED_TRACE(round);
+    std::string input;
+    for (int i = 0; i < 60; ++i) input += pieces[next() % pieces.size()];
+    StringConsole whole(input);
+    const int wholeStatus = RunBatch(whole, false);
+    for (const std::size_t readSize : {std::size_t{1}, std::size_t{5}, std::size_t{64}}) {
+      StringConsole pieced(input, readSize);
+      EXPECT_EQ(RunBatch(pieced, false), wholeStatus) << readSize;
+      EXPECT_EQ(pieced.out(), whole.out()) << readSize;
+      EXPECT_EQ(pieced.err(), whole.err()) << readSize;
+    }
+  }
+}
 
 // A console that records its writes and can fail them or the reading.
 class RecordingConsole final : public Console {
