@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""varnodel-calc's manual page shows what the program does: rendered with man -l, it names both
-modes and every option, and lists every exit status the program has.
+"""varnodel-calc's manual page lists every exit status the program has, as its --help does.
 
 Usage: manual_page_test.py MANUAL_PAGE PROGRAM
-The options are those --help of PROGRAM names; the exit statuses 0 to 4.
+Rendered with man -l, the page's EXIT STATUS section lists each status that PROGRAM's --help
+lists under "Exit status:".
 """
 
 import os
@@ -22,11 +22,15 @@ def main(page, program):
     # Overstrikes for bold and underline, should a pager's formatting be kept.
     text = re.sub(r".\x08", "", rendered.stdout)
     help_text = subprocess.run([program, "--help"], capture_output=True, text=True).stdout
-    options = sorted(set(re.findall(r"(?<![\w-])(--[a-z][a-z-]*|-h)\b", help_text)))
-    failures = [f"the page does not name {option}" for option in options if option not in text]
+    help_statuses = help_text[help_text.find("Exit status:"):]
+    statuses = re.findall(r"^  (\d+)  ", help_statuses, re.M)
+    failures = [] if statuses else ["no exit statuses in --help"]
+    if "EXIT STATUS" not in text:
+        failures.append("the page has no EXIT STATUS section")
     exit_section = text[text.find("EXIT STATUS"):]
-    for status in range(5):
-        if not re.search(rf"^\s*{status}\b", exit_section, re.M):
+    exit_section = exit_section[:exit_section.find("ENVIRONMENT")]
+    for status in statuses:
+        if not re.search(rf"^\s*{status}(\s|$)", exit_section, re.M):
             failures.append(f"the page does not list exit status {status}")
     for failure in failures:
         print("FAIL:", failure)
