@@ -4,8 +4,8 @@
 
 // The winning probability in percent of at least one win in r independent draws that each
 // win with probability n/d: 100 * (1 - ((d - n) / d)^r), computed in that order with the
-// standard pow. Nothing is rejected: d = 0, n > d, negative or fractional r give whatever
-// IEEE arithmetic gives (infinities or NaNs included).
+// core's pow (calc/core_math.h). Nothing is rejected: d = 0, n > d, negative or fractional r give
+// whatever IEEE arithmetic gives (infinities or NaNs included).
 double WinPercent(double n, double d, double r) noexcept;
 
 // The number of draws at which the winning probability reaches p percent:

@@ -7,7 +7,7 @@
 
 #include "calc/fields.h"
 #include "calc/resolve.h"
-#include "platform/codepage.h"
+#include "platform/codepage/codepage.h"
 #include "res/version.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/win_string.h"
 
-#include "platform/codepage.h"
+#include "platform/codepage/codepage.h"
 #include "platform/resource_table.h"
 
 BOOL CString::LoadString(UINT nID) {

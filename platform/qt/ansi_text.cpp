@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/codepage.h"
+#include "platform/codepage/codepage.h"
 
 QString FromUtf8(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/codepage.h"
+#include "platform/codepage/codepage.h"
 #include "platform/menu.h"
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/device_context.h"

@@ -1,4 +1,4 @@
-#include "platform/codepage.h"
+// UTF-8 <-> CP932 through glibc's iconv "CP932".
 
 #include <iconv.h>
 
@@ -6,49 +6,13 @@
 #include <cerrno>
 #include <cstddef>
 
+#include "platform/codepage/codepage.h"
+#include "platform/codepage/cp932_bytes.h"
+
 namespace {
 
 constexpr char kCp932Name[] = "CP932";
 constexpr char kUtf8Name[] = "UTF-8";
-constexpr char kReplacementUtf8[] = "\xEF\xBF\xBD";  // U+FFFD
-
-bool IsCp932LeadByte(unsigned char byte) noexcept {
-  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
-bool IsCp932TrailByte(unsigned char byte) noexcept {
-  return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
-}
-
-// Length of the well-formed UTF-8 sequence at the start of `text`, 0 if there is none.
-std::size_t Utf8SequenceLength(std::string_view text) noexcept {
-  const auto byteAt = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byteAt(0);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  // The range of the second byte excludes overlong forms, surrogates and values past U+10FFFF.
-  unsigned char secondMin = 0x80;
-  unsigned char secondMax = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) secondMin = 0xA0;
-    if (lead == 0xED) secondMax = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) secondMin = 0x90;
-    if (lead == 0xF4) secondMax = 0x8F;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) return 0;
-  if (byteAt(1) < secondMin || byteAt(1) > secondMax) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if (byteAt(i) < 0x80 || byteAt(i) > 0xBF) return 0;
-  }
-  return length;
-}
 
 // One iconv conversion descriptor per thread and direction, opened on first use and kept for
 // the thread's life; glibc loads the CP932 gconv module only once.
@@ -100,15 +64,6 @@ Converter& Cp932ToUtf8Converter() {
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view text) noexcept {
-  while (!text.empty()) {
-    const std::size_t length = Utf8SequenceLength(text);
-    if (length == 0) return false;
-    text.remove_prefix(length);
-  }
-  return true;
-}
-
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
   if (!IsValidUtf8(utf8)) return std::nullopt;
   Converter& converter = Utf8ToCp932Converter();
@@ -117,7 +72,7 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
     // Without the gconv module only ASCII, which CP932 shares, has a known form.
     out.reserve(utf8.size());
     while (!utf8.empty()) {
-      const std::size_t length = Utf8SequenceLength(utf8);
+      const std::size_t length = cp932::Utf8SequenceLength(utf8);
       out.push_back(length == 1 ? utf8.front() : '?');
       utf8.remove_prefix(length);
     }
@@ -130,7 +85,7 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
   std::size_t inLeft = utf8.size();
   while (converter.Convert(in, inLeft, out, outUsed) != 0) {
     // The input is well-formed, so a stop is a character with no CP932 form.
-    const std::size_t length = Utf8SequenceLength(std::string_view(in, inLeft));
+    const std::size_t length = cp932::Utf8SequenceLength(std::string_view(in, inLeft));
     out.resize(std::max(out.size(), outUsed + 1));
     out[outUsed++] = '?';
     in += length;
@@ -149,7 +104,7 @@ std::string Cp932ToUtf8(std::string_view cp932) {
       if (static_cast<unsigned char>(c) < 0x80) {
         out.push_back(c);
       } else {
-        out += kReplacementUtf8;
+        out += cp932::kReplacementUtf8;
       }
     }
     return out;
@@ -162,29 +117,13 @@ std::string Cp932ToUtf8(std::string_view cp932) {
   while (converter.Convert(in, inLeft, out, outUsed) != 0) {
     // A lead byte with a non-ASCII trail byte is one unknown character; any other stop is one
     // bad byte, so that an ASCII character after a stray lead byte is kept.
-    const auto lead = static_cast<unsigned char>(in[0]);
-    std::size_t skip = 1;
-    if (inLeft >= 2 && IsCp932LeadByte(lead)) {
-      const auto trail = static_cast<unsigned char>(in[1]);
-      if (trail >= 0x80 && IsCp932TrailByte(trail)) skip = 2;
-    }
+    const std::size_t skip = cp932::BadSequenceLength(std::string_view(in, inLeft));
     out.resize(std::max(out.size(), outUsed + 3));
-    out.replace(outUsed, 3, kReplacementUtf8, 3);
+    out.replace(outUsed, 3, cp932::kReplacementUtf8, 3);
     outUsed += 3;
     in += skip;
     inLeft -= skip;
   }
   out.resize(outUsed);
   return out;
-}
-
-std::string_view TruncateCp932(std::string_view cp932, std::size_t maxBytes) noexcept {
-  if (cp932.size() <= maxBytes) return cp932;
-  std::size_t end = 0;
-  while (end < cp932.size()) {
-    const std::size_t length = IsCp932LeadByte(static_cast<unsigned char>(cp932[end])) ? 2 : 1;
-    if (end + length > maxBytes) break;
-    end += length;
-  }
-  return cp932.substr(0, end);
 }

@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
-// Conversion between UTF-8 and the dialogs' code page, CP932 (Shift-JIS), through glibc's
-// iconv "CP932". Qt-free. Safe to call from any thread; none of these throws except on
-// allocation failure. Should the gconv module be missing, only ASCII converts and every other
+// Conversion between UTF-8 and the dialogs' code page, CP932 (Shift-JIS), free of any toolkit.
+// Two back ends give the same results: glibc's iconv "CP932" on Linux, and on Windows the
+// system's own code page 932 (MultiByteToWideChar / WideCharToMultiByte), whatever the
+// system's ANSI code page is. Safe to call from any thread; none of these throws except on
+// allocation failure. Should iconv lack its CP932 module, only ASCII converts and every other
 // character takes the replacement ("?" or U+FFFD).
 
 // Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF,

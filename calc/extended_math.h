@@ -1,0 +1,19 @@
+#pragma once
+
+// The power and the natural logarithm of doubles, computed in the x87 80-bit long double
+// format with extra-precise steps where a step would lose bits, and rounded once to double:
+// within one unit in the last place everywhere (a few thousandths of a unit beyond the half
+// unit of a correctly rounded result), in plain C++ with no table and no help from the C
+// library's pow, exp or log, so they give the same bits wherever long double is the 80-bit
+// format (Linux and Windows on x86-64).
+
+// x raised to the power y. The special cases are those of the C standard's pow: pow(x, +-0)
+// is 1 and pow(1, y) is 1 even for a NaN, pow(-1, +-inf) is 1, a negative finite x with a
+// non-integer y gives NaN, zeros and infinities give the signed zeros and infinities the
+// standard lists, and a result beyond the range of double gives an infinity or a zero (of
+// the sign an odd integer y gives a negative x). Never raises an exception of its own.
+double ExtendedPow(double x, double y) noexcept;
+
+// The natural logarithm of x: ln(1) is +0, ln(+-0) is -inf, ln(+inf) is +inf, a negative x
+// or a NaN gives NaN.
+double ExtendedLog(double x) noexcept;

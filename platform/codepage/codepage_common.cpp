@@ -1,0 +1,59 @@
+// The parts of the code-page conversion that need no conversion tables.
+
+#include <cstddef>
+
+#include "platform/codepage/codepage.h"
+#include "platform/codepage/cp932_bytes.h"
+
+namespace cp932 {
+
+std::size_t Utf8SequenceLength(std::string_view text) noexcept {
+  const auto byteAt = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byteAt(0);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  // The range of the second byte excludes overlong forms, surrogates and values past U+10FFFF.
+  unsigned char secondMin = 0x80;
+  unsigned char secondMax = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) secondMin = 0xA0;
+    if (lead == 0xED) secondMax = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) secondMin = 0x90;
+    if (lead == 0xF4) secondMax = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  if (byteAt(1) < secondMin || byteAt(1) > secondMax) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (byteAt(i) < 0x80 || byteAt(i) > 0xBF) return 0;
+  }
+  return length;
+}
+
+}  // namespace cp932
+
+bool IsValidUtf8(std::string_view text) noexcept {
+  while (!text.empty()) {
+    const std::size_t length = cp932::Utf8SequenceLength(text);
+    if (length == 0) return false;
+    text.remove_prefix(length);
+  }
+  return true;
+}
+
+std::string_view TruncateCp932(std::string_view cp932, std::size_t maxBytes) noexcept {
+  if (cp932.size() <= maxBytes) return cp932;
+  std::size_t end = 0;
+  while (end < cp932.size()) {
+    const std::size_t length = cp932::IsLeadByte(static_cast<unsigned char>(cp932[end])) ? 2 : 1;
+    if (end + length > maxBytes) break;
+    end += length;
+  }
+  return cp932.substr(0, end);
+}

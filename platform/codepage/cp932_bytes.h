@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// Byte-level facts about CP932 and UTF-8 that both conversion back ends share.
+namespace cp932 {
+
+// U+FFFD in UTF-8, the text of a CP932 byte sequence that has no character.
+inline constexpr char kReplacementUtf8[] = "\xEF\xBF\xBD";
+
+// Whether `byte` starts a double-byte character (0x81-0x9F, 0xE0-0xFC).
+constexpr bool IsLeadByte(unsigned char byte) noexcept {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// Whether `byte` may stand second in a double-byte character (0x40-0x7E, 0x80-0xFC).
+constexpr bool IsTrailByte(unsigned char byte) noexcept {
+  return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
+}
+
+// How many bytes one bad CP932 character at the start of `cp932` covers: two for a lead byte
+// with a non-ASCII trail byte, one otherwise, so an ASCII byte after a stray lead byte is kept.
+// `cp932` must not be empty.
+constexpr std::size_t BadSequenceLength(std::string_view cp932) noexcept {
+  if (cp932.size() >= 2 && IsLeadByte(static_cast<unsigned char>(cp932[0]))) {
+    const auto trail = static_cast<unsigned char>(cp932[1]);
+    if (trail >= 0x80 && IsTrailByte(trail)) return 2;
+  }
+  return 1;
+}
+
+// Length of the well-formed UTF-8 sequence at the start of `text`, 0 if there is none (an
+// overlong form, a surrogate, a value past U+10FFFF, a cut-off sequence or a stray byte).
+// `text` must not be empty.
+std::size_t Utf8SequenceLength(std::string_view text) noexcept;
+
+}  // namespace cp932

@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""The native and the Windows build answer alike: a large set of random requests of the
+calculator's shape (d up to 100,000, up to 5,000 draws, whole or with decimals, targets with
+two decimals) goes through the native program and, under Wine, through the Windows one; every
+answer must be the same text.
+
+Usage: compare_builds.py NATIVE_PROGRAM WINE_RUN SESSION WINDOWS_PROGRAM
+Exit status 0 when all agree, 1 when any differs, 77 when there is no native program.
+"""
+
+import os
+import random
+import subprocess
+import sys
+
+SEED = 20261220
+FORWARD_REQUESTS = 100_000
+INVERSE_REQUESTS = 50_000
+
+
+def requests():
+    rng = random.Random(SEED)
+    rows = []
+
+    def probability():
+        d = rng.randint(1, 100_000)
+        n = rng.randint(1, min(d, 50)) if rng.random() < 0.8 else rng.randint(0, d)
+        return str(n), str(d)
+
+    for _ in range(FORWARD_REQUESTS):
+        n, d = probability()
+        r = str(rng.randint(0, 5000)) if rng.random() < 0.7 else f"{rng.uniform(0, 5000):.2f}"
+        rows.append(f"{n}\t{d}\t{r}\t")
+    for _ in range(INVERSE_REQUESTS):
+        n, d = probability()
+        p = f"{rng.uniform(0, 100):.2f}" if rng.random() < 0.97 else f"{rng.uniform(100, 120):.2f}"
+        rows.append(f"{n}\t{d}\t\t{p}")
+    return rows
+
+
+def run(command, text):
+    result = subprocess.run(command, input=text, capture_output=True, check=False)
+    if result.returncode != 0:
+        sys.exit(f"{command[0]} failed ({result.returncode}): {result.stderr.decode(errors='replace')}")
+    # The Windows C runtime writes a text-mode stream.
+    return result.stdout.replace(b"\r\n", b"\n").split(b"\n")[:-1]
+
+
+def main():
+    native, wine_run, session, windows = sys.argv[1:5]
+    if not os.access(native, os.X_OK):
+        print(f"SKIP: no native program at {native}")
+        return 77
+    rows = requests()
+    text = ("\n".join(rows) + "\n").encode()
+    native_out = run([native], text)
+    windows_out = run([wine_run, session, windows], text)
+    if len(native_out) != len(rows) or len(windows_out) != len(rows):
+        print(f"FAIL: {len(rows)} requests, {len(native_out)} native and "
+              f"{len(windows_out)} Windows answers")
+        return 1
+    differ = [(r, a, b) for r, a, b in zip(rows, native_out, windows_out) if a != b]
+    for row, a, b in differ[:10]:
+        print(f"differs: {row!r}: native {a!r}, Windows {b!r}")
+    print(f"{len(rows) - len(differ)} passed, {len(differ)} failed")
+    return 1 if differ else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

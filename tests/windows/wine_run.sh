@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in the private session that wine_session.sh made.
+#   wine_run.sh DIR PROGRAM [ARGS...]        the test programs' emulator
+#   wine_run.sh --raw DIR PROGRAM [ARGS...]  also before the session is ready (wineboot)
+#   wine_run.sh --server DIR [ARGS...]       wineserver of the session
+# Exit status: the program's; 125 when there is no session.
+set -euo pipefail
+
+mode=run
+case ${1:-} in
+  --raw) mode=raw; shift ;;
+  --server) mode=server; shift ;;
+esac
+dir=${1:?usage: wine_run.sh [--raw|--server] DIR PROGRAM [ARGS...]}
+shift
+
+if [ "$mode" = run ] && ! [ -f "$dir/ready" ]; then
+  echo "wine_run: no Wine session in $dir (the wine_session_start test makes it)" >&2
+  exit 125
+fi
+
+export WINEPREFIX="$dir/prefix"
+export HOME="$dir/home"
+export XDG_RUNTIME_DIR="$dir/runtime"
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+export WINEDEBUG=-all
+# No Mono and no Gecko: nothing tested needs them, and Wine would offer to download them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine reads the Unix side (command line, file names) in the locale's character set.
+export LC_ALL=C.UTF-8
+unset WAYLAND_DISPLAY XAUTHORITY
+if [ -s "$dir/display" ]; then
+  DISPLAY=:$(head -n 1 "$dir/display")
+  export DISPLAY
+else
+  unset DISPLAY
+fi
+
+if [ "$mode" = server ]; then
+  exec wineserver "$@"
+fi
+exec wine "$@"

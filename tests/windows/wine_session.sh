@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# A private, throwaway Wine session for the tests of the Windows build: its own prefix, HOME,
+# runtime folder, a dead session-bus address and its own Xvfb, made once per test run.
+#   wine_session.sh start DIR   make the session in DIR (anything there before is removed)
+#   wine_session.sh stop DIR    end its Wine server and Xvfb, and remove DIR
+# wine_run.sh runs a program in the session. Nothing outside DIR is read or written.
+set -euo pipefail
+
+command=${1:?usage: wine_session.sh start|stop DIR}
+dir=${2:?usage: wine_session.sh start|stop DIR}
+here=$(cd "$(dirname "$0")" && pwd)
+
+stop_session() {
+  if [ -d "$dir/prefix" ]; then
+    "$here/wine_run.sh" --server "$dir" -k >/dev/null 2>&1 || true
+  fi
+  if [ -f "$dir/xvfb.pid" ]; then
+    kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
+  fi
+  rm -rf "$dir"
+}
+
+case $command in
+  start)
+    stop_session
+    mkdir -p "$dir/home" "$dir/runtime" "$dir/prefix"
+    chmod 700 "$dir/runtime"
+
+    # Xvfb picks a free display itself and writes its number to the file on descriptor 3.
+    setsid Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 \
+      3>"$dir/display" </dev/null >"$dir/xvfb.log" 2>&1 &
+    echo $! >"$dir/xvfb.pid"
+    for _ in $(seq 100); do
+      [ -s "$dir/display" ] && break
+      sleep 0.1
+    done
+    if ! [ -s "$dir/display" ]; then
+      echo "wine_session: Xvfb did not start:" >&2
+      cat "$dir/xvfb.log" >&2
+      exit 1
+    fi
+
+    # A persistent server, its output in a log: the tests' own Wine processes then end without
+    # leaving a server behind that holds their output open.
+    "$here/wine_run.sh" --server "$dir" -p >"$dir/wineserver.log" 2>&1 </dev/null
+    if ! "$here/wine_run.sh" --raw "$dir" wineboot --init >"$dir/wineboot.log" 2>&1 </dev/null; then
+      echo "wine_session: wineboot failed:" >&2
+      cat "$dir/wineboot.log" >&2
+      exit 1
+    fi
+    touch "$dir/ready"
+    ;;
+  stop)
+    stop_session
+    ;;
+  *)
+    echo "usage: wine_session.sh start|stop DIR" >&2
+    exit 2
+    ;;
+esac
