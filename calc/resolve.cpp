@@ -1,5 +1,7 @@
 #include "calc/resolve.h"
 
+#include <string_view>
+
 #include "calc/format_result.h"
 #include "calc/probability.h"
 #include "calc/text_to_number.h"
@@ -11,7 +13,10 @@ std::optional<FieldUpdate> ResolveEnter(const CalcFieldTexts& texts) {
   const double p = TextToNumber(texts.winPercent);
 
   if (texts.numerator.empty() || texts.denominator.empty()) return std::nullopt;
-  if (!texts.repetitions.empty()) {
+  // The message written for an unreachable target stands where the draws go, but is none.
+  const bool drawsFilled =
+      !texts.repetitions.empty() && texts.repetitions != std::string_view(kUnreachableText);
+  if (drawsFilled) {
     return FieldUpdate{IDC_WIN_PERCENT, FormatResult(WinPercent(n, d, r))};
   }
   if (!texts.winPercent.empty()) {

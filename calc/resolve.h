@@ -18,5 +18,10 @@ inline constexpr char kUnreachableText[] =
 //   4. otherwise percentage filled: IDC_REPETITIONS receives kUnreachableText when
 //      RepetitionsFor(n, d, p) has no value, else FormatResult of it;
 //   5. otherwise no update.
+// A repetitions text that is exactly kUnreachableText, byte for byte, is this function's own
+// answer and no number of draws: it counts as not filled, so a second press answers the
+// percentage again (the same kUnreachableText for the same percentage) instead of reading the
+// message as 0 draws. Any other text, blanks, letters or the message with anything around it
+// included, is filled as usual.
 // Pure: no side effects, no allocation beyond the update's text, never fails.
 std::optional<FieldUpdate> ResolveEnter(const CalcFieldTexts& texts);

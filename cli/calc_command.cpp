@@ -142,6 +142,12 @@ CalcCommandResult RunCalcCommand(std::span<const std::string> args) {
   const std::optional<FieldUpdate> update =
       ResolveEnter({numerator, denominator, repetitions, winPercent});
   if (!update) {
+    // With the probability given, only the calculator's own message as the draws, and no
+    // percentage beside it, leaves nothing to compute besides empty texts.
+    if (!repetitions.empty()) {
+      return NoResult("nothing to compute: --draws holds the message " + Cp932ToUtf8(repetitions) +
+                      ", which is no number of draws; give --percent P");
+    }
     if (draws && percent) {
       return NoResult("nothing to compute: --draws and --percent are both empty");
     }

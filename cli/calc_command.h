@@ -27,5 +27,8 @@ inline constexpr int kExitUsage = 2;     // bad command line or an argument that
 // kFieldMaxTextBytes without splitting a double-byte character. The four texts go through
 // ResolveEnter, draws as the repetitions field and percent as the percentage field (an option
 // not given is an empty field), and the update's text is printed in UTF-8 with a newline.
+// A --draws of exactly the message for an unreachable target (確率99%まで) is no number of
+// draws, as in the window: with --percent the percentage is answered, without it there is
+// nothing to compute.
 // Never throws on bad input, never touches the process's streams.
 CalcCommandResult RunCalcCommand(std::span<const std::string> args);

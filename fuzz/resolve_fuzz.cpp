@@ -171,12 +171,14 @@ void CheckFormat(double value) {
 void CheckResolve(const CalcFieldTexts& texts, std::string_view input) {
   const std::optional<FieldUpdate> update = ResolveEnter(texts);
   const bool probability = !texts.numerator.empty() && !texts.denominator.empty();
-  const bool question = !texts.repetitions.empty() || !texts.winPercent.empty();
+  // The program's own message in the draws field, byte for byte, is no number of draws.
+  const bool draws = !texts.repetitions.empty() && texts.repetitions != kUnreachableText;
+  const bool question = draws || !texts.winPercent.empty();
   Require(update.has_value() == (probability && question), "update present or missing wrongly",
           input);
   if (!update) return;
 
-  const int expectedField = texts.repetitions.empty() ? IDC_REPETITIONS : IDC_WIN_PERCENT;
+  const int expectedField = draws ? IDC_WIN_PERCENT : IDC_REPETITIONS;
   Require(update->field == expectedField, "update targets the wrong field", input);
   Require(!update->text.empty(), "update text is empty", input);
   Require(update->text.size() <= kMaxTextBytes, "update text is over 99 bytes", input);
@@ -184,6 +186,14 @@ void CheckResolve(const CalcFieldTexts& texts, std::string_view input) {
     Require(update->text != kUnreachableText, "percentage field given the unreachable text", input);
   }
   Require(ResolveEnter(texts) == update, "a second call gives another update", input);
+
+  // A second press after the update is written: a percentage from the draws and the message
+  // for an unreachable target both come out the same again; nothing the user typed is lost.
+  if (update->field == IDC_WIN_PERCENT || update->text == kUnreachableText) {
+    CalcFieldTexts written = texts;
+    (update->field == IDC_WIN_PERCENT ? written.winPercent : written.repetitions) = update->text;
+    Require(ResolveEnter(written) == update, "a second press after the write differs", input);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include "platform/embedded_image.h"
 #include "platform/resource_table.h"
+#include "res/icon_pixels.h"
 #include "res/resource.h"
 #include "res/templates.h"
-
-// The application icon IDI_APP, generated at build time from res/icon/varnodel.png.
-extern const EmbeddedImage kAppIconImage;
 
 namespace {
 

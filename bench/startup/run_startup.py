@@ -109,12 +109,12 @@ def main(argv):
     work_dir = tempfile.mkdtemp(prefix="varnodel-startup-")
     samples = {}
     try:
-        with XSession() as session:
+        with XSession(bus=False) as session:
             runtime_dir = os.path.join(work_dir, "runtime")
             os.mkdir(runtime_dir, 0o700)
             platforms = {
                 "offscreen": dict(clean_environment(), QT_QPA_PLATFORM="offscreen",
-                                  XDG_RUNTIME_DIR=runtime_dir),
+                                  XDG_RUNTIME_DIR=runtime_dir, HOME=session.home),
                 "xvfb": session.env,
             }
             for platform, env in platforms.items():

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Draws the application icon: the name "Varnodel" in bold red letters across a circular beige
-# disc on a transparent background, 200 x 199 pixels, 8-bit RGBA. Then derives the square
-# sizes of the hicolor icon theme from it. Run from anywhere; writes beside this script.
+# disc on a transparent background, 200 x 199 pixels, 8-bit RGBA. Then the square sizes of the
+# hicolor icon theme: 48 px and up scaled from the master, and the small sizes (16, 22, 24, 32),
+# where the name would be a red smear, drawn for their size: the initial "V" in the same red on
+# the same disc.
+# Usage: draw_icon.sh [FOLDER]   writes varnodel.png and hicolor/ into FOLDER (by default
+# beside this script).
 #   needs: imagemagick, fonts-dejavu-core
 set -euo pipefail
 
-here="$(cd "$(dirname "$0")" && pwd)"
+here="$(cd "${1:-$(dirname "$0")}" && pwd)"
 convert=/usr/bin/convert
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 
@@ -30,11 +34,29 @@ r=$(( height / 2 - 2 ))
   -strip -define png:exclude-chunks=date,time -define png:color-type=6 -define png:bit-depth=8 \
   "PNG32:${here}/varnodel.png"
 
-# Square theme sizes: pad the master to 200 x 200 (transparent), then scale down.
+png_out=(-strip -define png:exclude-chunks=date,time -define png:color-type=6
+  -define png:bit-depth=8)
+
 mkdir -p "${here}/hicolor"
-for size in 16 22 24 32 48 64 128 256; do
+
+# Small sizes: the disc fills the square less a thin rim, the "V" fills most of the disc and
+# sits a little low, where its optical centre is; coordinates are pixel centres.
+for size in 16 22 24 32; do
+  read -r centre radius rim point drop <<<"$(awk -v s="$size" 'BEGIN {
+    c = (s - 1) / 2; w = (s >= 32) ? 1.5 : 1
+    printf "%.2f %.2f %.2f %d %d\n", c, c - w / 2, w, int(s * 0.75 + 0.5), int(s / 24 + 0.5) }')"
+  edge=$(awk -v c="$centre" -v r="$radius" 'BEGIN { printf "%.2f", c + r }')
+  "$convert" -size "${size}x${size}" xc:none \
+    -fill "$disc_fill" -stroke "$disc_edge" -strokewidth "$rim" \
+    -draw "circle ${centre},${centre} ${edge},${centre}" \
+    -font "$font" -pointsize "$point" -gravity center -fill "$text_fill" -stroke none \
+    -annotate "+0+${drop}" 'V' \
+    "${png_out[@]}" "PNG32:${here}/hicolor/varnodel-${size}.png"
+done
+
+# Larger sizes: pad the master to 200 x 200 (transparent), then scale down.
+for size in 48 64 128 256; do
   "$convert" "${here}/varnodel.png" -background none -gravity center -extent 200x200 \
     -filter Lanczos -resize "${size}x${size}" \
-    -strip -define png:exclude-chunks=date,time -define png:color-type=6 -define png:bit-depth=8 \
-    "PNG32:${here}/hicolor/varnodel-${size}.png"
+    "${png_out[@]}" "PNG32:${here}/hicolor/varnodel-${size}.png"
 done

@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
-"""Writes a C++ source holding a PNG's pixels, already decoded, as premultiplied RGBA bytes.
+"""Writes a C++ source holding PNGs' pixels, already decoded, as premultiplied RGBA bytes.
 
 The program shows its icon as soon as its window opens; handing it the pixels ready to use
 spares the start-up a PNG decode. Reads 8-bit RGBA PNGs (colour type 6, not interlaced), the
 form res/icon/draw_icon.sh writes.
 
-Usage: embed_pixels.py INPUT.png OUTPUT.cpp SYMBOL
+The first picture becomes `const EmbeddedImage SYMBOL`. With --set, the further pictures
+become `const std::span<const EmbeddedImage> SET_SYMBOL`, in the order given (both declared in
+platform/embedded_image.h).
+
+Usage: embed_pixels.py INPUT.png OUTPUT.cpp SYMBOL [--set SET_SYMBOL PICTURE.png...]
 """
 import os
 import struct
@@ -65,28 +69,50 @@ def premultiply(rgba):
     return bytes(out)
 
 
+def pixel_lines(name, pixels):
+    lines = [f"alignas(4) constexpr unsigned char {name}[{len(pixels)}] = {{"]
+    for i in range(0, len(pixels), 24):
+        lines.append("    " + ",".join(f"0x{b:02x}" for b in pixels[i:i + 24]) + ",")
+    lines.append("};")
+    return lines
+
+
 def main():
-    if len(sys.argv) != 4:
+    args = sys.argv[1:]
+    set_symbol, set_sources = None, []
+    if "--set" in args:
+        at = args.index("--set")
+        args, rest = args[:at], args[at + 1:]
+        if len(rest) < 2:
+            sys.exit(__doc__.strip().splitlines()[-1])
+        set_symbol, set_sources = rest[0], rest[1:]
+    if len(args) != 3:
         sys.exit(__doc__.strip().splitlines()[-1])
-    source, target, symbol = sys.argv[1:]
+    source, target, symbol = args
     width, height, rgba = read_rgba(source)
-    pixels = premultiply(rgba)
     lines = [
         "// Generated from the application icon by res/icon/embed_pixels.py; do not edit.",
         '#include "platform/embedded_image.h"',
-        "",
-        "namespace {",
-        f"alignas(4) constexpr unsigned char kPixels[{len(pixels)}] = {{",
     ]
-    for i in range(0, len(pixels), 24):
-        lines.append("    " + ", ".join(f"0x{b:02x}" for b in pixels[i:i + 24]) + ",")
+    if set_symbol:
+        lines.append("#include <span>")
+    lines += ["", "namespace {"]
+    lines += pixel_lines("kPixels", premultiply(rgba))
+    entries = []
+    for index, path in enumerate(set_sources):
+        w, h, data = read_rgba(path)
+        lines += pixel_lines(f"kSetPixels{index}", premultiply(data))
+        entries.append(f"    {{{w}, {h}, kSetPixels{index}}},")
+    if set_symbol:
+        lines += ["constexpr EmbeddedImage kSet[] = {"] + entries + ["};"]
     lines += [
-        "};",
         "}  // namespace",
         "",
         f"extern const EmbeddedImage {symbol} = {{{width}, {height}, kPixels}};",
-        "",
     ]
+    if set_symbol:
+        lines.append(f"extern const std::span<const EmbeddedImage> {set_symbol}{{kSet}};")
+    lines.append("")
     os.makedirs(os.path.dirname(os.path.abspath(target)), exist_ok=True)
     with open(target, "w") as f:
         f.write("\n".join(lines))

@@ -39,7 +39,15 @@ const std::vector<ResolveCase>& Cases() {
       {"DrawsWinOverPercent", "1", "319", "319", "12.5", Percent("63.27")},
       {"LettersAsDrawsReadAsZero", "1", "319", "abc", "", Percent("0.00")},
       {"BlanksAsDrawsAreFilled", "1", "319", "   ", "50", Percent("0.00")},
-      {"UnreachableTextAsDraws", "1", "319", kUnreachableText, "100", Percent("0.00")},
+      // The program's own message where the draws go is no number of draws; only its exact
+      // bytes are the message, anything else the user typed keeps its reading.
+      {"UnreachableTextAsDraws", "1", "319", kUnreachableText, "100", Draws(kUnreachableText)},
+      {"UnreachableTextWithNewPercent", "1", "319", kUnreachableText, "50", Draws("220.77")},
+      {"UnreachableTextWithoutPercent", "1", "319", kUnreachableText, "", std::nullopt},
+      {"UnreachableTextWithBlankIsTyped", "1", "319", kUnreachableText + std::string(" "), "100",
+       Percent("0.00")},
+      {"UnreachableTextCutIsTyped", "1", "319", std::string(kUnreachableText, 6), "100",
+       Percent("0.00")},
       {"DExponentNumerator", "1d2", "319", "1", "", Percent("31.35")},
       {"FractionTextNumerator", "1/319", "319", "319", "", Percent("63.27")},
       // Inverse: the draws from the percentage.
@@ -91,9 +99,14 @@ TEST(ResolveEnter, WritingTheUpdateBackChains) {
   EXPECT_EQ(percent, "63.27");
   draws.clear();
   EXPECT_EQ(ResolveEnter({"1", "319", draws, percent})->text, "319.00");
-  // Unreachable, then a second press: the message reads as 0 draws.
+  // Unreachable, then a second press: the message is no number of draws, so the press answers
+  // the percentage again and the target stays as the user typed it.
   draws = ResolveEnter({"1", "319", "", "100"})->text;
-  EXPECT_EQ(ResolveEnter({"1", "319", draws, "100"}), Percent("0.00"));
+  EXPECT_EQ(ResolveEnter({"1", "319", draws, "100"}), Draws(kUnreachableText));
+  // A reachable target typed over the 100 gets its number of draws in place of the message.
+  draws = ResolveEnter({"1", "319", draws, "50"})->text;
+  EXPECT_EQ(draws, "220.77");
+  EXPECT_EQ(ResolveEnter({"1", "319", draws, "50"}), Percent("50.00"));
 }
 
 TEST(Probability, FormulasInTheirOrder) {

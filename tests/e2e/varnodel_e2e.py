@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
-"""End-to-end tests of the built varnodel program, as a person uses it, on a private X server.
+"""End-to-end tests of the built varnodel program, as a person uses it, in a private session.
 
-Each case starts its own Xvfb (on a free display number, so cases run in parallel), starts the
-program on it with no window manager, presses keys with xdotool, reads field texts back through
-the clipboard (xclip) and window properties with xprop, and saves screenshots to --out.
+Each case has a session of its own (HOME, runtime folder and session bus, see x_session.py)
+and its own display server: an Xvfb on the display number it picks itself, with no window
+manager or with openbox, and with the accessibility bus where the case reads the window as a
+screen reader does; or a Weston, headless or shown on an Xvfb (weston_session.py). It presses
+keys with xdotool, reads field texts back through the clipboard (xclip), AT-SPI or window
+properties, and saves screenshots to --out.
 
 Usage: varnodel_e2e.py --program PATH --out DIR CASE
-Cases: window, road, escape, no_display, about.
-Exit status: 0 passed, 1 failed, 77 skipped (no X server can be had: Xvfb is not installed).
+Cases: window, road, escape, no_display, about, accessibility, openbox_about, xfwm4_about,
+wayland_start, wayland_keys.
+Exit status: 0 passed, 1 failed (a missing program is named), 77 skipped (the first five
+cases only, when Xvfb is not installed).
 """
 
 import argparse
@@ -18,7 +23,9 @@ import subprocess
 import sys
 import time
 
-from x_session import HarnessError, XSession, clean_environment
+from accessibility import accessible_tree, find_nodes, missing_accessibility_tools
+from weston_session import WestonSession
+from x_session import HarnessError, PrivateSession, XSession
 
 SKIP = 77
 CASE_TIMEOUT = 100  # seconds; below the CTest timeout, so the harness cleans up itself
@@ -26,6 +33,8 @@ CALCULATOR_TITLE = "Varnodel"
 ABOUT_TITLE = "バージョン情報 Varnodel"
 ICON_SIZE = (200, 199)
 X_TOOLS = ("xauth", "xdotool", "xclip", "xprop", "xwininfo", "import")
+BUS_TOOLS = ("dbus-daemon", "dbus-send")
+FIELD_NAMES = ("numerator", "denominator", "repetitions", "percentage")
 
 
 class Calculator:
@@ -168,7 +177,7 @@ def free_display_number():
     raise HarnessError("no free display number between 4000 and 4999")
 
 
-def case_no_display(_session, args):
+def case_no_display(session, args):
     """Without a display the program says so in one line on stderr and exits 1."""
     cases = [
         ("no display variable set", {}),
@@ -176,8 +185,7 @@ def case_no_display(_session, args):
     ]
     failures = []
     for name, extra in cases:
-        env = dict(clean_environment(), **extra)
-        env["HOME"] = os.environ.get("HOME", "/")
+        env = dict(session.env, **extra)
         try:
             done = subprocess.run([args.program], env=env, stdin=subprocess.DEVNULL,
                                   capture_output=True, text=True, timeout=20, errors="replace",
@@ -260,12 +268,221 @@ def case_about(session, args):
     expect_fields(calculator, fields, "after the About box closed with Enter")
 
 
+def reader_fields(session, process, press=None):
+    """The calculator's four edit fields as the screen reader sees them, in template order
+    (numerator, denominator, repetitions, percentage), and its push buttons."""
+    tree = accessible_tree(session, process, press=press)
+    dialogs = find_nodes(tree, role="dialog", name=CALCULATOR_TITLE)
+    expect(len(dialogs) == 1, f"the reader sees {len(dialogs)} dialogs named "
+           f"{CALCULATOR_TITLE!r}; roles and names: "
+           f"{[(n['role'], n['name']) for n in find_nodes(tree)][:20]}")
+    return find_nodes(dialogs[0], role="text"), find_nodes(dialogs[0], role="push button")
+
+
+def wait_reader_texts(session, process, wanted, press=None, timeout=10.0):
+    """Polls the reader's view until the fields' texts are `wanted` (a dict by field name);
+    `press` does a button's action on the first look."""
+    deadline = time.monotonic() + timeout
+    while True:
+        fields, _ = reader_fields(session, process, press=press)
+        press = None
+        texts = dict(zip(FIELD_NAMES, (f.get("text") for f in fields)))
+        if texts == wanted:
+            return
+        if time.monotonic() > deadline:
+            raise HarnessError(f"the reader sees the fields {texts}, expected {wanted}")
+        time.sleep(0.2)
+
+
+def case_accessibility(session, args):
+    """Through AT-SPI the window "Varnodel" shows four text fields and the push button
+    "enter"; the button's action, and the Enter key, change the text the reader sees."""
+    calculator = Calculator(session, args.program)
+    fields, buttons = reader_fields(session, calculator.process)
+    expect(len(fields) == 4, f"the reader sees {len(fields)} text fields, expected 4")
+    expect([b["name"] for b in buttons] == ["enter"],
+           f"the reader sees the push buttons {[b['name'] for b in buttons]}, expected enter")
+    expect(all("editable" in f["states"] for f in fields), "a field is not editable")
+
+    calculator.tab()
+    session.type("1")
+    calculator.tab()
+    session.type("319")
+    calculator.tab()
+    session.type("319")
+    wait_reader_texts(session, calculator.process,
+                      {"numerator": "1", "denominator": "319", "repetitions": "319",
+                       "percentage": ""})
+    # The reader's "activate" on the button.
+    wait_reader_texts(session, calculator.process,
+                      {"numerator": "1", "denominator": "319", "repetitions": "319",
+                       "percentage": "63.27"}, press="enter")
+    calculator.clear("repetitions")
+    session.keys("Return")
+    wait_reader_texts(session, calculator.process,
+                      {"numerator": "1", "denominator": "319", "repetitions": "319.00",
+                       "percentage": "63.27"})
+    session.screenshot(calculator.window, os.path.join(args.out, "accessibility.png"))
+    calculator.expect_running()
+
+
+def wait_new_window(session, process, before, what, timeout=10.0):
+    """The one window of `process` mapped since `before` was taken."""
+    deadline = time.monotonic() + timeout
+    while True:
+        new = visible_windows(session, process) - before
+        if len(new) == 1:
+            return int(new.pop())
+        if time.monotonic() > deadline:
+            raise HarnessError(f"{what} did not open within {timeout:.0f} s "
+                               f"(new windows: {sorted(new)})")
+        time.sleep(0.1)
+
+
+def active_window(session):
+    status, out = session.tool("xdotool", "getactivewindow", check=False)
+    return int(out.split()[0]) if status == 0 and out.split() else None
+
+
+def case_window_manager_about(session, args):
+    """Under a real window manager (openbox, xfwm4), a right click on the calculator's
+    background opens its window menu; a click on the last entry opens the About box, which the
+    window manager focuses; Escape closes it and the calculator keeps its fields."""
+    calculator = Calculator(session, args.program)
+    enter_road_of_one_request(calculator)
+    fields = {"numerator": "1", "denominator": "319", "repetitions": "319",
+              "percentage": "63.27"}
+    focus_before = calculator.focus_index
+    window = calculator.window
+    _, _, _, height = session.geometry(window)
+
+    before = visible_windows(session, calculator.process)
+    # The bottom left corner holds no control.
+    session.click(window, 12, height - 12, button=3)
+    menu = wait_new_window(session, calculator.process, before, "the window menu")
+    time.sleep(0.3)
+    session.screenshot_screen(os.path.join(args.out, f"{session.window_manager}_menu.png"))
+    _, _, menu_width, menu_height = session.geometry(menu)
+    session.click(menu, menu_width // 2, menu_height - 12)
+    about = session.find_window(ABOUT_TITLE, process=calculator.process)
+
+    deadline = time.monotonic() + 10
+    while active_window(session) != about:
+        if time.monotonic() > deadline:
+            raise HarnessError(f"{session.window_manager} did not focus the About box (active "
+                               f"window {active_window(session)}, About box {about})")
+        time.sleep(0.1)
+    time.sleep(0.3)
+    session.screenshot_screen(os.path.join(args.out, f"{session.window_manager}_about.png"))
+    session.keys("Escape")
+    expect(session.window_gone(about), "Escape did not close the About box")
+    calculator.expect_running()
+    session.focus(window)
+    calculator.focus_index = focus_before
+    expect_fields(calculator, fields, "after the About box closed")
+
+
+def case_wayland_start(weston, args):
+    """On a headless Weston the program starts on Qt's Wayland platform, shows its toplevel
+    "Varnodel" and gives it an app id."""
+    process = weston.start([args.program], "varnodel")
+    weston.wait_for_toplevel(process, CALCULATOR_TITLE)
+    app_ids = weston.app_ids(process)
+    expect(app_ids and all(app_ids), f"the toplevel has no app id (requests: {app_ids})")
+    print(f"app id: {app_ids[-1]}")
+    expect(process.poll() is None, f"varnodel ended with status {process.returncode}")
+
+
+def case_wayland_keys(weston, args):
+    """On Weston (shown on an Xvfb, which carries the keys), the program starts on the
+    Wayland platform, Enter computes the percentage (read through AT-SPI) and Escape ends it
+    with status 0."""
+    session = weston.session
+    process = weston.start([args.program], "varnodel")
+    weston.wait_for_toplevel(process, CALCULATOR_TITLE)
+    weston.wait_for_keyboard(process)
+    print(f"app id: {weston.app_ids(process)[-1]}")
+    weston.keys("Tab")
+    weston.type("1")
+    weston.keys("Tab")
+    weston.type("319")
+    weston.keys("Tab")
+    weston.type("319")
+    weston.keys("Return")
+    wait_reader_texts(session, process, {"numerator": "1", "denominator": "319",
+                                         "repetitions": "319", "percentage": "63.27"})
+    time.sleep(0.3)
+    weston.screenshot(os.path.join(args.out, "wayland.png"))
+    weston.keys("Escape")
+    try:
+        status = process.wait(timeout=10)
+    except subprocess.TimeoutExpired as error:
+        raise HarnessError("varnodel still runs 10 s after Escape") from error
+    expect(status == 0, f"varnodel ended with status {status}, expected 0")
+
+
+def tools_missing(names):
+    return [name for name in names if shutil.which(name) is None]
+
+
+def need(missing):
+    if missing:
+        raise HarnessError("missing programs: " + ", ".join(missing) +
+                           " (scripts/bootstrap installs them)")
+
+
+def run_in_x(case, **session_options):
+    def run(args):
+        if shutil.which("Xvfb") is None and not session_options:
+            print("SKIP: Xvfb is not installed, so no X server can be started here",
+                  file=sys.stderr)
+            return SKIP
+        need(tools_missing(("Xvfb",) + X_TOOLS + BUS_TOOLS +
+                           tuple(filter(None, [session_options.get("window_manager")]))))
+        if session_options.get("accessibility"):
+            need(missing_accessibility_tools())
+        with XSession(**session_options) as session:
+            case(session, args)
+        return 0
+    return run
+
+
+def run_on_weston(case, backend):
+    def run(args):
+        tools = ("weston",) + BUS_TOOLS
+        if backend == "x11":
+            tools += ("Xvfb", "xauth", "xdotool", "import")
+        need(tools_missing(tools))
+        if backend == "x11":
+            need(missing_accessibility_tools())
+            with XSession(accessibility=True) as x, WestonSession(x, backend="x11") as weston:
+                case(weston, args)
+        else:
+            with PrivateSession() as session, WestonSession(session) as weston:
+                case(weston, args)
+        return 0
+    return run
+
+
+def run_without_display(case):
+    def run(args):
+        with PrivateSession(bus=False) as session:
+            case(session, args)
+        return 0
+    return run
+
+
 CASES = {
-    "window": case_window,
-    "road": case_road,
-    "escape": case_escape,
-    "no_display": case_no_display,
-    "about": case_about,
+    "window": run_in_x(case_window),
+    "road": run_in_x(case_road),
+    "escape": run_in_x(case_escape),
+    "no_display": run_without_display(case_no_display),
+    "about": run_in_x(case_about),
+    "accessibility": run_in_x(case_accessibility, accessibility=True),
+    "openbox_about": run_in_x(case_window_manager_about, window_manager="openbox"),
+    "xfwm4_about": run_in_x(case_window_manager_about, window_manager="xfwm4"),
+    "wayland_start": run_on_weston(case_wayland_start, "headless"),
+    "wayland_keys": run_on_weston(case_wayland_keys, "x11"),
 }
 
 
@@ -296,20 +513,9 @@ def main():
     signal.alarm(CASE_TIMEOUT)
 
     try:
-        if args.case == "no_display":
-            CASES[args.case](None, args)
-        else:
-            if shutil.which("Xvfb") is None:
-                print("SKIP: Xvfb is not installed, so no X server can be started here",
-                      file=sys.stderr)
-                return SKIP
-            missing = [tool for tool in X_TOOLS if shutil.which(tool) is None]
-            if missing:
-                print(f"FAIL: missing X tools: {' '.join(missing)} (scripts/bootstrap installs "
-                      "them)", file=sys.stderr)
-                return 1
-            with XSession() as session:
-                CASES[args.case](session, args)
+        status = CASES[args.case](args)
+        if status != 0:
+            return status
     except HarnessError as error:
         print(f"FAIL: {args.case}: {error}", file=sys.stderr)
         return 1

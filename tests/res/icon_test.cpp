@@ -157,4 +157,31 @@ TEST(IconPictureTest, RedNameAcrossBeigeDisc) {
   EXPECT_LE(bottom, 140);
 }
 
+bool IsBeige(const Rgba& p) {
+  return p.a == 255 && p.r >= 200 && p.r >= p.g && p.g >= p.b && p.b >= 140;
+}
+
+class SmallIconTest : public testing::TestWithParam<int> {};
+
+// The small sizes show the initial drawn for their size, not the scaled name: a "V" whose arms
+// stand apart over beige and meet in red low in the middle of the disc.
+TEST_P(SmallIconTest, ShowsTheInitialOnTheDisc) {
+  const int size = GetParam();
+  const DecodedImage image(kIconDir + "/hicolor/varnodel-" + std::to_string(size) + ".png");
+  ASSERT_EQ(image.Width(), size);
+  const int middle = (size - 1) / 2;
+  const int upper = size * 3 / 10;
+  const int lower = size * 72 / 100;
+  EXPECT_TRUE(IsBeige(image.At(middle, upper))) << "between the arms";
+  EXPECT_TRUE(IsRed(image.At(middle, lower))) << "where the arms meet";
+  EXPECT_TRUE(IsRed(image.At(upper, upper))) << "the left arm";
+  EXPECT_TRUE(IsRed(image.At(size - 1 - upper, upper))) << "the right arm";
+  EXPECT_TRUE(IsBeige(image.At(middle, size - 3))) << "the disc below the letter";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SmallIconTest, testing::Values(16, 22, 24, 32),
+                         [](const testing::TestParamInfo<int>& param) {
+                           return "px" + std::to_string(param.param);
+                         });
+
 }  // namespace

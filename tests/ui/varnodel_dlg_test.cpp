@@ -172,7 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"1", "2", kZeros97.mid(1) + "10", "99.90"}}),
     testing::PrintToStringParamName());
 
-TEST(CalculatorTest, UnreachableTargetThenItsTextReadsAsZero) {
+// The message written for an unreachable target is no number of draws: a second press keeps
+// the typed target and answers it again, and a new target replaces the message.
+TEST(CalculatorTest, UnreachableTargetSurvivesASecondPress) {
   CVarnodelDlg dlg;
   RunModal(dlg, [&](QWidget& window) {
     SetFields(window, {"1", "319", "", "100"});
@@ -180,7 +182,10 @@ TEST(CalculatorTest, UnreachableTargetThenItsTextReadsAsZero) {
     PressKey(Qt::Key_Return);
     EXPECT_EQ(ReadFields(window), (Fields{"1", "319", "確率99%まで", "100"}));
     PressKey(Qt::Key_Return);
-    EXPECT_EQ(ReadFields(window), (Fields{"1", "319", "確率99%まで", "0.00"}));
+    EXPECT_EQ(ReadFields(window), (Fields{"1", "319", "確率99%まで", "100"})) << "a second press";
+    SetFields(window, {"1", "319", "確率99%まで", "50"});
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(ReadFields(window), (Fields{"1", "319", "220.77", "50"}));
   });
 }
 
