@@ -1,10 +1,13 @@
 # The two everyday commands: `make run` opens the calculator, `make test` builds and runs every test.
+# For Windows: `make windows` builds the zip of the Windows programs, `make test-windows` runs
+# the tests of the Windows build under Wine.
 BUILD ?= build
+WIN_BUILD ?= build-win
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all bootstrap configure build test run bench fuzz clean
+.PHONY: all bootstrap configure build test run bench fuzz windows test-windows clean
 
 all: build
 
@@ -26,6 +29,16 @@ run: build
 bench: build
 	scripts/run-benchmarks $(BUILD)
 
+# The Windows build compares its answers with the native build's, so it knows where that is.
+windows: bootstrap
+	@test -f $(WIN_BUILD)/CMakeCache.txt || cmake -S . -B $(WIN_BUILD) \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DVARNODEL_NATIVE_BUILD_DIR=$(abspath $(BUILD))
+	cmake --build $(WIN_BUILD) -j$(JOBS)
+
+test-windows: build windows
+	ctest --test-dir $(WIN_BUILD) --output-on-failure -j$(JOBS)
+
 fuzz: bootstrap
 	@test -f $(FUZZ_BUILD)/CMakeCache.txt || cmake -S . -B $(FUZZ_BUILD) \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DVARNODEL_FUZZ=ON \
@@ -34,4 +47,4 @@ fuzz: bootstrap
 	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(WIN_BUILD)

@@ -1,4 +1,4 @@
-// The core's pow and log are the long double ones of calc/extended_math.h.
+// The core's pow and log are those of calc/extended_math.h.
 
 #include "calc/core_math.h"
 #include "calc/extended_math.h"

@@ -1,90 +1,133 @@
 #include "calc/extended_math.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+
+#include "calc/extended_math_tables.h"
 
 namespace {
 
-using Wide = long double;
+using extended_math::kExp2Table;
+using extended_math::kExpTableBits;
+using extended_math::kLogTable;
+using extended_math::kLogTableBits;
+using extended_math::kLogTableStart;
 
-static_assert(std::numeric_limits<Wide>::digits == 64, "needs the x87 80-bit long double");
-
-// A value held as an unevaluated sum hi + lo with |lo| well below an ulp of hi.
-struct WidePair {
-  Wide hi = 0;
-  Wide lo = 0;
+// A value held as an unevaluated sum hi + lo of two doubles, |lo| at most half an ulp of hi.
+struct DoublePair {
+  double hi = 0;
+  double lo = 0;
 };
 
-// ln 2 = kLn2Hi + kLn2Lo to about 2^-106: kLn2Hi has 42 significant bits, so its product with
-// a whole number of up to 22 bits is exact.
-constexpr Wide kLn2Hi = 0x1.62e42fefa38p-1L;
-constexpr Wide kLn2Lo = 5.4979230187083711747124716125134360255254e-14L;
-constexpr Wide kInvLn2 = 1.4426950408889634073599246810018921374266L;
-constexpr Wide kSqrtHalf = 0.7071067811865475244008443621048490392848L;
+// ln 2 = kLn2Hi + kLn2Lo to about 2^-97; kLn2Hi has 42 significant bits, so its product with
+// an exponent of up to 11 bits is exact.
+constexpr double kLn2Hi = 0x1.62e42fefa38p-1;
+constexpr double kLn2Lo = 0x1.ef35793c7673p-45;
+// ln 2 / 128 in the same way, its high part with 33 bits for multiples of up to 2^20.
+constexpr double kLn2By128Hi = 0x1.62e42fefp-8;
+constexpr double kLn2By128Lo = 0x1.473de6af278edp-41;
+constexpr double k128ByLn2 = 0x1.71547652b82fep+7;
+// 1.5 * 2^52: adding it rounds a double below 2^51 in magnitude to a whole number, held in the
+// low bits.
+constexpr double kRoundingShift = 0x1.8p52;
 
-// |t| beyond which e^t is outside the range of long double, let alone double.
-constexpr Wide kExpLimit = 11400;
+// e^t is beyond the largest double above kExpOverflow and below half the smallest one under
+// kExpUnderflow.
+constexpr double kExpOverflow = 710;
+constexpr double kExpUnderflow = -746;
 
 // The exact sum of a and b.
-WidePair TwoSum(Wide a, Wide b) noexcept {
-  const Wide s = a + b;
-  const Wide bb = s - a;
+DoublePair TwoSum(double a, double b) noexcept {
+  const double s = a + b;
+  const double bb = s - a;
   return {s, (a - (s - bb)) + (b - bb)};
 }
 
-// The exact product of a and b, by Dekker's splitting into 32-bit halves.
-WidePair TwoProduct(Wide a, Wide b) noexcept {
-  constexpr Wide kSplit = 4294967297.0L;  // 2^32 + 1
-  const Wide p = a * b;
-  const Wide ca = kSplit * a;
-  const Wide aHi = ca - (ca - a);
-  const Wide aLo = a - aHi;
-  const Wide cb = kSplit * b;
-  const Wide bHi = cb - (cb - b);
-  const Wide bLo = b - bHi;
+// The exact sum of a and b for |a| >= |b| (or a = 0).
+DoublePair FastTwoSum(double a, double b) noexcept {
+  const double s = a + b;
+  return {s, b - (s - a)};
+}
+
+// The exact product of a and b, by Dekker's splitting into 26-bit halves.
+DoublePair TwoProduct(double a, double b) noexcept {
+  constexpr double kSplit = 134217729.0;  // 2^27 + 1
+  const double p = a * b;
+  const double ca = kSplit * a;
+  const double aHi = ca - (ca - a);
+  const double aLo = a - aHi;
+  const double cb = kSplit * b;
+  const double bHi = cb - (cb - b);
+  const double bLo = b - bHi;
   return {p, ((aHi * bHi - p) + aHi * bLo + aLo * bHi) + aLo * bLo};
 }
 
-// ln x for a positive, finite x, to about 2^-69 relative.
-WidePair LogPair(double x) noexcept {
-  int exponent = 0;
-  Wide f = std::frexp(x, &exponent);  // x = f * 2^exponent, 0.5 <= f < 1, exact
-  if (f < kSqrtHalf) {
-    f *= 2;
-    --exponent;
-  }
-  // ln f = 2 atanh(s) with s = (f - 1) / (f + 1), |s| <= 0.172. Both f - 1 and f + 1 are exact;
-  // the quotient's rounding error is carried in sLo.
-  const Wide u = f - 1;
-  const Wide v = f + 1;
-  const Wide s = u / v;
-  const WidePair sv = TwoProduct(s, v);
-  const Wide sLo = ((u - sv.hi) - sv.lo) / v;
-  // 2 atanh(s) = 2s + 2s * (s^2/3 + s^4/5 + ...), the series to s^27.
-  const Wide s2 = s * s;
-  Wide series = 1.0L / 27;
-  for (int k = 25; k >= 3; k -= 2) series = series * s2 + 1.0L / static_cast<Wide>(k);
-  const Wide tail = 2 * s * s2 * series;
-
-  const Wide e = static_cast<Wide>(exponent);
-  WidePair sum = TwoSum(e * kLn2Hi, 2 * s);
-  sum.lo += e * kLn2Lo + (2 * sLo + tail);
-  return TwoSum(sum.hi, sum.lo);
+// 2^k for k in the range of normal doubles.
+double PowerOfTwo(int k) noexcept {
+  return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52);
 }
 
-// e^(t.hi + t.lo) for |t.hi| <= kExpLimit, rounded once to double.
-double ExpPair(WidePair t) noexcept {
-  // t = k ln 2 + r with |r| <= ln 2 / 2; k ln2Hi is exact and so is t.hi minus it.
-  const Wide kReal = t.hi * kInvLn2;
-  const int k = static_cast<int>(kReal + (kReal >= 0 ? 0.5L : -0.5L));
-  const Wide kWide = static_cast<Wide>(k);
-  const Wide r = t.hi - kWide * kLn2Hi;
-  const Wide rLo = t.lo - kWide * kLn2Lo;
-  // e^r by its Taylor series to r^17 / 17!; e^rLo is 1 + rLo at this size.
-  Wide series = 1;
-  for (int i = 17; i >= 1; --i) series = 1 + series * r / static_cast<Wide>(i);
-  const Wide scaled = std::ldexp(series + series * rLo, k);
-  return static_cast<double>(scaled);
+// ln x for a positive, finite x, to about 2^-70 relative.
+DoublePair LogPair(double x) noexcept {
+  // x = z * 2^k with z in [kLogTableStart, 2 kLogTableStart), from the bits of x (a subnormal
+  // x scaled to a normal one first); the top bits of z's significand pick the table row.
+  std::uint64_t ix = std::bit_cast<std::uint64_t>(x);
+  if (ix < (std::uint64_t{1} << 52)) {
+    ix = std::bit_cast<std::uint64_t>(x * 0x1p52) - (std::uint64_t{52} << 52);
+  }
+  const std::uint64_t offset = ix - kLogTableStart;
+  const auto& row = kLogTable[(offset >> (52 - kLogTableBits)) % (1u << kLogTableBits)];
+  const auto k = static_cast<double>(static_cast<std::int64_t>(offset) >> 52);
+  const double z = std::bit_cast<double>(ix - (offset & (std::uint64_t{0xFFF} << 52)));
+
+  // ln z = -ln c + ln(1 + r) with r = z c - 1 = rh + rl exactly, |r| < 2^-7, and
+  // ln(1 + r) = rh - rh^2 / 2 + rh^3 P(rh) + rl (1 - rh + rh^2), the series to r^11.
+  const DoublePair product = TwoProduct(z, row.factor);
+  const double rh = product.hi - 1;
+  const double rl = product.lo;
+  const DoublePair square = TwoProduct(rh, rh);
+  const double r4 = square.hi * square.hi;
+  const double p01 = 1.0 / 3 - rh * (1.0 / 4);
+  const double p23 = 1.0 / 5 - rh * (1.0 / 6);
+  const double p45 = 1.0 / 7 - rh * (1.0 / 8);
+  const double p67 = 1.0 / 9 - rh * (1.0 / 10);
+  const double series = p01 + square.hi * p23 + r4 * (p45 + square.hi * p67 + r4 * (1.0 / 11));
+  const double cube = rh * square.hi;
+
+  const DoublePair first = TwoSum(k * kLn2Hi, row.minusLnHi);
+  const DoublePair second = TwoSum(first.hi, rh);
+  const DoublePair third = TwoSum(second.hi, -0.5 * square.hi);
+  const double lo =
+      first.lo + second.lo + third.lo +
+      (k * kLn2Lo + row.minusLnLo + rl * (1 - rh + square.hi) - 0.5 * square.lo + cube * series);
+  return FastTwoSum(third.hi, lo);
+}
+
+// e^(t.hi + t.lo) for kExpUnderflow <= t.hi <= kExpOverflow, rounded to double.
+double ExpPair(DoublePair t) noexcept {
+  // t = (128 m + j) ln 2 / 128 + r with |r| <= ln 2 / 256, so e^t = 2^m 2^(j/128) e^r; k times
+  // the high part of ln 2 / 128 is exact and so is t.hi minus it.
+  const double shifted = t.hi * k128ByLn2 + kRoundingShift;
+  const auto k = static_cast<int>(static_cast<std::int32_t>(std::bit_cast<std::uint64_t>(shifted)));
+  const double kd = shifted - kRoundingShift;
+  // r = rh + rl: the first difference is exact, the second part as large as 2^-23.
+  const DoublePair r = FastTwoSum(t.hi - kd * kLn2By128Hi, t.lo - kd * kLn2By128Lo);
+  // e^r - 1 = r.hi + (r.lo + r.hi^2 / 2 + ... + r.hi^6 / 720), the series to r^6.
+  const double rh = r.hi;
+  const double r2 = rh * rh;
+  const double series =
+      r2 * (0.5 + rh * (1.0 / 6)) + r2 * r2 * (1.0 / 24 + rh * (1.0 / 120) + r2 * (1.0 / 720));
+  const double expm1 = rh + (r.lo + series);
+  const auto& row = kExp2Table[static_cast<unsigned>(k) % (1u << kExpTableBits)];
+  const double value = row.hi + (row.hi * expm1 + row.lo);
+  // 2^m in two normal factors: the first product is exact, the second rounds once into the
+  // overflow or subnormal range when the result lies there.
+  const int m = (k - static_cast<int>(static_cast<unsigned>(k) % (1u << kExpTableBits))) /
+                (1 << kExpTableBits);
+  const int half = m / 2;
+  return value * PowerOfTwo(half) * PowerOfTwo(m - half);
 }
 
 bool IsOddInteger(double y) noexcept {
@@ -113,16 +156,16 @@ double ExtendedPow(double x, double y) noexcept {
   }
   if (x < 0 && std::trunc(y) != y) return std::numeric_limits<double>::quiet_NaN();
 
-  const WidePair ln = LogPair(ax);
-  WidePair t = TwoProduct(static_cast<Wide>(y), ln.hi);
-  t.lo += static_cast<Wide>(y) * ln.lo;
+  const DoublePair ln = LogPair(ax);
+  DoublePair t = TwoProduct(y, ln.hi);
+  t.lo += y * ln.lo;
   double result = 0;
-  if (t.hi > kExpLimit) {
+  if (t.hi > kExpOverflow) {
     result = kInf;
-  } else if (t.hi < -kExpLimit) {
+  } else if (t.hi < kExpUnderflow) {
     result = 0;
   } else {
-    result = ExpPair(t);
+    result = ExpPair(FastTwoSum(t.hi, t.lo));
   }
   return x < 0 && odd ? -result : result;
 }
@@ -133,6 +176,6 @@ double ExtendedLog(double x) noexcept {
   if (x == 0) return -std::numeric_limits<double>::infinity();
   if (std::isinf(x)) return x;
   if (x == 1) return 0.0;
-  const WidePair ln = LogPair(x);
-  return static_cast<double>(ln.hi + ln.lo);
+  const DoublePair ln = LogPair(x);
+  return ln.hi + ln.lo;
 }

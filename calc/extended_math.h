@@ -1,11 +1,11 @@
 #pragma once
 
-// The power and the natural logarithm of doubles, computed in the x87 80-bit long double
-// format with extra-precise steps where a step would lose bits, and rounded once to double:
-// within one unit in the last place everywhere (a few thousandths of a unit beyond the half
-// unit of a correctly rounded result), in plain C++ with no table and no help from the C
-// library's pow, exp or log, so they give the same bits wherever long double is the 80-bit
-// format (Linux and Windows on x86-64).
+// The power and the natural logarithm of doubles, within one unit in the last place everywhere
+// (a few hundredths of a unit beyond the half unit of a correctly rounded result), in plain
+// IEEE double arithmetic: tables (calc/extended_math_tables.h) and short series, with the steps
+// that would lose bits carried as exact sums of two doubles. No help from the C library's pow,
+// exp or log, so every platform with IEEE doubles gives the same bits (the target is compiled
+// without contraction into fused multiply-adds, which would change them).
 
 // x raised to the power y. The special cases are those of the C standard's pow: pow(x, +-0)
 // is 1 and pow(1, y) is 1 even for a NaN, pow(-1, +-inf) is 1, a negative finite x with a

@@ -17,7 +17,10 @@
 bool IsValidUtf8(std::string_view text) noexcept;
 
 // UTF-8 to CP932. A character with no CP932 form (an emoji, 𠀋) becomes "?", one byte per
-// character. Returns no value when `utf8` is not well-formed UTF-8; never guesses.
+// character; so do U+0080 and U+F8F0-U+F8F3, whose Windows codes read back as no character.
+// Nine characters take the code of their look-alike in the JIS tables, as iconv gives them
+// (U+301C WAVE DASH is 0x8160, which reads back as U+FF5E; U+00A5 YEN SIGN is 0x5C). Returns no
+// value when `utf8` is not well-formed UTF-8; never guesses.
 std::optional<std::string> Utf8ToCp932(std::string_view utf8);
 
 // CP932 to UTF-8. A byte sequence that is not CP932 becomes U+FFFD: a lead byte with a

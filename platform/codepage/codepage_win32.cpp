@@ -15,6 +15,54 @@ namespace {
 
 constexpr UINT kCodePage932 = 932;
 
+// Characters that iconv's CP932 writes with the code of a look-alike, as the JIS tables of
+// Shift-JIS have them, though that code reads back as another character (0x8160 reads as
+// U+FF5E, not U+301C). Windows has no form for them; both back ends give these.
+struct OneWayForm {
+  wchar_t character;
+  char bytes[3];
+};
+constexpr OneWayForm kOneWayForms[] = {
+    {L'\u00A2', "\x81\x91"},  // CENT SIGN
+    {L'\u00A3', "\x81\x92"},  // POUND SIGN
+    {L'\u00A5', "\x5C"},      // YEN SIGN
+    {L'\u00AC', "\x81\xCA"},  // NOT SIGN
+    {L'\u2014', "\x81\x5C"},  // EM DASH
+    {L'\u2016', "\x81\x61"},  // DOUBLE VERTICAL LINE
+    {L'\u203E', "\x7E"},      // OVERLINE
+    {L'\u2212', "\x81\x7C"},  // MINUS SIGN
+    {L'\u301C', "\x81\x60"},  // WAVE DASH
+};
+
+// Characters that code page 932 of Windows writes as bytes that read back as no character
+// (0x80, 0xA0, 0xFD-0xFF): they have no CP932 form.
+bool HasNoForm(wchar_t c) noexcept { return c == 0x0080 || (c >= 0xF8F0 && c <= 0xF8F3); }
+
+const OneWayForm* FindOneWayForm(wchar_t c) noexcept {
+  for (const OneWayForm& form : kOneWayForms) {
+    if (form.character == c) return &form;
+  }
+  return nullptr;
+}
+
+// Code page 932 of Windows for `wide`, which holds no character of kOneWayForms; "?" for a
+// character without a form of its own, never a look-alike.
+std::string ConvertRun(std::wstring_view wide) {
+  if (wide.empty()) return {};
+  const int wideSize = static_cast<int>(wide.size());
+  BOOL usedDefault = FALSE;
+  const int size = WideCharToMultiByte(kCodePage932, WC_NO_BEST_FIT_CHARS, wide.data(), wideSize,
+                                       nullptr, 0, "?", &usedDefault);
+  std::string out(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+  if (size <= 0 || WideCharToMultiByte(kCodePage932, WC_NO_BEST_FIT_CHARS, wide.data(), wideSize,
+                                       out.data(), size, "?", &usedDefault) != size) {
+    // Without code page 932 only ASCII, which CP932 shares, has a known form.
+    out.clear();
+    for (const wchar_t c : wide) out += c < 0x80 ? static_cast<char>(c) : '?';
+  }
+  return out;
+}
+
 // The scalar value of the well-formed UTF-8 sequence of `length` bytes at `text`.
 std::uint32_t DecodeUtf8(const char* text, std::size_t length) noexcept {
   const auto byteAt = [text](std::size_t i) {
@@ -67,20 +115,16 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
     wide += value < 0x10000 ? static_cast<wchar_t>(value) : L'?';
     i += length;
   }
-  if (wide.empty()) return std::string();
-
-  // No best fit: a character without a form of its own becomes "?", never a look-alike.
-  const int wideSize = static_cast<int>(wide.size());
-  BOOL usedDefault = FALSE;
-  const int size = WideCharToMultiByte(kCodePage932, WC_NO_BEST_FIT_CHARS, wide.data(), wideSize,
-                                       nullptr, 0, "?", &usedDefault);
-  std::string out(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-  if (size <= 0 || WideCharToMultiByte(kCodePage932, WC_NO_BEST_FIT_CHARS, wide.data(), wideSize,
-                                       out.data(), size, "?", &usedDefault) != size) {
-    // Without code page 932 only ASCII, which CP932 shares, has a known form.
-    out.clear();
-    for (const wchar_t c : wide) out += c < 0x80 ? static_cast<char>(c) : '?';
+  std::string out;
+  std::size_t runStart = 0;
+  for (std::size_t i = 0; i < wide.size(); ++i) {
+    const OneWayForm* form = FindOneWayForm(wide[i]);
+    if (form == nullptr && !HasNoForm(wide[i])) continue;
+    out += ConvertRun(std::wstring_view(wide).substr(runStart, i - runStart));
+    out += form != nullptr ? form->bytes : "?";
+    runStart = i + 1;
   }
+  out += ConvertRun(std::wstring_view(wide).substr(runStart));
   return out;
 }
 

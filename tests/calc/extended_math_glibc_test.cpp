@@ -1,6 +1,6 @@
-// The long double pow and log against glibc's, whose results are within about half a unit in
-// the last place: over requests of the calculator's shape the two stay within one unit, and on
-// every special value they agree bit for bit.
+// The pow and log of calc/extended_math.h against glibc's, whose results are within about half
+// a unit in the last place: over requests of the calculator's shape the two stay within one
+// unit, and on every special value they agree bit for bit.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +30,23 @@ TEST(ExtendedMathGlibcTest, PowOfCalculatorRequestsIsWithinOneUlp) {
         << std::hexfloat << "pow(" << q << ", " << r << "): " << ours << " against " << glibc;
     const double ln = ExtendedLog(q);
     ASSERT_LE(UlpDistance(ln, std::log(q)), 1u) << std::hexfloat << "log(" << q << ")";
+  }
+}
+
+// Bases over many binades and powers that bring the result anywhere from beyond the largest
+// double down through the subnormals, where the steps of the power need their extra precision.
+TEST(ExtendedMathGlibcTest, PowOverTheWholeRangeIsWithinOneUlp) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int i = 0; i < 200'000; ++i) {
+    const double x = std::ldexp(1 + unit(random), static_cast<int>(unit(random) * 40) - 20);
+    if (x == 1) continue;
+    const double exponent = -746 + unit(random) * 1456;  // ln of the result
+    const double y = exponent / std::log(x);
+    const double ours = ExtendedPow(x, y);
+    const double glibc = std::pow(x, y);
+    ASSERT_LE(UlpDistance(ours, glibc), 1u)
+        << std::hexfloat << "pow(" << x << ", " << y << "): " << ours << " against " << glibc;
   }
 }
 

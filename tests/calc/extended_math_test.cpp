@@ -1,5 +1,5 @@
-// The long double pow and log: exactly computed values, and the special cases of the C
-// standard.
+// The pow and log of calc/extended_math.h: exactly computed values, and the special cases of
+// the C standard.
 
 #include "calc/extended_math.h"
 

@@ -71,8 +71,28 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8ToCp932Case{"TwoInARowBetweenKanji", "確\U0001F600\U0002000B率",
                                       "\x8a\x6d??\x97\xa6"},
                       Utf8ToCp932Case{"ReplacementCharacter", "\uFFFD", "?"},
-                      Utf8ToCp932Case{"LargestScalar", "\U0010FFFF", "?"}),
+                      Utf8ToCp932Case{"LargestScalar", "\U0010FFFF", "?"},
+                      // Codes that read back as no character: none for these.
+                      Utf8ToCp932Case{"C1Control", "\u0080", "?"},
+                      Utf8ToCp932Case{"PrivateUseOfWindows", "\uF8F0\uF8F3", "??"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// One-way forms: the code of a look-alike, which reads back as that look-alike.
+INSTANTIATE_TEST_SUITE_P(LookAlike, Utf8ToCp932Test,
+                         ::testing::Values(Utf8ToCp932Case{"WaveDash", "1\u301C2",
+                                                           "1\x81\x60"
+                                                           "2"},
+                                           Utf8ToCp932Case{"YenSign", "\u00A5", "\x5C"},
+                                           Utf8ToCp932Case{"Overline", "\u203E", "\x7E"},
+                                           Utf8ToCp932Case{"MinusSign",
+                                                           "\u2212"
+                                                           "5",
+                                                           "\x81\x7C"
+                                                           "5"},
+                                           Utf8ToCp932Case{
+                                               "SignsInARow", "\u00A2\u00A3\u00AC\u2014\u2016",
+                                               "\x81\x91\x81\x92\x81\xCA\x81\x5C\x81\x61"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Rejected, Utf8ToCp932Test,

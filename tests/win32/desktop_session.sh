@@ -1,19 +1,17 @@
 #!/usr/bin/env bash
-# Readies the private Wine session (tests/windows/wine_session.sh) for programs with windows:
+# Readies the private Wine session (tests/windows/wine_session.sh, which also gives the template
+# fonts their IPA substitutes) for programs with windows:
 #   desktop_session.sh DIR KEEPER
-# The template fonts get the IPA fonts as substitutes, Wine draws the window frames as Windows
-# does (no window manager runs), and KEEPER (desktop_keeper.exe) holds the desktop up until the
-# session ends. Nothing outside DIR is written.
+# Wine draws the window frames as Windows does (no window manager runs), and KEEPER
+# (desktop_keeper.exe) holds the desktop up until the session ends. Nothing outside DIR is
+# written.
 set -euo pipefail
 
 dir=${1:?usage: desktop_session.sh DIR KEEPER}
 keeper=${2:?usage: desktop_session.sh DIR KEEPER}
 run="$(cd "$(dirname "$0")/../windows" && pwd)/wine_run.sh"
 
-substitutes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
-"$run" "$dir" reg add "$substitutes" /v "ＭＳ Ｐ明朝" /d IPAPMincho /f >/dev/null
-"$run" "$dir" reg add "$substitutes" /v "MS UI Gothic" /d IPAPGothic /f >/dev/null
-"$run" "$dir" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
+"$run" "$dir" reg.exe add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
 
 rm -f "$dir/desktop-ready"
 setsid "$run" "$dir" "$keeper" "Z:$dir/desktop-ready" </dev/null >"$dir/keeper.log" 2>&1 &

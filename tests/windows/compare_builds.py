@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""The native and the Windows build answer alike: a large set of random requests of the
-calculator's shape (d up to 100,000, up to 5,000 draws, whole or with decimals, targets with
-two decimals) goes through the native program and, under Wine, through the Windows one; every
-answer must be the same text.
+"""The native and the Windows build give the same output, line for line: the native program
+runs natively and the Windows one under Wine, both with the same ARGUMENTs.
 
-Usage: compare_builds.py NATIVE_PROGRAM WINE_RUN SESSION WINDOWS_PROGRAM
-Exit status 0 when all agree, 1 when any differs, 77 when there is no native program.
+Usage: compare_builds.py [--requests] NATIVE_PROGRAM WINE_RUN SESSION WINDOWS_PROGRAM [ARGUMENT...]
+With --requests, both read a large set of random requests of the calculator's shape (d up to
+100,000, up to 5,000 draws, whole or with decimals, targets with two decimals) from standard
+input, one a line (the four field texts, tab-separated), and answer each with one line.
+Without it their standard input is empty.
+Prints 'N passed, N failed' over the lines. Exit status 0 when all agree, 1 when any differs,
+77 when there is no native program.
 """
 
 import os
@@ -41,24 +44,34 @@ def requests():
 def run(command, text):
     result = subprocess.run(command, input=text, capture_output=True, check=False)
     if result.returncode != 0:
-        sys.exit(f"{command[0]} failed ({result.returncode}): {result.stderr.decode(errors='replace')}")
+        sys.exit(f"{' '.join(command)} failed ({result.returncode}): "
+                 f"{result.stderr.decode(errors='replace')}")
     # The Windows C runtime writes a text-mode stream.
     return result.stdout.replace(b"\r\n", b"\n").split(b"\n")[:-1]
 
 
 def main():
-    native, wine_run, session, windows = sys.argv[1:5]
+    argv = sys.argv[1:]
+    with_requests = argv[:1] == ["--requests"]
+    if with_requests:
+        argv = argv[1:]
+    native, wine_run, session, windows, *arguments = argv
     if not os.access(native, os.X_OK):
         print(f"SKIP: no native program at {native}")
         return 77
-    rows = requests()
-    text = ("\n".join(rows) + "\n").encode()
-    native_out = run([native], text)
-    windows_out = run([wine_run, session, windows], text)
-    if len(native_out) != len(rows) or len(windows_out) != len(rows):
+    rows = requests() if with_requests else []
+    text = ("\n".join(rows) + "\n").encode() if rows else b""
+    native_out = run([native, *arguments], text)
+    windows_out = run([wine_run, session, windows, *arguments], text)
+    if with_requests and (len(native_out) != len(rows) or len(windows_out) != len(rows)):
         print(f"FAIL: {len(rows)} requests, {len(native_out)} native and "
               f"{len(windows_out)} Windows answers")
         return 1
+    if not with_requests:
+        if len(native_out) != len(windows_out) or not native_out:
+            print(f"FAIL: {len(native_out)} native and {len(windows_out)} Windows lines")
+            return 1
+        rows = [f"line {i + 1}" for i in range(len(native_out))]
     differ = [(r, a, b) for r, a, b in zip(rows, native_out, windows_out) if a != b]
     for row, a, b in differ[:10]:
         print(f"differs: {row!r}: native {a!r}, Windows {b!r}")

@@ -190,6 +190,16 @@ TEST_P(ProgramResourcesTest, Manifest) {
   EXPECT_EQ(has(">PerMonitorV2, PerMonitor</dpiAwareness>"), commonControls6);
   EXPECT_EQ(has(">true/pm</dpiAware>"), commonControls6);
   EXPECT_EQ(text.find('@'), std::string::npos) << "every placeholder is filled";
+
+  // The loader accepts it: an activation context is made from it, its dependencies found.
+  ACTCTXW context{};
+  context.cbSize = sizeof context;
+  context.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+  context.lpSource = GetParam().path;
+  context.lpResourceName = MAKEINTRESOURCEW(1);
+  const HANDLE activation = CreateActCtxW(&context);
+  EXPECT_NE(activation, INVALID_HANDLE_VALUE) << "error " << GetLastError();
+  if (activation != INVALID_HANDLE_VALUE) ReleaseActCtx(activation);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ProgramResourcesTest,

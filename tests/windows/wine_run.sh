@@ -14,9 +14,16 @@ esac
 dir=${1:?usage: wine_run.sh [--raw|--server] DIR PROGRAM [ARGS...]}
 shift
 
-if [ "$mode" = run ] && ! [ -f "$dir/ready" ]; then
-  echo "wine_run: no Wine session in $dir (the wine_session_start test makes it)" >&2
-  exit 125
+if [ "$mode" = run ]; then
+  if ! [ -f "$dir/ready" ]; then
+    echo "wine_run: no Wine session in $dir (the wine_session_start test makes it)" >&2
+    exit 125
+  fi
+  # Wine would start a native program too, and lose its exit status.
+  case ${1:-} in
+    *.exe) ;;
+    *) echo "wine_run: not a Windows program: ${1:-}" >&2; exit 125 ;;
+  esac
 fi
 
 export WINEPREFIX="$dir/prefix"

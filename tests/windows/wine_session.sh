@@ -48,6 +48,28 @@ case $command in
       cat "$dir/wineboot.log" >&2
       exit 1
     fi
+    # The dialog templates' fonts are found under their substitutes, the IPA fonts, so Japanese
+    # renders in the templates' faces.
+    python3 - "$dir/font_substitutes.reg" <<'REG'
+import sys
+text = """Windows Registry Editor Version 5.00
+
+[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]
+"\uff2d\uff33 \uff30\u660e\u671d"="IPAPMincho"
+"\uff2d\uff33 \u660e\u671d"="IPAMincho"
+"\uff2d\uff33 \uff30\u30b4\u30b7\u30c3\u30af"="IPAPGothic"
+"\uff2d\uff33 \u30b4\u30b7\u30c3\u30af"="IPAGothic"
+"MS UI Gothic"="IPAPGothic"
+"""
+with open(sys.argv[1], "w", encoding="utf-16", newline="\r\n") as f:
+    f.write(text)
+REG
+    if ! "$here/wine_run.sh" --raw "$dir" regedit /S "$dir/font_substitutes.reg" \
+         >>"$dir/wineboot.log" 2>&1 </dev/null; then
+      echo "wine_session: the font substitutes could not be set:" >&2
+      cat "$dir/wineboot.log" >&2
+      exit 1
+    fi
     touch "$dir/ready"
     ;;
   stop)
