@@ -14,9 +14,14 @@ const StringResource* FindStringResource(int id) {
   return nullptr;
 }
 
-const EmbeddedImage* FindIconPicture(int id) {
+const IconPicture* FindIcon(int id) {
   for (const IconPicture& icon : kAppResources.icons) {
-    if (icon.id == id) return icon.picture;
+    if (icon.id == id) return &icon;
   }
   return nullptr;
+}
+
+const EmbeddedImage* FindIconPicture(int id) {
+  const IconPicture* icon = FindIcon(id);
+  return icon != nullptr ? icon->picture : nullptr;
 }

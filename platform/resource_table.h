@@ -29,6 +29,17 @@ struct DialogItemTemplate {
   std::uint32_t style = 0;
 };
 
+// What a screen reader tells of one control of a template: the control's accessible name
+// and description, and the static that labels it, named by its text (empty: none). A static
+// that labels several controls cannot stand beside each of them: each of those is then
+// labelled, for the reader only, by a label of its own that reads as the control's name.
+struct AccessibleText {
+  int id = 0;
+  std::string_view name;
+  std::string_view description;
+  std::string_view label;
+};
+
 // The font a template asks for: face name, size in points, weight, italic, character set.
 struct DialogFontTemplate {
   std::string_view face;
@@ -51,6 +62,8 @@ struct DialogTemplate {
   std::uint32_t exStyle = 0;
   DialogFontTemplate font;
   std::span<const DialogItemTemplate> items;
+  // What a screen reader tells of the controls, by control identifier (may be empty).
+  std::span<const AccessibleText> accessibleTexts;
 };
 
 // One entry of the string table.
@@ -59,10 +72,12 @@ struct StringResource {
   std::string_view text;
 };
 
-// One icon: its number and its picture.
+// One icon: its number, its picture as drawn, and the same icon at the sizes a window and a
+// desktop show (square, each drawn or scaled for its size, smallest first; may be empty).
 struct IconPicture {
   int id = 0;
   const EmbeddedImage* picture = nullptr;
+  std::span<const EmbeddedImage> sizes;
 };
 
 // Everything the application's resources hold.
@@ -70,6 +85,13 @@ struct ResourceTable {
   std::span<const DialogTemplate* const> dialogs;
   std::span<const StringResource> strings;
   std::span<const IconPicture> icons;
+  // The product version as the version block states it ("1.0.0.1"); what the program
+  // reports when asked for its version.
+  std::string_view version;
+  // The id of the program's desktop entry (a reverse domain name, without ".desktop"), by
+  // which a desktop ties the program's windows to the entry's name and icon; the window's
+  // app id on Wayland. Empty: the desktop goes by the executable's name.
+  std::string_view desktopId;
 };
 
 // The application's resources, defined by the application.
@@ -82,5 +104,9 @@ const DialogTemplate* FindDialogTemplate(int id);
 // none.
 const StringResource* FindStringResource(int id);
 
-// The icon with the number `id` in kAppResources, or nullptr when there is none.
+// The icon with the number `id` in kAppResources, with its sizes; nullptr when there is none.
+const IconPicture* FindIcon(int id);
+
+// The picture of the icon with the number `id` in kAppResources, or nullptr when there is
+// none.
 const EmbeddedImage* FindIconPicture(int id);

@@ -26,14 +26,17 @@ class CWnd : public CCmdTarget {
   int GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const;
 
   // Replaces the window's whole text with `lpszString`, a CP932 string (nullptr: empty).
-  // Byte sequences that are not CP932 show as U+FFFD.
+  // Byte sequences that are not CP932 show as U+FFFD. In an edit control the replacement is
+  // one step of the control's undo history (an undo brings back the text it replaced), and
+  // the control shows the new text from its start, the caret before its first character.
   void SetWindowText(LPCTSTR lpszString);
 
   // Sets the big (bBigIcon TRUE) or the small window icon through WM_SETICON; returns the
   // icon it replaces (nullptr at first).
   HICON SetIcon(HICON hIcon, BOOL bBigIcon);
 
-  // TRUE while the window is minimised.
+  // TRUE while the window is minimised as the desktop shows it (a request to minimise that
+  // nothing carried out, as without a window manager, leaves it FALSE).
   BOOL IsIconic() const;
 
   // The client area: left and top 0, right and bottom its width and height in pixels.
@@ -55,7 +58,11 @@ class CWnd : public CCmdTarget {
   // Default processing of WM_PAINT: the window paints itself as the backend does.
   void OnPaint();
   // Default processing of WM_SYSCOMMAND: move, minimise, restore, close, open the system
-  // menu.
+  // menu. SC_MOVE with lParam 0 (a choice from the keyboard) is a keyboard move (the arrows
+  // move the window, Return ends, Escape cancels) where the platform has one; with a packed
+  // screen point (a choice with the mouse) the window follows the pointer. A system-menu
+  // choice arrives with the pointer's packed screen point when made with the mouse, with 0
+  // from the keyboard.
   void OnSysCommand(UINT nID, LPARAM lParam);
 
   // The default processing of the message being handled.
@@ -66,7 +73,8 @@ class CWnd : public CCmdTarget {
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
   // What the window does with a message no entry handles. WM_CONTEXTMENU opens the system
-  // menu at the screen point its lParam packs (x in the low word, y in the high word).
+  // menu at the screen point its lParam packs (x in the low word, y in the high word), or,
+  // for the point -1, -1 of the keyboard's context-menu keys, where SC_KEYMENU opens it.
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:

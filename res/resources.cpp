@@ -3,13 +3,21 @@
 #include "res/icon_pixels.h"
 #include "res/resource.h"
 #include "res/templates.h"
+#include "res/version.h"
+#include "res/version_info.h"
 
 namespace {
 
-constexpr IconPicture kIcons[] = {
-    {IDI_APP, &kAppIconImage},
+const IconPicture kIcons[] = {
+    {IDI_APP, &kAppIconImage, kAppIconSizes},
 };
 
 }  // namespace
 
-const ResourceTable kAppResources = {kDialogTemplates, kStringTable, kIcons};
+const ResourceTable kAppResources = {
+    .dialogs = kDialogTemplates,
+    .strings = kStringTable,
+    .icons = kIcons,
+    .version = kVersionInfo.strings.productVersion,
+    .desktopId = VARNODEL_APP_ID,
+};

@@ -42,6 +42,18 @@ inline constexpr DialogItemTemplate kCalculatorItems[] = {
      WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT},
 };
 
+// What a screen reader tells of the calculator's controls. The caption line "分子 … 分母" stands
+// over both probability fields, so each of them is labelled by its own half of it.
+inline constexpr AccessibleText kCalculatorAccessibleTexts[] = {
+    {IDOK, "enter", "計算する", ""},
+    {IDC_NUMERATOR, "分子", "1回の確率の分子",
+     "分子\u3000\u3000\u3000\u3000\u3000\u3000\u3000分母"},
+    {IDC_DENOMINATOR, "分母", "1回の確率の分母",
+     "分子\u3000\u3000\u3000\u3000\u3000\u3000\u3000分母"},
+    {IDC_REPETITIONS, "繰返し回数", "", "繰返し回数"},
+    {IDC_WIN_PERCENT, "当選確率", "％", "当選確率"},
+};
+
 // Pop-up, visible, caption, system menu, minimise box, modal frame, font in the template;
 // its own task-bar entry.
 inline constexpr DialogTemplate kCalculatorTemplate = {
@@ -57,6 +69,7 @@ inline constexpr DialogTemplate kCalculatorTemplate = {
     // "ＭＳ Ｐ明朝": full-width M, S, a blank, full-width P, then 明朝.
     .font = {"ＭＳ Ｐ明朝", 12, 400, false, kShiftJisCharset},
     .items = kCalculatorItems,
+    .accessibleTexts = kCalculatorAccessibleTexts,
 };
 
 // IDD_ABOUT_BOX: the version information.
@@ -83,6 +96,7 @@ inline constexpr DialogTemplate kAboutBoxTemplate = {
     .exStyle = 0,
     .font = {"MS UI Gothic", 9, 0, false, kDefaultCharset},
     .items = kAboutBoxItems,
+    .accessibleTexts = {},
 };
 
 inline constexpr const DialogTemplate* kDialogTemplates[] = {&kAboutBoxTemplate,

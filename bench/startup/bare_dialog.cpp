@@ -1,5 +1,6 @@
 // The start-up benchmark's baseline: a plain Qt dialog with the calculator's widgets (the
-// "enter" button, the labels and the four fields) at the pixels and in the font the calculator
+// "enter" button, the labels, the screen reader's two hidden labels and the four fields) at the
+// pixels and in the font the calculator
 // shows at 96 dpi with IPAPMincho 12 pt, built directly with no dialog template, message map or
 // icon. The runner checks that its layout, as the probe reports it, matches the calculator's.
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-enum class Kind { kButton, kLabel, kCentredLabel, kEdit };
+enum class Kind { kButton, kLabel, kCentredLabel, kEdit, kReaderLabel };
 
 struct Control {
   Kind kind;
@@ -37,6 +38,9 @@ constexpr Control kControls[] = {
     {Kind::kEdit, u"", 158, 178, 100, 27},
     {Kind::kLabel, u"分子　　　　　　　分母", 145, 38, 203, 18},
     {Kind::kLabel, u"％", 265, 178, 20, 18},
+    // The screen reader's labels of the two probability fields, never shown.
+    {Kind::kReaderLabel, u"分子", 0, 0, 100, 30},
+    {Kind::kReaderLabel, u"分母", 0, 0, 100, 30},
 };
 
 QWidget* MakeControl(const Control& control, QDialog& dialog) {
@@ -49,6 +53,11 @@ QWidget* MakeControl(const Control& control, QDialog& dialog) {
     }
     case Kind::kEdit:
       return new QLineEdit(text, &dialog);
+    case Kind::kReaderLabel: {
+      auto* label = new QLabel(text, &dialog);
+      label->hide();
+      return label;
+    }
     case Kind::kLabel:
     case Kind::kCentredLabel: {
       auto* label = new QLabel(text, &dialog);

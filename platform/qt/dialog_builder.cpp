@@ -1,20 +1,27 @@
 #include "platform/qt/dialog_builder.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPen>
 #include <QPixmap>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <cstdio>
 #include <string>
 
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/font_choice.h"
 #include "platform/qt/icon_resource.h"
+#include "platform/qt/startup.h"
 
 namespace {
 
@@ -37,8 +44,29 @@ QString WithoutMnemonic(const QString& text) {
   return plain;
 }
 
+// A push button that shows the keyboard focus the way the dialogs' platform does, whatever
+// the style draws: a dotted frame inside its edge while it has the focus.
+class PushButtonControl final : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QRect frame = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+    // Inside the button's own edge however the style measures it.
+    frame = frame.intersected(rect().adjusted(3, 3, -4, -4));
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), 0, Qt::DotLine));
+    painter.drawRect(frame);
+  }
+};
+
 QWidget* MakeButton(const DialogItemTemplate& item, DialogWidget& window) {
-  auto* button = new QPushButton(FromUtf8(item.text), &window);
+  auto* button = new PushButtonControl(FromUtf8(item.text), &window);
   button->setAutoDefault(true);
   button->setDefault((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
   QObject::connect(button, &QAbstractButton::clicked, &window,
@@ -74,12 +102,63 @@ QWidget* MakeStatic(const DialogItemTemplate& item, DialogWidget& window) {
   return label;
 }
 
+// Names and describes the controls for a screen reader and ties each to its label (see
+// AccessibleText).
+void ApplyAccessibleTexts(const DialogTemplate& dialog, DialogWidget& window,
+                          const std::vector<BuiltControl>& controls) {
+  const auto labelIndex = [&dialog](std::string_view text) {
+    for (std::size_t i = 0; i < dialog.items.size(); ++i) {
+      const DialogItemTemplate& item = dialog.items[i];
+      if (item.controlClass == ControlClass::kStatic && item.text == text) return i;
+    }
+    return dialog.items.size();
+  };
+  for (const AccessibleText& entry : dialog.accessibleTexts) {
+    QWidget* control = nullptr;
+    for (const BuiltControl& built : controls) {
+      if (built.id == entry.id) control = built.widget;
+    }
+    if (control == nullptr) continue;
+    control->setAccessibleName(FromUtf8(entry.name));
+    control->setAccessibleDescription(FromUtf8(entry.description));
+    if (entry.label.empty()) continue;
+    const std::size_t index = labelIndex(entry.label);
+    if (index == dialog.items.size()) continue;
+    int sharing = 0;
+    for (const AccessibleText& other : dialog.accessibleTexts) {
+      sharing += other.label == entry.label ? 1 : 0;
+    }
+    if (sharing == 1) {
+      static_cast<QLabel*>(controls[index].widget)->setBuddy(control);
+      continue;
+    }
+    // The shared static keeps its place on the screen; the reader hears this control's own
+    // label, a hidden one that reads as its name.
+    auto* label = new QLabel(FromUtf8(entry.name), &window);
+    label->setObjectName(QStringLiteral("reader_label_%1").arg(entry.id));
+    label->setFocusPolicy(Qt::NoFocus);
+    label->hide();
+    label->setBuddy(control);
+  }
+}
+
 }  // namespace
 
 QFont TemplateFont(const DialogFontTemplate& font) {
+  const std::vector<std::string> japanese =
+      ToStdStrings(QFontDatabase::families(QFontDatabase::Japanese));
+  if (font.charset == SHIFTJIS_CHARSET) {
+    // Said once: without such a font every Japanese text is a row of boxes.
+    static const bool said = [&japanese] {
+      const auto line = MissingJapaneseFontLine(QCoreApplication::applicationName().toStdString(),
+                                                !japanese.empty());
+      if (line) std::fprintf(stderr, "%s\n", line->c_str());
+      return true;
+    }();
+    static_cast<void>(said);
+  }
   const std::string family =
-      ChooseFontFamily(font.face, ToStdStrings(QFontDatabase::families()),
-                       ToStdStrings(QFontDatabase::families(QFontDatabase::Japanese)));
+      ChooseFontFamily(font.face, ToStdStrings(QFontDatabase::families()), japanese);
   QFont result;
   if (!family.empty()) result.setFamilies({QString::fromStdString(family)});
   result.setPointSize(font.pointSize);
@@ -185,5 +264,6 @@ std::vector<BuiltControl> BuildControls(const DialogTemplate& dialog, DialogWidg
       label->setText(WithoutMnemonic(label->text()));
     }
   }
+  ApplyAccessibleTexts(dialog, window, controls);
   return controls;
 }

@@ -14,7 +14,9 @@ class QWidget;
 // Turns a dialog template into Qt widgets.
 
 // The template's font: its face or the face's Linux substitute, its size in points, weight
-// (0 is the normal weight) and slant.
+// (0 is the normal weight) and slant. The first time a template asks for the Japanese
+// character set (SHIFTJIS_CHARSET) and no installed font covers Japanese, says so in one line
+// on stderr, naming the packages to install.
 QFont TemplateFont(const DialogFontTemplate& font);
 
 // The font of a dialog with `style`: the template's font with DS_SETFONT; without it the

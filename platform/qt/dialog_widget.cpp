@@ -2,8 +2,11 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMetaObject>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <cstdint>
@@ -19,6 +22,13 @@ WPARAM CommandParam(int id, UINT code) {
   return MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(code));
 }
 
+// Shift+F10 and the Menu key: the keyboard's way to a context menu.
+bool IsContextMenuKey(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  return (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) ||
+         (key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier);
+}
+
 }  // namespace
 
 DialogWidget::DialogWidget(CDialog& dialog, QWidget* parent, Qt::WindowFlags flags)
@@ -32,6 +42,12 @@ void DialogWidget::End(int result) {
   m_ended = true;
   m_result = result;
   done(result);
+}
+
+void DialogWidget::Lose() {
+  if (m_ended) return;
+  ButtonClicked(IDCANCEL);
+  if (!m_ended) End(IDCANCEL);
 }
 
 void DialogWidget::PaintDefault() {
@@ -50,6 +66,17 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
     const bool systemKey = (key.modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier &&
                            (key.key() == Qt::Key_Space || key.key() == Qt::Key_F4);
     if (systemKey && HandleKey(key)) return true;
+    if (IsContextMenuKey(key)) {
+      // A field opens its own menu (undo, cut, copy, paste) below its caret; any other
+      // control leaves the menu to the dialog.
+      if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+        const QPoint at = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, edit->mapToGlobal(at));
+        QCoreApplication::sendEvent(edit, &menuEvent);
+        return true;
+      }
+      return HandleKey(key);
+    }
   }
   return QDialog::eventFilter(watched, event);
 }
@@ -93,6 +120,12 @@ bool DialogWidget::HandleKey(const QKeyEvent& event) {
       if (modifiers != Qt::AltModifier) return false;
       m_dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
       return true;
+    case Qt::Key_F10:
+    case Qt::Key_Menu:
+      if (!IsContextMenuKey(event)) return false;
+      // The keyboard's context menu: the packed point -1, -1 says it comes from no mouse.
+      m_dialog.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(HandleOf(this)), -1);
+      return true;
     case Qt::Key_F1:
       if (!plain) return false;
       m_dialog.SendMessage(WM_COMMAND, CommandParam(ID_HELP, CN_COMMAND), 0);
@@ -105,6 +138,18 @@ bool DialogWidget::HandleKey(const QKeyEvent& event) {
       return plain && MoveFocusInGroup(true);
     default:
       return false;
+  }
+}
+
+void DialogWidget::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // A frame without a maximise box keeps its size whoever asks (Qt's own title bar on
+  // Wayland offers the button all the same): the request is undone once it has settled.
+  if (event->type() == QEvent::WindowStateChange && isMaximized() &&
+      !windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) {
+    QMetaObject::invokeMethod(
+        this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); },
+        Qt::QueuedConnection);
   }
 }
 

@@ -26,9 +26,12 @@ struct BuiltControl {
 //   Escape (and QDialog::reject)         -> WM_COMMAND, BN_CLICKED, IDCANCEL
 //   the close button, Alt+F4             -> WM_SYSCOMMAND, SC_CLOSE
 //   Alt+Space                            -> WM_SYSCOMMAND, SC_KEYMENU
+//   Shift+F10, the Menu key              -> WM_CONTEXTMENU at -1, -1 (in a field: the
+//                                           field's own context menu)
 //   F1                                   -> WM_COMMAND, ID_HELP
 //   right click on the background        -> WM_CONTEXTMENU at the click's screen point
-// and moves the focus with the arrow keys among the controls of a button's group.
+// and moves the focus with the arrow keys among the controls of a button's group. A window
+// without a maximise box does not stay maximised, whoever asks.
 class DialogWidget final : public QDialog {
  public:
   DialogWidget(CDialog& dialog, QWidget* parent, Qt::WindowFlags flags);
@@ -38,6 +41,15 @@ class DialogWidget final : public QDialog {
 
   // Ends the modal loop with `result`, or has exec() not start it when it has not started.
   void End(int result);
+  // Creates the window on the platform before it is shown, leaving its controls without
+  // native windows of their own.
+  void CreatePlatformWindow() { create(); }
+
+  // The window is gone from the screen (destroyed from outside): the dialog ends as a
+  // cancel ends it (IDCANCEL through its message map), and with IDCANCEL if that does not end
+  // it. Nothing when it has ended.
+  void Lose();
+
   // Whether End has been called, and with which result.
   bool HasEnded() const { return m_ended; }
   int Result() const { return m_result; }
@@ -61,6 +73,7 @@ class DialogWidget final : public QDialog {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 

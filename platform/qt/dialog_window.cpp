@@ -2,7 +2,10 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "platform/dialog.h"
 #include "platform/menu.h"
@@ -10,6 +13,7 @@
 #include "platform/qt/dialog_builder.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/handles.h"
+#include "platform/qt/x11_window.h"
 #include "platform/resource_table.h"
 #include "platform/win_app.h"
 
@@ -47,6 +51,23 @@ QPoint DialogPosition(const DialogTemplate& dialog, const DialogBaseUnits& units
                        QPoint(MulDiv(dialog.x, units.cx, 4), MulDiv(dialog.y, units.cy, 8)));
   }
   return KeptInside(placed, workArea).topLeft();
+}
+
+// The dialogs whose modal loops run, outermost first; each one runs over the ones before it.
+std::vector<DialogWidget*> g_running;
+
+// The window `id` is gone: the dialog it belonged to ends as a cancel would end it, and so
+// does every dialog that runs over it (their owner is gone with it), the innermost first.
+void WindowLost(WId id) {
+  std::size_t lost = g_running.size();
+  for (std::size_t i = 0; i < g_running.size(); ++i) {
+    const QWindow* window = g_running[i]->windowHandle();
+    if (window != nullptr && window->handle() != nullptr && window->winId() == id) lost = i;
+  }
+  if (lost == g_running.size()) return;
+  const std::vector<DialogWidget*> ending(g_running.begin() + static_cast<std::ptrdiff_t>(lost),
+                                          g_running.end());
+  for (auto it = ending.rbegin(); it != ending.rend(); ++it) (*it)->Lose();
 }
 
 }  // namespace
@@ -94,11 +115,15 @@ INT_PTR CDialog::DoModal() {
     }
   }
   // The window exists before it is shown, so that its frame is known where the platform
-  // tells it; the frame is what gets centred.
-  window.winId();
+  // tells it; the frame is what gets centred. Created, not asked for its id: a window asked
+  // for its id turns its owner's controls into native windows of their own.
+  window.CreatePlatformWindow();
   window.move(DialogPosition(*dialog, units, window.frameGeometry().size(), ownerWidget));
 
+  WatchX11WindowLoss(WindowLost);
+  g_running.push_back(&window);
   const int result = window.HasEnded() ? window.Result() : window.exec();
+  std::erase(g_running, &window);
 
   m_systemMenu.reset();
   m_children.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <vector>
 
 #include "platform/win_vocabulary.h"
 
@@ -8,14 +9,23 @@
 struct IconResource {
   // The picture as stored.
   QImage image;
+  // The icon at the sizes the resources give, square, smallest first (may be empty).
+  std::vector<QImage> sizes;
 
-  // The picture at the standard icon size (SM_CXICON x SM_CYICON), the one DrawIcon draws.
-  // Scaled on first use: a window icon needs only the stored picture, so start-up never pays
-  // for it.
+  // The picture at the standard icon size (SM_CXICON x SM_CYICON), the one DrawIcon draws:
+  // the resources' picture of that size, else the stored picture scaled on first use.
   const QImage& Standard() const;
+
+  // The pictures of a window icon: every size the resources give, or the stored picture when
+  // they give none.
+  const std::vector<QImage>& WindowPictures() const { return sizes.empty() ? m_stored : sizes; }
 
  private:
   mutable QImage m_standard;
+
+  friend const IconResource* FindIconResource(int id);
+  // The stored picture alone.
+  std::vector<QImage> m_stored;
 };
 
 // The standard icon size in pixels, both ways.

@@ -27,3 +27,56 @@ std::string PlatformFailureLine(std::string_view program, const char* qpaPlatfor
   }
   return line;
 }
+
+CommandLine ReadCommandLine(std::span<const char* const> arguments) {
+  CommandLine line;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i] != nullptr ? arguments[i] : "";
+    if (argument == "--") break;
+    if (line.request == CommandLine::Request::kOpenWindow) {
+      if (argument == "--help") line.request = CommandLine::Request::kHelp;
+      if (argument == "--version") line.request = CommandLine::Request::kVersion;
+    }
+    // Qt takes its options with one dash or two, each followed by its value.
+    const std::string_view option = argument.starts_with("--") ? argument.substr(1) : argument;
+    const bool hasValue = i + 1 < arguments.size();
+    if (option == "-platform" && hasValue)
+      line.platform = arguments[++i];
+    else if (option == "-display" && hasValue)
+      line.display = arguments[++i];
+  }
+  return line;
+}
+
+std::string HelpText(std::string_view program) {
+  std::string text = "Usage: ";
+  text += program;
+  text +=
+      " [OPTION]...\n"
+      "Opens the program's window.\n"
+      "\n"
+      "  --help             print this help\n"
+      "  --version          print the version\n"
+      "  -platform NAME     the Qt platform to show the window on (xcb, wayland, ...)\n"
+      "  -display DISPLAY   the X display to open on the xcb platform\n"
+      "  -style NAME        the Qt widget style (Fusion, Windows, ...)\n"
+      "\n"
+      "Qt's other standard options are understood as well.\n";
+  return text;
+}
+
+std::string VersionText(std::string_view program, std::string_view version) {
+  std::string text(program);
+  text += ' ';
+  text += version;
+  text += '\n';
+  return text;
+}
+
+std::optional<std::string> MissingJapaneseFontLine(std::string_view program,
+                                                   bool haveJapaneseFont) {
+  if (haveJapaneseFont) return std::nullopt;
+  return std::string(program) +
+         ": no installed font covers Japanese, so the window's texts show as boxes; install "
+         "fonts-ipafont-mincho and fonts-ipafont-gothic";
+}

@@ -129,6 +129,9 @@ inline constexpr DWORD SS_RIGHT = 0x0002;
 inline constexpr DWORD SS_ICON = 0x0003;
 inline constexpr DWORD SS_NOPREFIX = 0x0080;
 
+// Character set of a font: Shift-JIS, the Japanese one.
+inline constexpr int SHIFTJIS_CHARSET = 128;
+
 // Edit styles.
 inline constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 

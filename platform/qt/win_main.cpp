@@ -3,12 +3,15 @@
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/startup.h"
+#include "platform/qt/translation.h"
+#include "platform/resource_table.h"
 #include "platform/win_app.h"
 
 namespace {
@@ -42,8 +45,24 @@ std::string_view BaseName(const char* path) {
 int AfxWinMain(int argc, char* argv[]) {
   const char* const programPath = argc > 0 ? argv[0] : nullptr;
   const std::string_view program = BaseName(programPath);
-  const char* const qpaPlatform = std::getenv("QT_QPA_PLATFORM");
-  const char* const display = std::getenv("DISPLAY");
+  const CommandLine commandLine = ReadCommandLine(
+      std::span<const char* const>(argv + (argc > 0 ? 1 : 0), argc > 1 ? argc - 1 : 0));
+  switch (commandLine.request) {
+    case CommandLine::Request::kHelp:
+      std::fputs(HelpText(program).c_str(), stdout);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    case CommandLine::Request::kVersion:
+      std::fputs(VersionText(program, kAppResources.version).c_str(), stdout);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    case CommandLine::Request::kOpenWindow:
+      break;
+  }
+  // A platform or display named on the command line counts before the environment's, as it
+  // does for Qt.
+  const char* const qpaPlatform =
+      commandLine.platform != nullptr ? commandLine.platform : std::getenv("QT_QPA_PLATFORM");
+  const char* const display =
+      commandLine.display != nullptr ? commandLine.display : std::getenv("DISPLAY");
   const char* const waylandDisplay = std::getenv("WAYLAND_DISPLAY");
   if (const auto line = NoDisplayLine(program, qpaPlatform, display, waylandDisplay)) {
     std::fprintf(stderr, "%s\n", line->c_str());
@@ -52,10 +71,11 @@ int AfxWinMain(int argc, char* argv[]) {
   CWinApp* const app = AfxGetApp();
   if (app == nullptr) return 1;
 
-  // The command line has no effect: Qt sees the program's path only.
-  int qtArgc = 1;
+  // Qt takes its standard options (-style, -platform, ...) out of the command line.
   char noName[] = "";
-  char* qtArgv[] = {programPath != nullptr ? argv[0] : noName, nullptr};
+  char* noArguments[] = {noName, nullptr};
+  int qtArgc = argc > 0 ? argc : 1;
+  char** const qtArgv = argc > 0 ? argv : noArguments;
   g_platformFailureLine = PlatformFailureLine(program, qpaPlatform, display, waylandDisplay);
   const QtMessageHandler previousHandler = qInstallMessageHandler(StartupMessageHandler);
   QApplication qtApp(qtArgc, qtArgv);
@@ -68,7 +88,11 @@ int AfxWinMain(int argc, char* argv[]) {
   QApplication::setQuitOnLastWindowClosed(false);
   const QString appName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
   QCoreApplication::setApplicationName(appName);
+  if (!kAppResources.desktopId.empty()) {
+    QGuiApplication::setDesktopFileName(FromUtf8(kAppResources.desktopId));
+  }
   app->SetAppName(ToAnsi(appName));
+  InstallQtTranslation(qtApp);
 
   if (app->InitInstance() != FALSE) QApplication::exec();
   return 0;

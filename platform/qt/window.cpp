@@ -1,5 +1,7 @@
 #include <QAbstractButton>
 #include <QAction>
+#include <QCursor>
+#include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 #include <QWindow>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +23,7 @@
 #include "platform/qt/device_context.h"
 #include "platform/qt/handles.h"
 #include "platform/qt/icon_resource.h"
+#include "platform/qt/x11_window.h"
 #include "platform/wnd.h"
 
 namespace {
@@ -36,7 +40,11 @@ void SetWidgetText(QWidget& widget, const QString& text) {
   if (widget.isWindow()) {
     widget.setWindowTitle(text);
   } else if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
-    edit->setText(text);
+    // One step of the field's undo history (Ctrl+Z brings back what it held), and the field
+    // shows the new text from its start, as an edit control does.
+    edit->selectAll();
+    edit->insert(text);
+    edit->setCursorPosition(0);
   } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
     button->setText(text);
   } else if (auto* label = qobject_cast<QLabel*>(&widget)) {
@@ -61,10 +69,37 @@ constexpr SystemMenuEntry kSystemMenuEntries[] = {
 
 UINT CommandOf(const QAction& action) { return action.data().toUInt(); }
 
+// Whether `widget` is minimised as the desktop sees it. Qt reports what was asked for; on X11
+// the window manager's word counts, so that without one nothing stays "minimised".
+bool IsMinimized(QWidget& widget) {
+  if (!widget.isMinimized()) return false;
+  const QWindow* window = widget.windowHandle();
+  const std::optional<bool> iconic = window != nullptr ? X11Iconic(*window) : std::nullopt;
+  return iconic.value_or(true);
+}
+
+// Notes whether the entry a menu hands back was chosen with the mouse or from the keyboard:
+// whichever of the two last reached the menu.
+class ChoiceWatcher final : public QObject {
+ public:
+  bool byMouse = false;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease) byMouse = true;
+    if (event->type() == QEvent::KeyPress) byMouse = false;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 // Enables the standard entries of `menu`, the system menu of `widget` (a window with
 // `style`), that the window can carry out now.
-void UpdateSystemMenu(QMenu& menu, const QWidget& widget, DWORD style) {
-  const bool minimized = widget.isMinimized();
+void UpdateSystemMenu(QMenu& menu, QWidget& widget, DWORD style) {
+  const bool minimized = IsMinimized(widget);
+  // A request to minimise that nothing carried out is forgotten, so that the window may be
+  // asked again.
+  if (!minimized && widget.isMinimized()) {
+    widget.setWindowState(widget.windowState() & ~Qt::WindowMinimized);
+  }
   const bool maximized = widget.isMaximized();
   for (QAction* action : menu.actions()) {
     if (action->isSeparator()) continue;
@@ -109,7 +144,7 @@ void CWnd::SetWindowText(LPCTSTR lpszString) {
 }
 
 BOOL CWnd::IsIconic() const {
-  return m_hWnd != nullptr && WidgetOf(m_hWnd)->isMinimized() ? TRUE : FALSE;
+  return m_hWnd != nullptr && IsMinimized(*WidgetOf(m_hWnd)) ? TRUE : FALSE;
 }
 
 void CWnd::GetClientRect(LPRECT lpRect) const {
@@ -147,13 +182,25 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (menu == nullptr) return;
     QMenu& qmenu = *MenuOf(menu->m_hMenu);
     UpdateSystemMenu(qmenu, *widget, m_style);
+    ChoiceWatcher watcher;
+    qmenu.installEventFilter(&watcher);
     const QAction* chosen = qmenu.exec(at);
-    if (chosen != nullptr) SendMessage(WM_SYSCOMMAND, CommandOf(*chosen), 0);
+    qmenu.removeEventFilter(&watcher);
+    if (chosen == nullptr) return;
+    // A choice with the mouse carries the pointer's screen point, one from the keyboard 0.
+    LPARAM where = 0;
+    if (watcher.byMouse) {
+      const QPoint pointer = QCursor::pos();
+      where = static_cast<LPARAM>(
+          (static_cast<std::uint32_t>(static_cast<std::uint16_t>(pointer.y())) << 16) |
+          static_cast<std::uint16_t>(pointer.x()));
+    }
+    SendMessage(WM_SYSCOMMAND, CommandOf(*chosen), where);
   };
   switch (message) {
     case WM_SETICON: {
-      // The window shows one icon made of the distinct pictures of big and small; it is
-      // rebuilt only when that set changes (setting the small icon to the big one's picture
+      // The window shows one icon made of the sizes of the distinct icons big and small; it
+      // is rebuilt only when that set changes (setting the small icon to the big one's picture
       // changes nothing the desktop sees).
       const auto pictures = [this] {
         return std::pair{m_bigIcon != nullptr ? m_bigIcon : m_smallIcon,
@@ -165,7 +212,10 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (const auto after = pictures(); after != before) {
         QIcon icon;
         for (const HICON picture : {after.first, after.second}) {
-          if (picture != nullptr) icon.addPixmap(QPixmap::fromImage(picture->image));
+          if (picture == nullptr) continue;
+          for (const QImage& size : picture->WindowPictures()) {
+            icon.addPixmap(QPixmap::fromImage(size));
+          }
         }
         widget->setWindowIcon(icon);
       }
@@ -177,14 +227,22 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return TRUE;
     }
-    case WM_CONTEXTMENU:
-      trackSystemMenu(QPoint(static_cast<std::int16_t>(lParam & 0xFFFF),
-                             static_cast<std::int16_t>((lParam >> 16) & 0xFFFF)));
+    case WM_CONTEXTMENU: {
+      const QPoint at(static_cast<std::int16_t>(lParam & 0xFFFF),
+                      static_cast<std::int16_t>((lParam >> 16) & 0xFFFF));
+      // -1, -1 comes from the keyboard: the menu opens where Alt+Space opens it.
+      trackSystemMenu(at == QPoint(-1, -1) ? widget->mapToGlobal(QPoint(0, 0)) : at);
       return 0;
+    }
     case WM_SYSCOMMAND:
       switch (wParam & 0xFFF0) {
         case SC_MOVE:
-          if (QWindow* window = widget->windowHandle()) window->startSystemMove();
+          // From the keyboard (lParam 0): the window manager's keyboard move where it has
+          // one; otherwise the window follows the pointer.
+          if (QWindow* window = widget->windowHandle();
+              window != nullptr && (lParam != 0 || !X11StartKeyboardMove(*window))) {
+            window->startSystemMove();
+          }
           return 0;
         case SC_MINIMIZE:
           if ((m_style & WS_MINIMIZEBOX) != 0) widget->showMinimized();

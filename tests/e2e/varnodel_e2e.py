@@ -10,13 +10,17 @@ properties, and saves screenshots to --out.
 
 Usage: varnodel_e2e.py --program PATH --out DIR CASE
 Cases: window, road, escape, no_display, about, accessibility, openbox_about, xfwm4_about,
+openbox_shift_f10, xfwm4_shift_f10, window_closed, openbox_keyboard_move, xfwm4_keyboard_move,
+minimise_without_wm, display_option, no_japanese_font, undo,
 wayland_start, wayland_keys.
 Exit status: 0 passed, 1 failed (a missing program is named), 77 skipped (the first five
 cases only, when Xvfb is not installed).
 """
 
 import argparse
+import configparser
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -31,8 +35,9 @@ SKIP = 77
 CASE_TIMEOUT = 100  # seconds; below the CTest timeout, so the harness cleans up itself
 CALCULATOR_TITLE = "Varnodel"
 ABOUT_TITLE = "バージョン情報 Varnodel"
-ICON_SIZE = (200, 199)
-X_TOOLS = ("xauth", "xdotool", "xclip", "xprop", "xwininfo", "import")
+# The window icon's images: every square size of the icon theme.
+ICON_SIZES = [(n, n) for n in (16, 22, 24, 32, 48, 64, 128, 256)]
+X_TOOLS = ("xauth", "xdotool", "xclip", "xprop", "xwininfo", "import", "compare")
 BUS_TOOLS = ("dbus-daemon", "dbus-send")
 FIELD_NAMES = ("numerator", "denominator", "repetitions", "percentage")
 
@@ -84,6 +89,23 @@ class Calculator:
             raise HarnessError(f"varnodel still runs {timeout:.0f} s later") from error
 
 
+def desktop_entry_value(args, key):
+    """The value of `key` in the [Desktop Entry] group of the built desktop entry."""
+    entry = configparser.ConfigParser(interpolation=None, strict=False)
+    entry.optionxform = str
+    if not args.desktop_entry or not entry.read(args.desktop_entry, encoding="utf-8"):
+        raise HarnessError(f"cannot read the desktop entry {args.desktop_entry!r}")
+    value = entry["Desktop Entry"].get(key)
+    if value is None:
+        raise HarnessError(f"the desktop entry has no {key}")
+    return value
+
+
+def desktop_id(args):
+    """The desktop entry's id: its file name without .desktop."""
+    return os.path.basename(args.desktop_entry or "").removesuffix(".desktop")
+
+
 def expect(condition, message):
     if not condition:
         raise HarnessError(message)
@@ -115,10 +137,15 @@ def case_window(session, args):
            f"the title is {session.title(window)!r}, expected {CALCULATOR_TITLE!r}")
 
     icons = session.icon_sizes(window)
-    expect(icons, "the window has no _NET_WM_ICON")
-    largest = max(icons, key=lambda size: size[0] * size[1])
-    expect(largest == ICON_SIZE, f"the largest icon image is {largest}, expected {ICON_SIZE} "
-           f"(images: {icons})")
+    expect(sorted(icons) == sorted(ICON_SIZES),
+           f"the window's _NET_WM_ICON holds the images {icons}, expected {ICON_SIZES}")
+
+    # The window's class is what the desktop entry's StartupWMClass names.
+    _, out = session.tool("xprop", "-id", str(window), "-notype", "WM_CLASS")
+    classes = re.findall(r'"([^"]*)"', out)
+    wanted = desktop_entry_value(args, "StartupWMClass")
+    expect(len(classes) == 2 and classes[1] == wanted,
+           f"WM_CLASS is {classes}, the desktop entry's StartupWMClass {wanted!r}")
 
     x, y, width, height = session.geometry(window)
     minimum, maximum = session.size_hints(window)
@@ -155,6 +182,20 @@ def case_road(session, args):
     calculator.expect_running()
 
 
+def case_undo(session, args):
+    """With both result fields typed, Enter replaces the typed percentage; Ctrl+Z in that
+    field brings the typed text back."""
+    calculator = Calculator(session, args.program)
+    for text in ("1", "319", "319", "12"):
+        calculator.tab()
+        session.type(text)
+    session.keys("Return")
+    expect(calculator.read("percentage") == "63.27", "Enter did not rewrite the percentage")
+    session.keys("ctrl+z")
+    percentage = calculator.read("percentage")
+    expect(percentage == "12", f"after Ctrl+Z the percentage reads {percentage!r}, expected 12")
+
+
 def case_escape(session, args):
     """Escape, with the focus in a field holding text, ends the program with status 0."""
     calculator = Calculator(session, args.program)
@@ -166,6 +207,24 @@ def case_escape(session, args):
     expect(status == 0, f"varnodel ended with status {status}, expected 0 (stderr: {err!r})")
     expect(session.window_gone(calculator.window), "the calculator window is still mapped")
     expect(out == "" and err == "", f"varnodel wrote stdout {out!r} and stderr {err!r}")
+
+
+def case_display_option(session, args):
+    """The command line reaches Qt: with no DISPLAY in its environment, the program opens its
+    window on the display that Qt's -display option names, and Escape ends it with status 0."""
+    env = session.program_env()
+    env.pop("DISPLAY")
+    process = session.start([args.program, "-display", session.display], "varnodel", env=env)
+    window = session.find_window(CALCULATOR_TITLE, process=process)
+    session.focus(window)
+    session.keys("Escape")
+    try:
+        status = process.wait(timeout=10)
+    except subprocess.TimeoutExpired as error:
+        raise HarnessError("varnodel still runs 10 s after Escape") from error
+    out, err = session.output(process)
+    expect(status == 0 and out == "" and err == "",
+           f"varnodel ended with status {status}, stdout {out!r}, stderr {err!r}")
 
 
 def free_display_number():
@@ -213,6 +272,43 @@ def visible_windows(session, process):
     return set(out.split()) if status == 0 else set()
 
 
+def x_window_count(session):
+    """The number of X windows on the screen, at every depth (xwininfo -tree)."""
+    _, out = session.tool("xwininfo", "-root", "-tree")
+    return len(re.findall(r"^\s+0x[0-9a-f]+ ", out, re.M))
+
+
+def case_no_japanese_font(session, args):
+    """Without a font that covers Japanese (a fontconfig configuration of the test's own that
+    knows only DejaVu), the program says so once on stderr, naming the packages to install,
+    and runs on; Escape ends it with status 0."""
+    dejavu = "/usr/share/fonts/truetype/dejavu"
+    if not os.path.isdir(dejavu):
+        raise HarnessError(f"{dejavu} is missing (package fonts-dejavu-core)")
+    config = os.path.join(session.folder, "fonts.conf")
+    with open(config, "w", encoding="utf-8") as f:
+        f.write('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">\n'
+                f"<fontconfig><dir>{dejavu}</dir>"
+                f"<cachedir>{os.path.join(session.folder, 'fontconfig')}</cachedir></fontconfig>\n")
+    process = session.start([args.program], "varnodel",
+                            env=session.program_env(FONTCONFIG_FILE=config))
+    window = session.find_window(CALCULATOR_TITLE, process=process)
+    session.screenshot(window, os.path.join(args.out, "no_japanese_font.png"))
+    session.focus(window)
+    session.keys("Escape")
+    try:
+        status = process.wait(timeout=10)
+    except subprocess.TimeoutExpired as error:
+        raise HarnessError("varnodel still runs 10 s after Escape") from error
+    _, err = session.output(process)
+    lines = err.splitlines()
+    expect(status == 0, f"varnodel ended with status {status}")
+    expect(len(lines) == 1 and "fonts-ipafont-mincho" in lines[0] and
+           "fonts-ipafont-gothic" in lines[0] and lines[0].startswith("varnodel: "),
+           f"stderr {err!r}, expected one line naming the font packages")
+    print(f"stderr: {lines[0]}")
+
+
 def open_about_box(calculator):
     """Alt+Space, then A once the system menu is up: the About box's window id."""
     session = calculator.session
@@ -238,6 +334,7 @@ def case_about(session, args):
     fields = {"numerator": "1", "denominator": "319", "repetitions": "319",
               "percentage": "63.27"}
     focus_before = calculator.focus_index
+    windows_before = x_window_count(session)
 
     about = open_about_box(calculator)
     session.focus(about)
@@ -258,6 +355,10 @@ def case_about(session, args):
     session.focus(calculator.window)
     calculator.focus_index = focus_before
     expect_fields(calculator, fields, "after the About box closed with Escape")
+    # The calculator's controls are drawn by its window: none became an X window of its own.
+    windows_after = x_window_count(session)
+    expect(windows_after == windows_before, f"{windows_before} X windows before the About box, "
+           f"{windows_after} after it")
 
     about = open_about_box(calculator)
     session.focus(about)
@@ -268,15 +369,21 @@ def case_about(session, args):
     expect_fields(calculator, fields, "after the About box closed with Enter")
 
 
-def reader_fields(session, process, press=None):
-    """The calculator's four edit fields as the screen reader sees them, in template order
-    (numerator, denominator, repetitions, percentage), and its push buttons."""
+def reader_dialog(session, process, press=None):
+    """The calculator's window as the screen reader sees it."""
     tree = accessible_tree(session, process, press=press)
     dialogs = find_nodes(tree, role="dialog", name=CALCULATOR_TITLE)
     expect(len(dialogs) == 1, f"the reader sees {len(dialogs)} dialogs named "
            f"{CALCULATOR_TITLE!r}; roles and names: "
            f"{[(n['role'], n['name']) for n in find_nodes(tree)][:20]}")
-    return find_nodes(dialogs[0], role="text"), find_nodes(dialogs[0], role="push button")
+    return dialogs[0]
+
+
+def reader_fields(session, process, press=None):
+    """The calculator's four edit fields as the screen reader sees them, in template order
+    (numerator, denominator, repetitions, percentage), and its push buttons."""
+    dialog = reader_dialog(session, process, press=press)
+    return find_nodes(dialog, role="text"), find_nodes(dialog, role="push button")
 
 
 def wait_reader_texts(session, process, wanted, press=None, timeout=10.0):
@@ -303,6 +410,21 @@ def case_accessibility(session, args):
     expect([b["name"] for b in buttons] == ["enter"],
            f"the reader sees the push buttons {[b['name'] for b in buttons]}, expected enter")
     expect(all("editable" in f["states"] for f in fields), "a field is not editable")
+    # Each field is named, described where a sign follows it, and labelled by its label;
+    # the caption over the probability fields reads as its half over each.
+    wanted = [("分子", "1回の確率の分子", ["分子"]), ("分母", "1回の確率の分母", ["分母"]),
+              ("繰返し回数", "", ["繰返し回数"]), ("当選確率", "％", ["当選確率"])]
+    seen = [(f["name"], f["description"],
+             [t for r in f["relations"] if r["type"] == "labelled-by" for t in r["targets"]])
+            for f in fields]
+    expect(seen == wanted, f"the reader sees the fields as {seen}, expected {wanted}")
+    for label in find_nodes(reader_dialog(session, calculator.process), role="label"):
+        targets = [t for r in label["relations"] if r["type"] == "label-for"
+                   for t in r["targets"]]
+        # A label the reader alone hears is not on the screen.
+        if label["name"] in ("分子", "分母"):
+            expect("showing" not in label["states"] and targets == [label["name"]],
+                   f"the reader's label {label['name']!r}: {label['states']}, {targets}")
 
     calculator.tab()
     session.type("1")
@@ -382,6 +504,155 @@ def case_window_manager_about(session, args):
     expect_fields(calculator, fields, "after the About box closed")
 
 
+def wait_active(session, window, what, timeout=10.0):
+    deadline = time.monotonic() + timeout
+    while active_window(session) != window:
+        if time.monotonic() > deadline:
+            raise HarnessError(f"{session.window_manager} did not focus {what} (active window "
+                               f"{active_window(session)}, {what} {window})")
+        time.sleep(0.1)
+
+
+def case_keyboard_menu_about(session, args):
+    """Under a real window manager, which keeps Alt+Space for its own menu, Shift+F10 opens
+    the calculator's window menu from the keyboard (the focus on "enter", where it starts), and
+    its access key A opens the About box; Escape returns to the calculator."""
+    calculator = Calculator(session, args.program)
+    wait_active(session, calculator.window, "the calculator")
+    before = visible_windows(session, calculator.process)
+    session.keys("shift+F10")
+    wait_new_window(session, calculator.process, before, "the window menu after Shift+F10")
+    time.sleep(0.3)
+    session.screenshot_screen(os.path.join(args.out, f"{session.window_manager}_shift_f10.png"))
+    session.keys("a")
+    about = session.find_window(ABOUT_TITLE, process=calculator.process)
+    wait_active(session, about, "the About box")
+    session.keys("Escape")
+    expect(session.window_gone(about), "Escape did not close the About box")
+    calculator.expect_running()
+    wait_active(session, calculator.window, "the calculator after the About box")
+    calculator.tab()
+    session.type("7")
+    expect(calculator.read("numerator") == "7", "the calculator takes no keys after the About box")
+
+
+def open_about_by_keyboard(calculator):
+    """Shift+F10, then A once the window menu is up: the About box's window id."""
+    session = calculator.session
+    before = visible_windows(session, calculator.process)
+    session.keys("shift+F10")
+    wait_new_window(session, calculator.process, before, "the window menu after Shift+F10")
+    time.sleep(0.3)
+    session.keys("a")
+    return session.find_window(ABOUT_TITLE, process=calculator.process)
+
+
+def expect_clean_exit(calculator, what):
+    status = calculator.wait_exit()
+    out, err = calculator.session.output(calculator.process)
+    expect(status == 0, f"{what}: varnodel ended with status {status}, expected 0 "
+           f"(stderr: {err!r})")
+    expect(out == "" and err == "", f"{what}: varnodel wrote stdout {out!r} and stderr {err!r}")
+
+
+def case_window_closed_from_outside(session, args):
+    """A window destroyed from outside (xdotool windowclose) ends its dialog as a cancel
+    would: without its About box the calculator takes keys again, and without the calculator
+    the program ends with status 0, also while the About box is open."""
+    calculator = Calculator(session, args.program)
+    about = open_about_by_keyboard(calculator)
+    session.tool("xdotool", "windowclose", str(about))
+    expect(session.window_gone(about), "the About box is still mapped")
+    calculator.expect_running()
+    session.focus(calculator.window)
+    calculator.tab()
+    session.type("5")
+    expect(calculator.read("numerator") == "5",
+           "the calculator takes no keys after its About box was destroyed")
+    session.tool("xdotool", "windowclose", str(calculator.window))
+    expect_clean_exit(calculator, "the calculator destroyed")
+
+    calculator = Calculator(session, args.program)
+    about = open_about_by_keyboard(calculator)
+    session.tool("xdotool", "windowclose", str(calculator.window))
+    expect_clean_exit(calculator, "the calculator destroyed under its About box")
+    expect(session.window_gone(about), "the About box outlived the calculator")
+
+
+def case_keyboard_move(session, args):
+    """移動(M) chosen from the keyboard starts the window manager's keyboard move: the arrows
+    move the window, Return ends the move, and the keys reach the calculator again."""
+    calculator = Calculator(session, args.program)
+    window = calculator.window
+    wait_active(session, window, "the calculator")
+    x, y, _, _ = session.geometry(window)
+    before = visible_windows(session, calculator.process)
+    session.keys("shift+F10")
+    wait_new_window(session, calculator.process, before, "the window menu after Shift+F10")
+    time.sleep(0.3)
+    session.keys("m")
+    time.sleep(0.5)
+    session.keys("Right", "Right", "Right", "Down", "Down")
+    time.sleep(0.3)
+    session.keys("Return")
+    time.sleep(0.5)
+    moved_x, moved_y, _, _ = session.geometry(window)
+    expect(moved_x > x and moved_y > y,
+           f"the arrows did not move the window: at {x}, {y} before, {moved_x}, {moved_y} after")
+    calculator.tab()
+    session.type("7")
+    expect(calculator.read("numerator") == "7", "the keys do not reach the calculator after the "
+           "move")
+
+
+def compare_pictures(session, first, second):
+    """The number of pixels in which two PNG files differ (ImageMagick's compare)."""
+    try:
+        done = subprocess.run(["compare", "-metric", "AE", first, second, "null:"],
+                              env=session.env, capture_output=True, text=True, timeout=30)
+    except subprocess.TimeoutExpired as error:
+        raise HarnessError("compare did not finish within 30 s") from error
+    # 0: the same, 1: different; the count of differing pixels is written to stderr.
+    if done.returncode not in (0, 1) or not done.stderr.split():
+        raise HarnessError(f"compare failed: {done.stderr.strip()}")
+    return int(float(done.stderr.split()[0]))
+
+
+def case_minimise_without_window_manager(session, args):
+    """Without a window manager nothing minimises a window: after 最小化(N) the calculator
+    looks as before and its window menu offers the same entries as before."""
+    calculator = Calculator(session, args.program)
+    pictures = {}
+
+    def menu_picture(name):
+        before = visible_windows(session, calculator.process)
+        session.keys("shift+F10")
+        menu = wait_new_window(session, calculator.process, before, "the window menu")
+        time.sleep(0.3)
+        pictures[name] = os.path.join(args.out, f"no_wm_menu_{name}.png")
+        session.screenshot(menu, pictures[name])
+        return menu
+
+    calculator_before = os.path.join(args.out, "no_wm_calculator_before.png")
+    session.screenshot(calculator.window, calculator_before)
+    menu_picture("before")
+    session.keys("n")
+    time.sleep(0.5)
+    calculator.expect_running()
+    expect(not session.window_gone(calculator.window, timeout=0.5),
+           "the calculator left the screen without a window manager")
+    menu = menu_picture("after")
+    session.keys("Escape")
+    expect(session.window_gone(menu), "Escape did not close the window menu")
+    time.sleep(0.3)
+    calculator_after = os.path.join(args.out, "no_wm_calculator_after.png")
+    session.screenshot(calculator.window, calculator_after)
+    expect(compare_pictures(session, pictures["before"], pictures["after"]) == 0,
+           "the window menu changed after 最小化(N), which did nothing")
+    expect(compare_pictures(session, calculator_before, calculator_after) == 0,
+           "the calculator looks different after 最小化(N), which did nothing")
+
+
 def case_wayland_start(weston, args):
     """On a headless Weston the program starts on Qt's Wayland platform, shows its toplevel
     "Varnodel" and gives it an app id."""
@@ -390,18 +661,30 @@ def case_wayland_start(weston, args):
     app_ids = weston.app_ids(process)
     expect(app_ids and all(app_ids), f"the toplevel has no app id (requests: {app_ids})")
     print(f"app id: {app_ids[-1]}")
+    # The desktop ties the window to its entry (name, icon, launcher) by this id.
+    expect(app_ids[-1] == desktop_id(args),
+           f"the app id is {app_ids[-1]!r}, the desktop entry's id {desktop_id(args)!r}")
     expect(process.poll() is None, f"varnodel ended with status {process.returncode}")
 
 
 def case_wayland_keys(weston, args):
     """On Weston (shown on an Xvfb, which carries the keys), the program starts on the
-    Wayland platform, Enter computes the percentage (read through AT-SPI) and Escape ends it
+    Wayland platform that its command line names (-platform wayland) with the desktop entry's
+    app id, Enter computes the percentage (read through AT-SPI) and Escape ends it
     with status 0."""
     session = weston.session
-    process = weston.start([args.program], "varnodel")
+    # The platform comes from the command line, which Qt reads: nothing in the environment
+    # would lead Qt to Wayland.
+    env = weston.program_env()
+    for name in ("QT_QPA_PLATFORM", "XDG_SESSION_TYPE"):
+        env.pop(name)
+    process = session.start([args.program, "-platform", "wayland"], "varnodel", env=env)
     weston.wait_for_toplevel(process, CALCULATOR_TITLE)
     weston.wait_for_keyboard(process)
-    print(f"app id: {weston.app_ids(process)[-1]}")
+    app_id = weston.app_ids(process)[-1]
+    print(f"app id: {app_id}")
+    expect(app_id == desktop_id(args),
+           f"the app id is {app_id!r}, the desktop entry's id {desktop_id(args)!r}")
     weston.keys("Tab")
     weston.type("1")
     weston.keys("Tab")
@@ -476,11 +759,20 @@ CASES = {
     "window": run_in_x(case_window),
     "road": run_in_x(case_road),
     "escape": run_in_x(case_escape),
+    "undo": run_in_x(case_undo),
     "no_display": run_without_display(case_no_display),
     "about": run_in_x(case_about),
     "accessibility": run_in_x(case_accessibility, accessibility=True),
     "openbox_about": run_in_x(case_window_manager_about, window_manager="openbox"),
     "xfwm4_about": run_in_x(case_window_manager_about, window_manager="xfwm4"),
+    "openbox_shift_f10": run_in_x(case_keyboard_menu_about, window_manager="openbox"),
+    "window_closed": run_in_x(case_window_closed_from_outside),
+    "display_option": run_in_x(case_display_option),
+    "no_japanese_font": run_in_x(case_no_japanese_font),
+    "openbox_keyboard_move": run_in_x(case_keyboard_move, window_manager="openbox"),
+    "xfwm4_keyboard_move": run_in_x(case_keyboard_move, window_manager="xfwm4"),
+    "minimise_without_wm": run_in_x(case_minimise_without_window_manager),
+    "xfwm4_shift_f10": run_in_x(case_keyboard_menu_about, window_manager="xfwm4"),
     "wayland_start": run_on_weston(case_wayland_start, "headless"),
     "wayland_keys": run_on_weston(case_wayland_keys, "x11"),
 }
@@ -499,6 +791,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True, help="the built varnodel")
     parser.add_argument("--out", required=True, help="folder for screenshots")
+    parser.add_argument("--desktop-entry", help="the built desktop entry (.desktop file)")
     parser.add_argument("case", choices=sorted(CASES))
     args = parser.parse_args()
     args.program = os.path.abspath(args.program)

@@ -172,7 +172,8 @@ class WestonSession:
         deadline = time.monotonic() + timeout
         while True:
             _, err = self.session.output(process)
-            if re.search(r"^\[[\d.]+\] wl_keyboard@\d+\.enter\(", err, re.M):
+            # The log's time stamp is padded to its width with blanks.
+            if re.search(r"^\[\s*[\d.]+\] wl_keyboard@\d+\.enter\(", err, re.M):
                 return
             if process.poll() is not None:
                 raise HarnessError(f"the program ended with status {process.returncode} before "

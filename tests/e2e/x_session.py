@@ -486,7 +486,9 @@ class XSession(PrivateSession):
 
     def icon_sizes(self, window):
         """The (width, height) of every image in the window's _NET_WM_ICON; empty without."""
-        _, out = self.tool("xprop", "-id", str(window), "-notype", "_NET_WM_ICON")
+        # xprop cuts long values short unless told a length: the icon's pictures are large.
+        _, out = self.tool("xprop", "-id", str(window), "-len", "100000000", "-notype",
+                           "_NET_WM_ICON")
         return [(int(w), int(h)) for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", out)]
 
     def size_hints(self, window):

@@ -155,7 +155,11 @@ TEST(DialogStylesTest, CalculatorWindowAndControls) {
       EXPECT_EQ(edit->focusPolicy(), Qt::StrongFocus) << "tab stop";
     }
 
-    const QList<QLabel*> labels = window.findChildren<QLabel*>();
+    // The template's seven statics on the screen; the hidden labels are the screen reader's.
+    QList<QLabel*> labels;
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+      if (!label->isHidden()) labels.append(label);
+    }
     EXPECT_EQ(labels.size(), 7);
     for (const QLabel* label : labels) {
       SCOPED_TRACE(label->text().toStdString());

@@ -59,6 +59,20 @@ TEST(IconResourceTest, CompiledSizesAreTheThemesPictures) {
   }
 }
 
+// The standard size is the picture drawn for 32 pixels, and a window gets every size.
+TEST(IconResourceTest, StandardSizeAndWindowPicturesAreTheCompiledSizes) {
+  const IconResource* icon = FindIconResource(IDI_APP);
+  ASSERT_NE(icon, nullptr);
+  const QImage& standard = icon->Standard();
+  ASSERT_EQ(standard.size(), QSize(kStandardIconSize, kStandardIconSize));
+  EXPECT_EQ(standard.constBits(), kAppIconSizes[3].pixels) << "not the 32-pixel drawing";
+  const std::vector<QImage>& pictures = icon->WindowPictures();
+  ASSERT_EQ(pictures.size(), kAppIconSizes.size());
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    EXPECT_EQ(pictures[i].constBits(), kAppIconSizes[i].pixels) << i;
+  }
+}
+
 TEST(IconResourceTest, StandardSizeIsScaledOnceAndKept) {
   const IconResource* icon = FindIconResource(IDI_APP);
   ASSERT_NE(icon, nullptr);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -60,11 +61,13 @@ class SysMenuDlg : public CDialog {
   explicit SysMenuDlg(UINT nIDTemplate) : CDialog(nIDTemplate) {}
 
   std::vector<UINT> commands;
+  std::vector<LPARAM> points;
   static const MessageMap kMessageMap;
 
  protected:
   void OnSysCommand(UINT nID, LPARAM lParam) {
     commands.push_back(nID);
+    points.push_back(lParam);
     CDialog::OnSysCommand(nID, lParam);
   }
   const MessageMap* GetMessageMap() const override { return &kMessageMap; }
@@ -135,6 +138,87 @@ TEST(SystemMenuTest, RightClickOnTheBackgroundOpensIt) {
   EXPECT_TRUE(opened);
 }
 
+struct MenuKeyCase {
+  std::string name;
+  int focus;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  // The system menu opens; otherwise the focused field's own menu.
+  bool systemMenu;
+};
+
+void PrintTo(const MenuKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class MenuKeyTest : public testing::TestWithParam<MenuKeyCase> {};
+
+// Shift+F10 and the Menu key open the context menu of what has the focus: the dialog's
+// system menu from a button, a field's own menu from a field; one menu, once.
+TEST_P(MenuKeyTest, OpensTheMenuOfTheFocusedControl) {
+  const MenuKeyCase& c = GetParam();
+  SysMenuDlg dialog(IDD_CALCULATOR);
+  int menus = 0;
+  bool system = false;
+  RunModal(dialog, [&](QWidget& window) {
+    const QMenu* systemMenu = QtAccess::Menu(*dialog.GetSystemMenu(FALSE));
+    Control(window, c.focus)->setFocus(Qt::TabFocusReason);
+    WhenPopupOpens([&](QMenu& menu) {
+      ++menus;
+      system = &menu == systemMenu;
+      menu.close();
+    });
+    PressKey(c.key, c.modifiers);
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a second menu";
+  });
+  EXPECT_EQ(menus, 1);
+  EXPECT_EQ(system, c.systemMenu);
+  EXPECT_TRUE(dialog.commands.empty()) << "a system command without a choice";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MenuKeyTest,
+    testing::Values(
+        MenuKeyCase{"shift_f10_on_button", IDOK, Qt::Key_F10, Qt::ShiftModifier, true},
+        MenuKeyCase{"menu_key_on_button", IDOK, Qt::Key_Menu, Qt::NoModifier, true},
+        MenuKeyCase{"shift_f10_in_field", IDC_NUMERATOR, Qt::Key_F10, Qt::ShiftModifier, false},
+        MenuKeyCase{"menu_key_in_field", IDC_WIN_PERCENT, Qt::Key_Menu, Qt::NoModifier, false}),
+    testing::PrintToStringParamName());
+
+TEST(SystemMenuTest, ShiftF10ThenAnEntryArrivesAsWmSysCommand) {
+  SysMenuDlg dialog(IDD_CALCULATOR);
+  RunModal(dialog, [&](QWidget&) {
+    WhenPopupOpens([&](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_N); });
+    PressKey(Qt::Key_F10, Qt::ShiftModifier);
+  });
+  EXPECT_EQ(dialog.commands, std::vector<UINT>{SC_MINIMIZE});
+}
+
+// A choice from the keyboard arrives with 0, one with the mouse with the pointer's packed
+// screen point (which is how SC_MOVE tells a keyboard move from a pointer move).
+TEST(SystemMenuTest, AChoiceTellsTheKeyboardFromTheMouse) {
+  SysMenuDlg dialog(IDD_CALCULATOR);
+  QPoint pointer;
+  RunModal(dialog, [&](QWidget&) {
+    WhenPopupOpens([&](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_M); });
+    dialog.SendMessage(WM_CONTEXTMENU, 0, -1);
+    WhenPopupOpens([&](QMenu& menu) {
+      QAction* move = menu.actions()[1];
+      const QPoint at = menu.actionGeometry(move).center();
+      pointer = menu.mapToGlobal(at);
+      QCursor::setPos(pointer);
+      // A menu that has just opened takes the pointer first, then the click.
+      QTest::mouseMove(&menu, at);
+      QTest::qWait(50);
+      QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, at);
+    });
+    dialog.SendMessage(WM_CONTEXTMENU, 0, -1);
+  });
+  ASSERT_EQ(dialog.commands, (std::vector<UINT>{SC_MOVE, SC_MOVE}));
+  EXPECT_EQ(dialog.points[0], 0) << "from the keyboard";
+  EXPECT_EQ(dialog.points[1] & 0xFFFF, pointer.x()) << "with the mouse";
+  EXPECT_EQ((dialog.points[1] >> 16) & 0xFFFF, pointer.y()) << "with the mouse";
+}
+
 struct ChoiceCase {
   std::string name;
   Qt::Key accessKey;
@@ -194,6 +278,20 @@ INSTANTIATE_TEST_SUITE_P(Commands, SystemCommandDefaultTest,
                                          DefaultCase{"move", SC_MOVE, false, true},
                                          DefaultCase{"close", SC_CLOSE, false, false}),
                          testing::PrintToStringParamName());
+
+// Whoever asks (Qt's own title bar on Wayland has the button), a frame without a maximise
+// box keeps its normal state and size.
+TEST(SystemMenuTest, ADialogWithoutMaximiseBoxDoesNotStayMaximised) {
+  CDialog dialog(IDD_CALCULATOR);
+  RunModal(dialog, [&](QWidget& window) {
+    const QSize size = window.size();
+    window.showMaximized();
+    QTest::qWait(50);
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_EQ(window.size(), size);
+    EXPECT_TRUE(window.isVisible());
+  });
+}
 
 TEST(SystemMenuTest, ADialogWithoutMinimiseBoxIsNotMinimised) {
   CDialog dialog(IDD_ABOUT_BOX);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QString>
 #include <cstring>
 #include <ostream>
@@ -107,6 +109,69 @@ INSTANTIATE_TEST_SUITE_P(Cases, SetWindowTextTest,
                                          WriteCase{"not_cp932", "1\x81", "1\uFFFD"},
                                          WriteCase{"empty", "", ""},
                                          WriteCase{"null", nullptr, ""}),
+                         testing::PrintToStringParamName());
+
+// A write is one undoable step: Ctrl+Z brings back the text the field held, Ctrl+Y the
+// written text again; the caret stands at the start with nothing selected.
+TEST(SetWindowTextTest, IsOneUndoableStep) {
+  CDialog dialog(IDD_CALCULATOR);
+  RunModal(dialog, [&](QWidget& window) {
+    auto* edit = qobject_cast<QLineEdit*>(Control(window, IDC_WIN_PERCENT));
+    edit->setFocus(Qt::TabFocusReason);
+    TypeText("12");
+    dialog.GetDlgItem(IDC_WIN_PERCENT)->SetWindowText("63.27");
+    EXPECT_EQ(edit->text(), "63.27");
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    EXPECT_FALSE(edit->hasSelectedText());
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "12") << "undo";
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "63.27") << "redo";
+  });
+}
+
+struct StartCase {
+  std::string name;
+  int id;
+  const char* bytes;
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
+class RenderedFieldTest : public testing::TestWithParam<StartCase> {};
+
+// A text written into a field longer than the field shows its beginning: the field looks as
+// it does after Home, not as after End. Run at 1x and at QT_SCALE_FACTOR=2.
+TEST_P(RenderedFieldTest, ShowsAWrittenTextFromItsStart) {
+  const StartCase& c = GetParam();
+  CDialog dialog(IDD_CALCULATOR);
+  RunModal(dialog, [&](QWidget& window) {
+    auto* edit = qobject_cast<QLineEdit*>(Control(window, c.id));
+    // No caret blinks in an unfocused field.
+    Control(window, IDOK)->setFocus(Qt::TabFocusReason);
+    edit->setText("x");
+    edit->end(false);
+    dialog.GetDlgItem(c.id)->SetWindowText(c.bytes);
+    ASSERT_GT(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width())
+        << "the text fits the field";
+    const QImage written = edit->grab().toImage();
+    edit->end(false);
+    const QImage atEnd = edit->grab().toImage();
+    edit->home(false);
+    const QImage atStart = edit->grab().toImage();
+    EXPECT_TRUE(written == atStart) << "the written text does not show from its start";
+    EXPECT_FALSE(written == atEnd);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RenderedFieldTest,
+                         testing::Values(
+                             // "確率99%まで", the message of an unreachable target.
+                             StartCase{"unreachable_in_repetitions", IDC_REPETITIONS,
+                                       "\x8a\x6d\x97\xa6"
+                                       "99%\x82\xdc\x82\xc5"},
+                             StartCase{"long_number_in_percentage", IDC_WIN_PERCENT,
+                                       "-1.04e+95 -1.04e+95 -1.04e+95"}),
                          testing::PrintToStringParamName());
 
 TEST(WindowTextTest, NothingHappensWithoutAWindow) {

@@ -124,6 +124,24 @@ INSTANTIATE_TEST_SUITE_P(
                     CloseCase{"close_button", [](QWidget& about) { about.close(); }}),
     testing::PrintToStringParamName());
 
+// The About box leaves the calculator's controls as they were: drawn by the calculator's
+// window, none with a native window of its own.
+TEST_F(AboutTest, ControlsStayWithoutNativeWindowsOfTheirOwn) {
+  RunCalculator([&](QWidget& calculator) {
+    const auto nativeControls = [&calculator] {
+      int count = 0;
+      for (const QWidget* child : calculator.findChildren<QWidget*>()) {
+        if (!child->isWindow() && child->internalWinId() != 0) ++count;
+      }
+      return count;
+    };
+    ASSERT_EQ(nativeControls(), 0) << "before the About box";
+    WhenNextModalOpens(&calculator, [](QWidget&) { PressKey(Qt::Key_Escape); });
+    m_calculator.SendMessage(WM_SYSCOMMAND, ID_SYS_ABOUT);
+    EXPECT_EQ(nativeControls(), 0) << "after the About box";
+  });
+}
+
 TEST_F(AboutTest, AnyIdentifierFrom0x0010To0x001FOpensIt) {
   int opened = 0;
   RunCalculator([&](QWidget& calculator) {

@@ -2,19 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QColor>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QString>
 #include <QTest>
+#include <algorithm>
 #include <ostream>
 #include <string>
 
 #include "platform/qt/icon_resource.h"
 #include "platform/qt/qt_access.h"
+#include "platform/qt/translation.h"
 #include "platform/user_api.h"
 #include "res/resource.h"
 #include "tests/platform/qt_test_support.h"
@@ -189,6 +195,137 @@ TEST(CalculatorTest, UnreachableTargetSurvivesASecondPress) {
   });
 }
 
+// With both fields typed, the press replaces the typed percentage; Ctrl+Z in that field
+// brings it back.
+TEST(CalculatorTest, OverwrittenPercentageComesBackWithUndo) {
+  CVarnodelDlg dlg;
+  RunModal(dlg, [&](QWidget& window) {
+    TypeInto(window, IDC_NUMERATOR, "1");
+    TypeInto(window, IDC_DENOMINATOR, "319");
+    TypeInto(window, IDC_REPETITIONS, "319");
+    TypeInto(window, IDC_WIN_PERCENT, "12");
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(FieldText(window, IDC_WIN_PERCENT), "63.27");
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ReadFields(window), (Fields{"1", "319", "319", "12"}));
+  });
+}
+
+// Qt's own texts speak Japanese too: every entry of a field's context menu (undo, cut, copy,
+// paste, delete, select all) is translated, whatever the locale.
+TEST(CalculatorTest, FieldMenuIsJapanese) {
+  ASSERT_TRUE(InstallQtTranslation(*QCoreApplication::instance()))
+      << "Qt's Japanese translation is missing (package qt6-translations-l10n)";
+  CVarnodelDlg dlg;
+  RunModal(dlg, [&](QWidget& window) {
+    QWidget* field = Control(window, IDC_NUMERATOR);
+    field->setFocus(Qt::TabFocusReason);
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                            field->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(field, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no context menu";
+    int entries = 0;
+    for (const QAction* action : menu->actions()) {
+      if (action->isSeparator()) continue;
+      ++entries;
+      const QString text = action->text();
+      EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x7F; }))
+          << "untranslated: " << text.toStdString();
+    }
+    EXPECT_GE(entries, 6);
+    menu->close();
+  });
+}
+
+struct ReaderCase {
+  std::string name;
+  int id;
+  QAccessible::Role role;
+  QString accessibleName;
+  QString description;
+  // The names of the labels it is labelled by.
+  QStringList labels;
+};
+
+void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
+
+class ReaderTest : public testing::TestWithParam<ReaderCase> {};
+
+// What a screen reader is told of each control: its role and name, a description, and the
+// label it is labelled by (the caption over both probability fields gives each its half).
+TEST_P(ReaderTest, NamesAndLabelsEveryControl) {
+  const ReaderCase& c = GetParam();
+  CVarnodelDlg dlg;
+  RunModal(dlg, [&](QWidget& window) {
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(Control(window, c.id));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->role(), c.role);
+    EXPECT_EQ(control->text(QAccessible::Name), c.accessibleName);
+    EXPECT_EQ(control->text(QAccessible::Description), c.description);
+    QStringList labels;
+    for (const auto& [label, relation] : control->relations(QAccessible::Label)) {
+      labels.append(label->text(QAccessible::Name));
+    }
+    EXPECT_EQ(labels, c.labels);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ReaderTest,
+    testing::Values(ReaderCase{"enter", IDOK, QAccessible::Button, "enter", "計算する", {}},
+                    ReaderCase{"numerator",
+                               IDC_NUMERATOR,
+                               QAccessible::EditableText,
+                               "分子",
+                               "1回の確率の分子",
+                               {"分子"}},
+                    ReaderCase{"denominator",
+                               IDC_DENOMINATOR,
+                               QAccessible::EditableText,
+                               "分母",
+                               "1回の確率の分母",
+                               {"分母"}},
+                    ReaderCase{"repetitions",
+                               IDC_REPETITIONS,
+                               QAccessible::EditableText,
+                               "繰返し回数",
+                               "",
+                               {"繰返し回数"}},
+                    ReaderCase{"percentage",
+                               IDC_WIN_PERCENT,
+                               QAccessible::EditableText,
+                               "当選確率",
+                               "％",
+                               {"当選確率"}}),
+    testing::PrintToStringParamName());
+
+// The number of pixels in which two pictures of the same size differ.
+int DifferingPixels(const QImage& a, const QImage& b) {
+  int count = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+  }
+  return count;
+}
+
+// The keyboard focus shows on "enter": a focus frame around its text that the button
+// without the focus lacks, a frame's worth of pixels (a dotted line all round).
+TEST(CalculatorTest, FocusedButtonShowsAFocusFrame) {
+  CVarnodelDlg dlg;
+  RunModal(dlg, [&](QWidget& window) {
+    QWidget* enter = Control(window, IDOK);
+    ASSERT_EQ(QApplication::focusWidget(), enter);
+    const QImage focused = enter->grab().toImage();
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Control(window, IDC_NUMERATOR));
+    const QImage unfocused = enter->grab().toImage();
+    ASSERT_EQ(focused.size(), unfocused.size());
+    EXPECT_GE(DifferingPixels(focused, unfocused), (enter->width() + enter->height()) / 2)
+        << "the focused button looks like the unfocused one";
+  });
+}
+
 struct CancelCase {
   std::string name;
   void (*cancel)(QWidget& window);
@@ -247,6 +384,12 @@ TEST(CalculatorTest, WindowIconsAreTheApplicationIcon) {
   CVarnodelDlg dlg;
   RunModal(dlg, [&](QWidget& window) {
     EXPECT_FALSE(window.windowIcon().isNull());
+    // Every square size of the icon, not the master's one picture of 200 x 199.
+    const QList<QSize> sizes = window.windowIcon().availableSizes();
+    EXPECT_EQ(
+        sizes,
+        (QList<QSize>{
+            {16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
     const HICON icon = LoadIcon(IDI_APP);
     EXPECT_EQ(dlg.SetIcon(icon, TRUE), icon) << "big icon";
     EXPECT_EQ(dlg.SetIcon(icon, FALSE), icon) << "small icon";
