@@ -5,6 +5,7 @@
 #include "platform/dialog.h"
 #include "platform/menu.h"
 #include "platform/resource_table.h"
+#include "platform/win32/accessible_text.h"
 #include "platform/win32/dialog_template.h"
 #include "platform/win32/painting.h"
 #include "platform/win_app.h"
@@ -83,6 +84,7 @@ INT_PTR CDialog::DoModal() {
         control->m_style = static_cast<DWORD>(GetWindowLongW(child, GWL_STYLE));
         dialog.m_children.push_back(std::move(control));
       }
+      ApplyAccessibleTexts(hWnd, *run.dialogTemplate);
       const BOOL focusFirst = dialog.OnInitDialog();
       const DialogTemplate& placed = *run.dialogTemplate;
       if (!run.ended && placed.x == 0 && placed.y == 0 && (placed.style & DS_CENTER) == 0) {

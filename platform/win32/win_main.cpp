@@ -34,6 +34,9 @@ int AfxWinMain(int, char*[]) {
   CWinApp* const app = AfxGetApp();
   if (app == nullptr) return 1;
   app->SetAppName(Cp932FromWide(ProgramBaseName()));
+  // A single-threaded apartment: screen readers reach the dialogs' accessible objects through
+  // it.
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   if (app->InitInstance() != FALSE) {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -41,6 +44,7 @@ int AfxWinMain(int, char*[]) {
       DispatchMessageW(&message);
     }
   }
+  if (SUCCEEDED(com)) CoUninitialize();
   return 0;
 }
 

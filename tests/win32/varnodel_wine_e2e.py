@@ -18,6 +18,8 @@ import signal
 import sys
 import time
 
+# The shared X harness is imported from the source tree, which stays as it is.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from x_session import HarnessError, XSession, clean_environment  # noqa: E402
 
