@@ -8,7 +8,7 @@ go in through xdotool, field texts come back through the clipboard, which Wine s
 (xclip), and screenshots of the calculator, its system menu and the About box land in --out.
 
 Usage: varnodel_wine_e2e.py --session DIR --program PATH --out DIR CASE
-Cases: window, road, escape, about.
+Cases: window, road, unreachable, escape, about.
 Exit status: 0 passed, 1 failed.
 """
 
@@ -168,6 +168,27 @@ def case_road(session, args):
     session.screenshot(calculator.window, os.path.join(args.out, "calculator.png"))
 
 
+def case_unreachable(session, args):
+    """A target of 100 % writes 確率99%まで into the draws field; a second press reads the
+    message back from the field as the very CP932 bytes written, so it is no number of draws,
+    and answers the percentage again instead of overwriting it."""
+    calculator = Calculator(session, args.program)
+    calculator.focus_field("numerator")
+    session.type("1")
+    calculator.focus_field("denominator")
+    session.type("319")
+    calculator.focus_field("percentage")
+    session.type("100")
+    for press in ("first", "second"):
+        session.keys("Return")
+        fields = calculator.read_fields()
+        wanted = {"numerator": "1", "denominator": "319", "repetitions": "確率99%まで",
+                  "percentage": "100"}
+        expect(fields == wanted, f"after the {press} press the fields read {fields}, "
+               f"expected {wanted}")
+    calculator.expect_running()
+
+
 def case_escape(session, args):
     """Escape, with the focus in a field holding text, ends the program with status 0."""
     calculator = Calculator(session, args.program)
@@ -242,6 +263,7 @@ def case_about(session, args):
 CASES = {
     "window": case_window,
     "road": case_road,
+    "unreachable": case_unreachable,
     "escape": case_escape,
     "about": case_about,
 }
