@@ -7,6 +7,7 @@
 #include "platform/resource_table.h"
 #include "platform/win32/accessible_text.h"
 #include "platform/win32/dialog_template.h"
+#include "platform/win32/icons.h"
 #include "platform/win32/painting.h"
 #include "platform/win_app.h"
 
@@ -156,6 +157,12 @@ void CDialog::EndDialog(int nResult) {
 
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (m_hWnd == nullptr || g_dialogClassProc == nullptr) return 0;
+  if (message == WM_SETICON && wParam == ICON_SMALL) {
+    // The caption and the task bar show the icon resource's own small picture.
+    const auto smallIcon = reinterpret_cast<LPARAM>(SmallIconOf(reinterpret_cast<HICON>(lParam)));
+    const LRESULT previous = CallWindowProcW(g_dialogClassProc, m_hWnd, message, wParam, smallIcon);
+    return reinterpret_cast<LRESULT>(StandardIconOf(reinterpret_cast<HICON>(previous)));
+  }
   return CallWindowProcW(g_dialogClassProc, m_hWnd, message, wParam, lParam);
 }
 

@@ -91,7 +91,17 @@ TEST(CalculatorTest, WindowAndDragIconAreTheApplicationIcon) {
   ProbeCalculator calculator([](HWND) {});
   RunModal(calculator, [&](HWND window) {
     EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_BIG, 0)), appIcon);
-    EXPECT_NE(SendMessageW(window, WM_GETICON, ICON_SMALL, 0), 0);
+    // The small icon is the resource's own small picture, not the standard one scaled.
+    const auto smallIcon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_SMALL, 0));
+    ASSERT_NE(smallIcon, nullptr);
+    EXPECT_NE(smallIcon, appIcon);
+    ICONINFO smallInfo = {};
+    ASSERT_TRUE(GetIconInfo(smallIcon, &smallInfo));
+    BITMAP smallPicture = {};
+    GetObjectW(smallInfo.hbmColor, sizeof(smallPicture), &smallPicture);
+    EXPECT_EQ(smallPicture.bmWidth, GetSystemMetrics(SM_CXSMICON));
+    DeleteObject(smallInfo.hbmColor);
+    DeleteObject(smallInfo.hbmMask);
     EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(window, WM_QUERYDRAGICON, 0, 0)), appIcon);
   });
 }
