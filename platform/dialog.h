@@ -16,7 +16,9 @@ class CDialog : public CWnd {
   // focus to the first tab-stop control when it returns TRUE, places the dialog and runs it
   // modally until EndDialog; the owner takes no input meanwhile. The window is destroyed
   // before it returns. Returns the code given to EndDialog, or -1 when the template does not
-  // exist or there is no application to run it in.
+  // exist or there is no application to run it in. A window destroyed from outside ends its
+  // dialog as a cancel would (IDCANCEL through the message map, then EndDialog(IDCANCEL) if
+  // that did not end it), and with it every dialog running over that one, innermost first.
   virtual INT_PTR DoModal();
 
   // Called once the controls exist, before the dialog is shown. Returns TRUE for the focus

@@ -35,8 +35,13 @@ const IconResource* FindIconResource(int id) {
   if (const IconPicture* found = FindIcon(id); found != nullptr && found->picture != nullptr) {
     auto resource = std::make_unique<IconResource>();
     resource->image = Wrapped(*found->picture);
-    resource->m_stored.push_back(resource->image);
-    for (const EmbeddedImage& size : found->sizes) resource->sizes.push_back(Wrapped(size));
+    for (const EmbeddedImage& size : found->sizes) {
+      resource->sizes.push_back(Wrapped(size));
+      if (size.width <= kLargestWindowIconSize && size.height <= kLargestWindowIconSize) {
+        resource->m_window.push_back(resource->sizes.back());
+      }
+    }
+    if (resource->m_window.empty()) resource->m_window.push_back(resource->image);
     return loaded.emplace(id, std::move(resource)).first->second.get();
   }
   return nullptr;

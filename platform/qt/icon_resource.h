@@ -16,20 +16,24 @@ struct IconResource {
   // the resources' picture of that size, else the stored picture scaled on first use.
   const QImage& Standard() const;
 
-  // The pictures of a window icon: every size the resources give, or the stored picture when
-  // they give none.
-  const std::vector<QImage>& WindowPictures() const { return sizes.empty() ? m_stored : sizes; }
+  // The pictures of a window icon: every size the resources give up to
+  // kLargestWindowIconSize, or the stored picture when they give none. (A window manager
+  // shows a window's icon at task-bar and switcher sizes; larger pictures, for launchers,
+  // come from the installed icon theme, and on X11 every picture travels with the window at
+  // its start.)
+  const std::vector<QImage>& WindowPictures() const { return m_window; }
 
  private:
   mutable QImage m_standard;
 
   friend const IconResource* FindIconResource(int id);
-  // The stored picture alone.
-  std::vector<QImage> m_stored;
+  std::vector<QImage> m_window;
 };
 
 // The standard icon size in pixels, both ways.
 inline constexpr int kStandardIconSize = 32;
+// The largest picture a window icon carries, both ways.
+inline constexpr int kLargestWindowIconSize = 128;
 
 // The icon resource `id`, loaded on first use and kept for the life of the process; nullptr
 // when there is no such icon or it cannot be read.

@@ -8,13 +8,14 @@ screen reader does; or a Weston, headless or shown on an Xvfb (weston_session.py
 keys with xdotool, reads field texts back through the clipboard (xclip), AT-SPI or window
 properties, and saves screenshots to --out.
 
-Usage: varnodel_e2e.py --program PATH --out DIR CASE
-Cases: window, road, escape, no_display, about, accessibility, openbox_about, xfwm4_about,
-openbox_shift_f10, xfwm4_shift_f10, window_closed, openbox_keyboard_move, xfwm4_keyboard_move,
-minimise_without_wm, display_option, no_japanese_font, undo,
-wayland_start, wayland_keys.
-Exit status: 0 passed, 1 failed (a missing program is named), 77 skipped (the first five
-cases only, when Xvfb is not installed).
+Usage: varnodel_e2e.py --program PATH --out DIR [--desktop-entry FILE] CASE
+Cases on a bare Xvfb: window, road, escape, undo, about, window_closed, minimise_without_wm,
+display_option, no_japanese_font; without a display: no_display; with the accessibility bus:
+accessibility; under a window manager: openbox_about, xfwm4_about, openbox_shift_f10,
+xfwm4_shift_f10, openbox_keyboard_move, xfwm4_keyboard_move; on Weston: wayland_start,
+wayland_keys.
+Exit status: 0 passed, 1 failed (a missing program is named), 77 skipped (the cases on a bare
+Xvfb only, when Xvfb is not installed).
 """
 
 import argparse
@@ -35,8 +36,9 @@ SKIP = 77
 CASE_TIMEOUT = 100  # seconds; below the CTest timeout, so the harness cleans up itself
 CALCULATOR_TITLE = "Varnodel"
 ABOUT_TITLE = "バージョン情報 Varnodel"
-# The window icon's images: every square size of the icon theme.
-ICON_SIZES = [(n, n) for n in (16, 22, 24, 32, 48, 64, 128, 256)]
+# The window icon's images: every square size of the icon theme up to 128 (the theme's 256
+# is for launchers).
+ICON_SIZES = [(n, n) for n in (16, 22, 24, 32, 48, 64, 128)]
 X_TOOLS = ("xauth", "xdotool", "xclip", "xprop", "xwininfo", "import", "compare")
 BUS_TOOLS = ("dbus-daemon", "dbus-send")
 FIELD_NAMES = ("numerator", "denominator", "repetitions", "percentage")

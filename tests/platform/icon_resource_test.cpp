@@ -59,18 +59,21 @@ TEST(IconResourceTest, CompiledSizesAreTheThemesPictures) {
   }
 }
 
-// The standard size is the picture drawn for 32 pixels, and a window gets every size.
+// The standard size is the picture drawn for 32 pixels, and a window gets the sizes of a
+// window icon.
 TEST(IconResourceTest, StandardSizeAndWindowPicturesAreTheCompiledSizes) {
   const IconResource* icon = FindIconResource(IDI_APP);
   ASSERT_NE(icon, nullptr);
   const QImage& standard = icon->Standard();
   ASSERT_EQ(standard.size(), QSize(kStandardIconSize, kStandardIconSize));
   EXPECT_EQ(standard.constBits(), kAppIconSizes[3].pixels) << "not the 32-pixel drawing";
+  // Every compiled size up to 128 pixels; the theme's 256 stays out of the window's icon.
   const std::vector<QImage>& pictures = icon->WindowPictures();
-  ASSERT_EQ(pictures.size(), kAppIconSizes.size());
+  ASSERT_EQ(pictures.size(), kAppIconSizes.size() - 1);
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     EXPECT_EQ(pictures[i].constBits(), kAppIconSizes[i].pixels) << i;
   }
+  EXPECT_EQ(pictures.back().width(), kLargestWindowIconSize);
 }
 
 TEST(IconResourceTest, StandardSizeIsScaledOnceAndKept) {

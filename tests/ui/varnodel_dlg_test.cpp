@@ -384,12 +384,10 @@ TEST(CalculatorTest, WindowIconsAreTheApplicationIcon) {
   CVarnodelDlg dlg;
   RunModal(dlg, [&](QWidget& window) {
     EXPECT_FALSE(window.windowIcon().isNull());
-    // Every square size of the icon, not the master's one picture of 200 x 199.
+    // Every square size of a window icon, not the master's one picture of 200 x 199.
     const QList<QSize> sizes = window.windowIcon().availableSizes();
-    EXPECT_EQ(
-        sizes,
-        (QList<QSize>{
-            {16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    EXPECT_EQ(sizes, (QList<QSize>{
+                         {16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
     const HICON icon = LoadIcon(IDI_APP);
     EXPECT_EQ(dlg.SetIcon(icon, TRUE), icon) << "big icon";
     EXPECT_EQ(dlg.SetIcon(icon, FALSE), icon) << "small icon";
