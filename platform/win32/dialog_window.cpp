@@ -105,10 +105,16 @@ INT_PTR CDialog::DoModal() {
         }
         case WM_DESTROY:
           if (!run.ended) {
-            // Destroyed before EndDialog: the dialog ends as a cancel, and the owner, which
-            // the dialog manager would have enabled again at EndDialog, takes input again.
-            run.ended = true;
-            run.result = IDCANCEL;
+            // Destroyed from outside: the dialog ends as a cancel would, through its message
+            // map. The system has destroyed the dialogs it owns first, so those over it have
+            // ended already.
+            run.dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            if (!run.ended) {
+              run.ended = true;
+              run.result = IDCANCEL;
+            }
+            // The dialog manager gives the owner its input back only at an EndDialog of its
+            // own.
             if (run.owner != nullptr) EnableWindow(run.owner, TRUE);
           }
           return run.dialog->SendMessage(message, wParam, lParam);

@@ -17,8 +17,8 @@
 
 namespace {
 
-// A dialog of the calculator's template with entries of its own: "enter" (IDOK) and the system
-// commands are recorded; system commands then get the default processing.
+// A dialog of the calculator's template with entries of its own: "enter" (IDOK), Cancel and the
+// system commands are recorded; Cancel and system commands then get the base's processing.
 class RecordingDialog : public CDialog {
  public:
   RecordingDialog() : CDialog(IDD_CALCULATOR) {}
@@ -26,12 +26,18 @@ class RecordingDialog : public CDialog {
   static const MessageMap kMessageMap;
 
   int m_enterPresses = 0;
+  int m_cancels = 0;
   std::vector<UINT> m_sysCommands;
 
  protected:
   const MessageMap* GetMessageMap() const override { return &kMessageMap; }
 
   void OnEnter() { ++m_enterPresses; }
+
+  void OnCancelCommand() {
+    ++m_cancels;
+    CDialog::OnCancel();
+  }
 
   void OnSysCommand(UINT nID, LPARAM lParam) {
     m_sysCommands.push_back(nID & 0xFFF0);
@@ -44,6 +50,7 @@ class RecordingDialog : public CDialog {
 
 constexpr MessageMapEntry RecordingDialog::kMessageEntries[] = {
     {WM_COMMAND, BN_CLICKED, IDOK, Handler<&RecordingDialog::OnEnter>},
+    {WM_COMMAND, BN_CLICKED, IDCANCEL, Handler<&RecordingDialog::OnCancelCommand>},
     {WM_SYSCOMMAND, 0, 0, Handler<&RecordingDialog::OnSysCommand>},
 };
 
@@ -57,6 +64,9 @@ struct MessageCase {
   std::vector<UINT> sysCommands;
   bool ends;
 };
+
+// Whether the case's dialog ended through its Cancel entry (every case that ends does).
+int CancelsOf(const MessageCase& c) { return c.ends ? 1 : 0; }
 
 void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
 
@@ -76,6 +86,7 @@ TEST_P(DialogMessageTest, ReachesTheMapOrTheDefault) {
   EXPECT_EQ(ended, c.ends);
   EXPECT_EQ(dialog.m_enterPresses, c.enterPresses);
   EXPECT_EQ(dialog.m_sysCommands, c.sysCommands);
+  EXPECT_EQ(dialog.m_cancels, CancelsOf(c));
   EXPECT_EQ(dialog.m_hWnd, nullptr);
   EXPECT_EQ(dialog.GetDlgItem(IDC_NUMERATOR), nullptr) << "controls outlive the window";
 }
@@ -131,17 +142,20 @@ TEST(DialogMessageTest, EndDialogCodeIsWhatDoModalReturns) {
 
 // The application's main window owns a dialog that has no parent of its own: the owner takes
 // no input while it runs, and takes it again however the dialog ends.
+// How the owned dialog of the test below ends.
+enum class OwnedEnd { kCancelled, kDestroyed };
+
 TEST(DialogMessageTest, OwnerIsDisabledWhileAnOwnedDialogRunsAndEnabledAfter) {
   CWinApp app;
-  for (const bool destroyed : {false, true}) {
-    SCOPED_TRACE(destroyed ? "destroyed from outside" : "cancelled");
+  for (const OwnedEnd end : {OwnedEnd::kCancelled, OwnedEnd::kDestroyed}) {
+    SCOPED_TRACE(end == OwnedEnd::kDestroyed ? "destroyed from outside" : "cancelled");
     CDialog mainWindow(IDD_CALCULATOR);
     app.m_pMainWnd = &mainWindow;
     RunModal(mainWindow, [&](HWND owner) {
       bool ownerDisabled = false;
       WhenOwnedDialogOpens(owner, [&](HWND about) {
         ownerDisabled = IsWindowEnabled(owner) == FALSE;
-        if (destroyed) {
+        if (end == OwnedEnd::kDestroyed) {
           DestroyWindow(about);
         } else {
           PostMessageW(about, WM_COMMAND, IDCANCEL, 0);
@@ -154,6 +168,26 @@ TEST(DialogMessageTest, OwnerIsDisabledWhileAnOwnedDialogRunsAndEnabledAfter) {
     });
     app.m_pMainWnd = nullptr;
   }
+}
+
+// The owner's window destroyed from outside while a dialog runs over it: both end as cancels,
+// the one over it first.
+TEST(DialogMessageTest, OwnerDestroyedEndsTheDialogsOverItToo) {
+  CWinApp app;
+  RecordingDialog mainWindow;
+  app.m_pMainWnd = &mainWindow;
+  INT_PTR aboutResult = 0;
+  const INT_PTR mainResult = RunModal(mainWindow, [&](HWND owner) {
+    WhenOwnedDialogOpens(owner, [owner](HWND) { DestroyWindow(owner); });
+    CDialog about(IDD_ABOUT_BOX);
+    aboutResult = about.DoModal();
+    EXPECT_EQ(about.m_hWnd, nullptr);
+  });
+  app.m_pMainWnd = nullptr;
+  EXPECT_EQ(aboutResult, IDCANCEL);
+  EXPECT_EQ(mainResult, IDCANCEL);
+  EXPECT_EQ(mainWindow.m_cancels, 1);
+  EXPECT_EQ(mainWindow.m_hWnd, nullptr);
 }
 
 }  // namespace
