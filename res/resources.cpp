@@ -7,6 +7,7 @@ const ResourceTable kAppResources = {
     .dialogs = kDialogTemplates,
     .strings = kStringTable,
     .icons = kAppIcons,
+    // The version block's product version, from res/version.txt as the block itself.
     .version = VARNODEL_VERSION_TEXT,
     .desktopId = VARNODEL_APP_ID,
 };

@@ -21,9 +21,22 @@ FORWARD_REQUESTS = 100_000
 INVERSE_REQUESTS = 50_000
 
 
+# Requests of the core's own test tables: the road of one request, fractional and zero draws,
+# targets of 0 and 100 % and more, empty and non-numeric fields, and inputs outside 0 < n < d
+# (infinities, NaNs, results too large for a field).
+FIXED_REQUESTS = [
+    "1\t319\t319\t", "1\t2\t2\t", "1\t2\t1\t", "3\t10\t2.5\t", "1\t319\t0\t",
+    "1\t319\t\t50", "1\t319\t\t99.99", "1\t2\t\t75", "1\t100\t\t99", "1\t319\t\t0",
+    "1\t319\t\t100", "1\t319\t\t120", "\t319\t319\t", "1\t\t319\t", "1\t319\t\t",
+    "1\t319\tabc\t", "1d2\t1/319\t1\t", "1\t319\t319\t50", "1\t0\t5\t", "0\t5\t\t50",
+    "5\t3\t2\t", "-1\t1\t309\t", "-1\t1\t310\t", "1e-999\t1\t1\t", "1e999\t1\t2\t",
+    " 1\t 319\t 319 \t", ".5\t5.\t3\t", "1\t319\t-5\t", "1\t319\t\t-50",
+]
+
+
 def requests():
     rng = random.Random(SEED)
-    rows = []
+    rows = list(FIXED_REQUESTS)
 
     def probability():
         d = rng.randint(1, 100_000)
