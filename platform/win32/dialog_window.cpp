@@ -18,13 +18,12 @@ struct ModalRun {
   CDialog* dialog = nullptr;
   const DialogTemplate* dialogTemplate = nullptr;
   HWND owner = nullptr;
+  // The window procedure the dialog's own went in front of: the dialog manager's default
+  // processing.
+  WNDPROC defaultProc = nullptr;
   bool ended = false;
   int result = 0;
 };
-
-// The window procedure of the system's dialog class, in front of which each dialog's window
-// puts its own: the default processing of the dialog manager.
-WNDPROC g_dialogClassProc = nullptr;
 
 ModalRun* RunOf(HWND hWnd) {
   return reinterpret_cast<ModalRun*>(GetWindowLongPtrW(hWnd, DWLP_USER));
@@ -73,9 +72,8 @@ INT_PTR CDialog::DoModal() {
       CDialog& dialog = *run.dialog;
       dialog.m_hWnd = hWnd;
       SetWindowLongPtrW(hWnd, DWLP_USER, lParam);
-      const auto classProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+      run.defaultProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
           hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedures::WindowProcedure)));
-      if (g_dialogClassProc == nullptr) g_dialogClassProc = classProc;
       dialog.m_style = static_cast<DWORD>(GetWindowLongW(hWnd, GWL_STYLE));
       for (HWND child = GetWindow(hWnd, GW_CHILD); child != nullptr;
            child = GetWindow(child, GW_HWNDNEXT)) {
@@ -148,8 +146,8 @@ INT_PTR CDialog::DoModal() {
       GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(memoryTemplate.data()),
       run.owner, &Procedures::DialogProc, reinterpret_cast<LPARAM>(&run));
   if (m_hWnd != nullptr) Procedures::Detach(*this);
-  if (!run.ended) return boxResult == -1 ? -1 : boxResult;
-  return run.result;
+  // -1 when the window could not be made.
+  return run.ended ? run.result : boxResult;
 }
 
 void CDialog::EndDialog(int nResult) {
@@ -162,14 +160,15 @@ void CDialog::EndDialog(int nResult) {
 }
 
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (m_hWnd == nullptr || g_dialogClassProc == nullptr) return 0;
+  const ModalRun* run = m_hWnd != nullptr ? RunOf(m_hWnd) : nullptr;
+  if (run == nullptr || run->defaultProc == nullptr) return 0;
   if (message == WM_SETICON && wParam == ICON_SMALL) {
     // The caption and the task bar show the icon resource's own small picture.
     const auto smallIcon = reinterpret_cast<LPARAM>(SmallIconOf(reinterpret_cast<HICON>(lParam)));
-    const LRESULT previous = CallWindowProcW(g_dialogClassProc, m_hWnd, message, wParam, smallIcon);
+    const LRESULT previous = CallWindowProcW(run->defaultProc, m_hWnd, message, wParam, smallIcon);
     return reinterpret_cast<LRESULT>(StandardIconOf(reinterpret_cast<HICON>(previous)));
   }
-  return CallWindowProcW(g_dialogClassProc, m_hWnd, message, wParam, lParam);
+  return CallWindowProcW(run->defaultProc, m_hWnd, message, wParam, lParam);
 }
 
 CWnd* CDialog::ModalOwner() const {
