@@ -26,6 +26,7 @@ from x_session import HarnessError, XSession, clean_environment  # noqa: E402
 CASE_TIMEOUT = 100  # seconds; below the CTest timeout, so the harness cleans up itself
 CALCULATOR_TITLE = "Varnodel"
 ABOUT_TITLE = "バージョン情報 Varnodel"
+COMPANY_KEY = "アプリケーション ウィザードで生成されたローカル アプリケーション"
 WINE_RUN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windows",
                         "wine_run.sh")
 
@@ -190,7 +191,8 @@ def case_unreachable(session, args):
 
 
 def case_escape(session, args):
-    """Escape, with the focus in a field holding text, ends the program with status 0."""
+    """Escape, with the focus in a field holding text, ends the program with status 0. The
+    company key of the per-user settings was only recorded: no such key exists afterwards."""
     calculator = Calculator(session, args.program)
     calculator.focus_field("numerator")
     session.type("1")
@@ -198,6 +200,10 @@ def case_escape(session, args):
     status = calculator.wait_exit()
     expect(status == 0, f"varnodel.exe ended with status {status}, expected 0")
     expect(session.window_gone(calculator.window), "the calculator window is still mapped")
+    for key in (rf"HKCU\Software\{COMPANY_KEY}", rf"HKCU\Software\{COMPANY_KEY}\varnodel"):
+        found, _ = session.tool(WINE_RUN, session.session_dir, "reg.exe", "query", key,
+                                check=False, timeout=30.0)
+        expect(found != 0, f"the registry holds {key}: the program wrote its settings key")
 
 
 def program_windows(session, calculator):
