@@ -3,48 +3,79 @@
 # the tests of the Windows build under Wine.
 BUILD ?= build
 WIN_BUILD ?= build-win
+DEB_BUILD ?= build-deb
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all bootstrap configure build test run bench fuzz windows test-windows clean
+# What the test build needs in its cache, as CMakeCache.txt writes it (NAME:TYPE=VALUE).
+TEST_SETTINGS := BUILD_TESTING:BOOL=ON VARNODEL_BUILD_TESTS:BOOL=ON VARNODEL_BUILD_BENCH:BOOL=ON \
+                 VARNODEL_WERROR:BOOL=ON
+
+# $(call configure,FOLDER,SETTINGS): configures FOLDER when it has no cache yet, or when its cache
+# lacks one of SETTINGS.
+define configure
+	@ok=true; for s in $(2); do grep -qxF "$$s" $(1)/CMakeCache.txt 2>/dev/null || ok=false; done; \
+	$$ok || cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(addprefix -D,$(2))
+endef
+
+.PHONY: all bootstrap configure build run test bench fuzz deb windows test-windows clean
 
 all: build
 
+# The test build: every program, test and benchmark, warnings as errors.
 bootstrap:
-	@scripts/bootstrap
+	@scripts/bootstrap test
 
 configure: bootstrap
-	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(call configure,$(BUILD),$(TEST_SETTINGS))
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
+# Only the two programs: a new build folder is configured without the tests and benchmarks,
+# an existing one keeps its settings.
+run:
+	@scripts/bootstrap run
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DBUILD_TESTING=OFF -DVARNODEL_WERROR=ON
+	cmake --build $(BUILD) -j$(JOBS) --target varnodel varnodel-calc
+	$(BUILD)/app/varnodel
+
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
-run: build
-	$(BUILD)/app/varnodel
-
-bench: build
+bench:
+	@scripts/bootstrap bench
+	$(call configure,$(BUILD),$(TEST_SETTINGS))
+	cmake --build $(BUILD) -j$(JOBS)
 	scripts/run-benchmarks $(BUILD)
 
-# The Windows build compares its answers with the native build's, so it knows where that is.
-windows: bootstrap
+# The Windows build (programs, tests, zip); it compares its answers with the test build's, so it
+# knows where that is.
+windows:
+	@scripts/bootstrap windows
 	@test -f $(WIN_BUILD)/CMakeCache.txt || cmake -S . -B $(WIN_BUILD) \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-	  -DVARNODEL_NATIVE_BUILD_DIR=$(abspath $(BUILD))
+	  -DVARNODEL_WERROR=ON -DVARNODEL_NATIVE_BUILD_DIR=$(abspath $(BUILD))
 	cmake --build $(WIN_BUILD) -j$(JOBS)
 
 test-windows: build windows
 	ctest --test-dir $(WIN_BUILD) --output-on-failure -j$(JOBS)
 
-fuzz: bootstrap
+# The Debian package, built as a packager would (Debian's build flags, no tests), then checked
+# with lintian.
+deb:
+	@scripts/bootstrap deb
+	JOBS=$(JOBS) scripts/make-deb $(DEB_BUILD)
+
+fuzz:
+	@scripts/bootstrap fuzz
 	@test -f $(FUZZ_BUILD)/CMakeCache.txt || cmake -S . -B $(FUZZ_BUILD) \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DVARNODEL_FUZZ=ON \
-	  -DVARNODEL_BUILD_GUI=OFF -DVARNODEL_BUILD_TESTS=OFF -DVARNODEL_BUILD_BENCH=OFF
+	  -DVARNODEL_BUILD_GUI=OFF -DBUILD_TESTING=OFF -DVARNODEL_BUILD_BENCH=OFF -DVARNODEL_WERROR=ON
 	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target resolve_fuzz
 	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD) $(WIN_BUILD)
+	rm -rf $(BUILD) $(DEB_BUILD) $(FUZZ_BUILD) $(WIN_BUILD)

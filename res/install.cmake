@@ -3,9 +3,8 @@
 # their own with `cmake --install <build> --component desktop`.
 
 set(VARNODEL_APP_ID "io.github.varnodel.varnodel")
-# The date of the release whose version res/version.txt holds.
-set(VARNODEL_RELEASE_DATE "2026-12-20")
-# The sizes res/icon/draw_icon.sh derives from the master icon.
+# The sizes res/icon/draw_icon.sh derives from the master icon. They are installed under the
+# app id, the name desktops look the icon up by on Wayland.
 set(VARNODEL_ICON_SIZES 16 22 24 32 48 64 128 256)
 
 set(_varnodel_linux_out "${PROJECT_BINARY_DIR}/res/linux")
@@ -29,6 +28,6 @@ if(VARNODEL_BUILD_GUI)
   foreach(size IN LISTS VARNODEL_ICON_SIZES)
     install(FILES "icon/hicolor/varnodel-${size}.png"
             DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
-            RENAME varnodel.png COMPONENT desktop)
+            RENAME "${VARNODEL_APP_ID}.png" COMPONENT desktop)
   endforeach()
 endif()

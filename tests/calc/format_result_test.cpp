@@ -94,7 +94,7 @@ std::string RoundTextHalfUp(std::string text) {
     std::size_t i = text.size();
     for (;;) {
       if (i == 0) {
-        text.insert(0, "1");
+        text.insert(text.begin(), '1');
         break;
       }
       --i;
