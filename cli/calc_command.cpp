@@ -2,35 +2,67 @@
 
 #include <cstddef>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "calc/fields.h"
 #include "calc/resolve.h"
+#include "cli/batch.h"
+#include "cli/field_text.h"
 #include "platform/codepage/codepage.h"
 #include "res/version.h"
 
 namespace {
 
 constexpr std::string_view kPrefix = "varnodel-calc: ";
-constexpr std::string_view kDrawsOption = "--draws";
-constexpr std::string_view kPercentOption = "--percent";
 
 constexpr std::string_view kSynopsis =
     "Usage: varnodel-calc NUMERATOR DENOMINATOR --draws R\n"
-    "       varnodel-calc NUMERATOR DENOMINATOR --percent P\n";
+    "       varnodel-calc NUMERATOR DENOMINATOR --percent P\n"
+    "       varnodel-calc NUMERATOR DENOMINATOR --table [--draws R] [--percent P]\n"
+    "                     [--format=text|tsv]\n"
+    "       varnodel-calc --batch [--line-buffered]\n";
 
 constexpr std::string_view kHelpBody =
+    "\n"
     "The odds of winning at least once in repeated draws that each win with the\n"
     "probability NUMERATOR/DENOMINATOR, worked out as the Varnodel calculator does.\n"
+    "Every argument is read as the calculator's field would read it.\n"
     "\n"
-    "  --draws R     print the winning percentage after R draws\n"
-    "  --percent P   print the number of draws at which P percent is reached\n"
-    "                (given both, --draws counts)\n"
-    "  --help        print this help\n"
-    "  --version     print the version\n"
+    "  --draws R          print the winning percentage after R draws\n"
+    "  --percent P        print the number of draws at which P percent is reached\n"
+    "                     (given both, --draws counts)\n"
+    "  --table            print the draws needed for 10, 25, 50, 63.21, 75, 90, 95,\n"
+    "                     99 and 99.9 percent, and the percentage after D/2, D, 2D,\n"
+    "                     3D and 5D draws (D the denominator); --percent and --draws\n"
+    "                     add a row; headings in Japanese when the locale (LC_ALL,\n"
+    "                     LC_MESSAGES, LANG) is ja*\n"
+    "  --format=FORMAT    the table as 'text' (aligned columns, the default) or 'tsv'\n"
+    "                     (a header line, then draws, percent and the field computed,\n"
+    "                     tab-separated)\n"
+    "  --batch            answer requests read from standard input, one a line: the\n"
+    "                     fields NUMERATOR, DENOMINATOR, DRAWS and PERCENT separated by\n"
+    "                     tabs (empty fields at the end may be left out; CR LF is\n"
+    "                     accepted); print one line for each: 'percent' or 'draws', a\n"
+    "                     tab and the result, or an empty line where the calculator\n"
+    "                     would change nothing\n"
+    "  --line-buffered    with --batch, write each answer at once (the default when\n"
+    "                     standard output is a terminal; otherwise in blocks)\n"
+    "  -h, --help         print this help\n"
+    "  --version          print the version\n"
     "\n"
-    "Example: varnodel-calc 1 319 --draws 319   prints 63.27\n";
+    "Exit status:\n"
+    "  0  an answer was printed (with --batch: every line was read)\n"
+    "  1  nothing to compute: the numerator or the denominator is empty, or so are\n"
+    "     both --draws and --percent\n"
+    "  2  usage error: an unknown option, a missing value, a text that is not UTF-8\n"
+    "  3  with --batch: a line was not read (not UTF-8, or more than four fields;\n"
+    "     it was answered with an empty line), or standard input could not be read\n"
+    "  4  standard output could not be written\n"
+    "\n"
+    "Example: varnodel-calc 1 319 --draws 319   prints 63.27\n"
+    "         varnodel-calc 1 319 --table       prints the two milestone tables\n"
+    "         printf '1\\t319\\t\\t50\\n' | varnodel-calc --batch\n"
+    "                                           prints draws, a tab and 220.77\n";
 
 CalcCommandResult UsageError(std::string_view problem) {
   std::string err(kPrefix);
@@ -60,32 +92,38 @@ CalcCommandResult NoResult(std::string_view problem) {
   return {kExitNoResult, {}, err};
 }
 
-// A field text from a command-line text that is known to be UTF-8: what typing it into a
-// field would leave there.
-std::string FieldText(std::string_view utf8) {
-  const std::string cp932 = Utf8ToCp932(utf8).value_or(std::string());
-  return std::string(TruncateCp932(cp932, kFieldMaxTextBytes));
+// Whether the part of `arg` that a field reads is UTF-8.
+bool IsReadUtf8(std::string_view arg) {
+  return Utf8ToCp932Prefix(arg, kFieldMaxTextBytes).has_value();
 }
 
-}  // namespace
-
-CalcCommandResult RunCalcCommand(std::span<const std::string> args) {
+// The command line, once read.
+struct CommandLine {
   std::vector<std::string_view> positionals;
   std::optional<std::string_view> draws;
   std::optional<std::string_view> percent;
-  bool optionsEnded = false;
+  std::optional<std::string_view> format;
+  bool table = false;
+  bool batch = false;
+  bool lineBuffered = false;
+};
 
+// Reads `args` into `line`. Returns the run's whole answer when the command line settles it:
+// help, version or a usage error.
+std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_view> args,
+                                                 CommandLine& line) {
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     const std::size_t position = i + 1;
-    if (optionsEnded || !arg.starts_with("--")) {
-      if (positionals.size() == 2) {
+    if (optionsEnded || !(arg.starts_with("--") || arg == "-h")) {
+      if (line.positionals.size() == 2) {
         return UsageError("too many arguments: only NUMERATOR and DENOMINATOR stand alone");
       }
-      if (!IsValidUtf8(arg)) {
-        return NotUtf8(position, positionals.empty() ? "the numerator" : "the denominator");
+      if (!IsReadUtf8(arg)) {
+        return NotUtf8(position, line.positionals.empty() ? "the numerator" : "the denominator");
       }
-      positionals.push_back(arg);
+      line.positionals.push_back(arg);
       continue;
     }
     if (arg == "--") {
@@ -95,20 +133,36 @@ CalcCommandResult RunCalcCommand(std::span<const std::string> args) {
     const std::size_t equals = arg.find('=');
     const std::string_view name = arg.substr(0, equals);
     std::optional<std::string_view>* target = nullptr;
-    if (name == kDrawsOption) {
-      target = &draws;
-    } else if (name == kPercentOption) {
-      target = &percent;
-    } else if (!IsValidUtf8(arg)) {
+    bool* flag = nullptr;
+    if (name == "--draws") {
+      target = &line.draws;
+    } else if (name == "--percent") {
+      target = &line.percent;
+    } else if (name == "--format") {
+      target = &line.format;
+    } else if (!IsUtf8(arg)) {
       return NotUtf8(position, {});
-    } else if (name == "--help" || name == "--version") {
+    } else if (name == "--table") {
+      flag = &line.table;
+    } else if (name == "--batch") {
+      flag = &line.batch;
+    } else if (name == "--line-buffered") {
+      flag = &line.lineBuffered;
+    } else if (name != "-h" && name != "--help" && name != "--version") {
+      return UsageError("unknown option '" + EscapeControls(name) + "'");
+    }
+
+    if (target == nullptr) {
       if (equals != std::string_view::npos) {
         return UsageError("option '" + std::string(name) + "' takes no value");
       }
-      if (name == "--help") return {kExitOk, std::string(kSynopsis) + std::string(kHelpBody), {}};
-      return {kExitOk, "varnodel-calc " VARNODEL_VERSION_TEXT "\n", {}};
-    } else {
-      return UsageError("unknown option '" + std::string(name) + "'");
+      if (flag != nullptr) {
+        *flag = true;
+        continue;
+      }
+      if (name == "--version")
+        return CalcCommandResult{kExitOk, "varnodel-calc " VARNODEL_VERSION_TEXT "\n", {}};
+      return CalcCommandResult{kExitOk, std::string(kSynopsis) + std::string(kHelpBody), {}};
     }
 
     const std::string role = "the value of " + std::string(name);
@@ -122,22 +176,70 @@ CalcCommandResult RunCalcCommand(std::span<const std::string> args) {
     } else {
       return UsageError("option '" + std::string(name) + "' needs a value");
     }
-    if (!IsValidUtf8(value)) return NotUtf8(valuePosition, role);
+    if (target == &line.format ? !IsUtf8(value) : !IsReadUtf8(value)) {
+      return NotUtf8(valuePosition, role);
+    }
     *target = value;
   }
+  return std::nullopt;
+}
 
-  if (positionals.size() < 2) {
-    return UsageError(positionals.empty() ? "missing NUMERATOR and DENOMINATOR"
-                                          : "missing DENOMINATOR");
+// What a run of the command line gives, unless it is --batch (an empty optional).
+std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
+                                        HeadingLanguage language, bool& batch, bool& lineBuffered) {
+  CommandLine line;
+  if (std::optional<CalcCommandResult> settled = ReadCommandLine(args, line)) return settled;
+
+  bool tsv = false;
+  if (line.format) {
+    if (*line.format == "tsv") {
+      tsv = true;
+    } else if (*line.format != "text") {
+      return UsageError("unknown format '" + EscapeControls(*line.format) + "': use text or tsv");
+    }
   }
-  if (!draws && !percent) return UsageError("give --draws R or --percent P");
+  if (line.batch) {
+    if (!line.positionals.empty()) {
+      return UsageError(
+          "--batch reads its requests from standard input: give no NUMERATOR "
+          "or DENOMINATOR");
+    }
+    if (line.table || line.draws || line.percent) {
+      return UsageError("--batch cannot be combined with --table, --draws or --percent");
+    }
+  }
+  if (line.lineBuffered && !line.batch)
+    return UsageError("--line-buffered applies to --batch only");
+  if (line.format && !line.table) return UsageError("--format applies to --table only");
+  if (line.batch) {
+    batch = true;
+    lineBuffered = line.lineBuffered;
+    return std::nullopt;
+  }
 
-  const std::string numerator = FieldText(positionals[0]);
-  const std::string denominator = FieldText(positionals[1]);
-  const std::string repetitions = FieldText(draws.value_or(std::string_view()));
-  const std::string winPercent = FieldText(percent.value_or(std::string_view()));
+  if (line.positionals.size() < 2) {
+    return UsageError(line.positionals.empty() ? "missing NUMERATOR and DENOMINATOR"
+                                               : "missing DENOMINATOR");
+  }
+  if (!line.table && !line.draws && !line.percent) {
+    return UsageError("give --draws R or --percent P (or --table)");
+  }
+
+  const std::string numerator = FieldTextFromUtf8(line.positionals[0]);
+  const std::string denominator = FieldTextFromUtf8(line.positionals[1]);
+  const std::string repetitions = FieldTextFromUtf8(line.draws.value_or(std::string_view()));
+  const std::string winPercent = FieldTextFromUtf8(line.percent.value_or(std::string_view()));
   if (numerator.empty()) return NoResult("the numerator is empty");
   if (denominator.empty()) return NoResult("the denominator is empty");
+
+  if (line.table) {
+    const MilestoneTable table =
+        BuildMilestoneTable(numerator, denominator, repetitions, winPercent);
+    return CalcCommandResult{
+        kExitOk,
+        tsv ? TableAsTsv(table, language) : TableAsText(table, numerator, denominator, language),
+        {}};
+  }
 
   const std::optional<FieldUpdate> update =
       ResolveEnter({numerator, denominator, repetitions, winPercent});
@@ -145,14 +247,42 @@ CalcCommandResult RunCalcCommand(std::span<const std::string> args) {
     // With the probability given, only the calculator's own message as the draws, and no
     // percentage beside it, leaves nothing to compute besides empty texts.
     if (!repetitions.empty()) {
-      return NoResult("nothing to compute: --draws holds the message " + Cp932ToUtf8(repetitions) +
+      return NoResult("nothing to compute: --draws holds the message " +
+                      FieldTextToUtf8(repetitions) +
                       ", which is no number of draws; give --percent P");
     }
-    if (draws && percent) {
+    if (line.draws && line.percent) {
       return NoResult("nothing to compute: --draws and --percent are both empty");
     }
-    return NoResult(draws ? "nothing to compute: the number of draws (--draws) is empty"
-                          : "nothing to compute: the percentage (--percent) is empty");
+    return NoResult(line.draws ? "nothing to compute: the number of draws (--draws) is empty"
+                               : "nothing to compute: the percentage (--percent) is empty");
   }
-  return {kExitOk, Cp932ToUtf8(update->text) + "\n", {}};
+  return CalcCommandResult{kExitOk, FieldTextToUtf8(update->text) + "\n", {}};
+}
+
+}  // namespace
+
+int RunVarnodelCalc(std::span<const std::string_view> args, HeadingLanguage language,
+                    Console& console) {
+  std::vector<std::string_view> cut(args.begin(), args.end());
+  for (std::string_view& arg : cut) arg = arg.substr(0, kArgumentBytesRead);
+  bool batch = false;
+  bool lineBuffered = false;
+  const std::optional<CalcCommandResult> result = Answer(cut, language, batch, lineBuffered);
+  if (!result) return RunBatch(console, lineBuffered);
+  if (!result->out.empty() && !console.WriteOut(result->out)) {
+    console.WriteErr(std::string(kPrefix) + "cannot write the output: " + console.LastErrorText() +
+                     "\n");
+    return kExitWriteFailed;
+  }
+  if (!result->err.empty()) console.WriteErr(result->err);
+  return result->exitStatus;
+}
+
+CalcCommandResult RunCalcCommand(std::span<const std::string> args, HeadingLanguage language,
+                                 std::string_view input) {
+  StringConsole console(input);
+  const std::vector<std::string_view> views(args.begin(), args.end());
+  const int exitStatus = RunVarnodelCalc(views, language, console);
+  return {exitStatus, console.out(), console.err()};
 }

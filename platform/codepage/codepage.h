@@ -23,6 +23,15 @@ bool IsValidUtf8(std::string_view text) noexcept;
 // value when `utf8` is not well-formed UTF-8; never guesses.
 std::optional<std::string> Utf8ToCp932(std::string_view utf8);
 
+// The CP932 text a field read of at most `maxBytes` bytes keeps of `utf8`: for well-formed
+// UTF-8 the same as TruncateCp932(*Utf8ToCp932(utf8), maxBytes), with the same "?" for a
+// character that has no CP932 form. It looks at no more than the first maxBytes + 1 characters
+// of `utf8` (so at most 4 * (maxBytes + 1) bytes) and converts only those, so its cost is
+// bounded by `maxBytes` whatever the length of `utf8`; ASCII is copied without a conversion.
+// Returns no value when the characters it looks at are not well-formed UTF-8; it says nothing
+// about the bytes after them, which a caller that needs to know checks with IsValidUtf8.
+std::optional<std::string> Utf8ToCp932Prefix(std::string_view utf8, std::size_t maxBytes);
+
 // CP932 to UTF-8. A byte sequence that is not CP932 becomes U+FFFD: a lead byte with a
 // non-ASCII trail byte counts as one character, any other bad byte as one, so an ASCII byte
 // after a stray lead byte is kept.

@@ -1,5 +1,6 @@
 // The parts of the code-page conversion that need no conversion tables.
 
+#include <algorithm>
 #include <cstddef>
 
 #include "platform/codepage/codepage.h"
@@ -45,6 +46,27 @@ bool IsValidUtf8(std::string_view text) noexcept {
     text.remove_prefix(length);
   }
   return true;
+}
+
+std::optional<std::string> Utf8ToCp932Prefix(std::string_view utf8, std::size_t maxBytes) {
+  // Every character gives at least one CP932 byte, so maxBytes + 1 characters reach past what
+  // the read keeps.
+  std::size_t end = 0;
+  std::size_t characters = 0;
+  bool ascii = true;
+  while (end < utf8.size() && characters <= maxBytes) {
+    const std::size_t length = cp932::Utf8SequenceLength(utf8.substr(end));
+    if (length == 0) return std::nullopt;
+    ascii = ascii && length == 1;
+    end += length;
+    ++characters;
+  }
+  const std::string_view head = utf8.substr(0, end);
+  // CP932 shares ASCII byte for byte, and no ASCII byte is a lead byte.
+  if (ascii) return std::string(head.substr(0, std::min(head.size(), maxBytes)));
+  std::optional<std::string> cp932 = Utf8ToCp932(head);
+  if (cp932) cp932->resize(TruncateCp932(*cp932, maxBytes).size());
+  return cp932;
 }
 
 std::string_view TruncateCp932(std::string_view cp932, std::size_t maxBytes) noexcept {

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "calc/text_to_number.h"
 
 namespace {
 
@@ -31,6 +35,12 @@ TEST_P(CalcCommandTest, Answers) {
     EXPECT_NE(result.err.find(c.errPart), std::string::npos) << result.err;
     EXPECT_TRUE(result.err.starts_with("varnodel-calc: ")) << result.err;
   }
+  // Messages echo what the user typed with its control characters escaped.
+  EXPECT_EQ(
+      std::count_if(result.err.begin(), result.err.end(),
+                    [](char ch) { return ch != '\n' && static_cast<unsigned char>(ch) < 0x20; }),
+      0)
+      << result.err;
   if (c.exitStatus == kExitNoResult) {
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
   }
@@ -102,6 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{
             "LongArgumentCutAt98Bytes", {"1", "319", "--draws", kLongDraws}, 0, "9.27\n", ""},
         CommandCase{"ShortDrawsForComparison", {"1", "319", "--draws", "31"}, 0, "9.27\n", ""},
+        // Bytes past what the field reads are never looked at, not even for their UTF-8.
+        CommandCase{"PastTheReadPartIgnored",
+                    {"1", "319", "--draws", std::string(99, '3') + "\xFF"},
+                    0,
+                    "100.00\n",
+                    ""},
         // No CP932 form: "?", which fills the field and reads as 0.
         CommandCase{"EmojiDrawsIsFilled",
                     {"1", "319", "--draws", "\U0001F600", "--percent", "50"},
@@ -129,7 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "no number of draws"},
         CommandCase{"OnlyPercentGivenEmpty", {"1", "319", "--percent="}, 1, "", "--percent"},
         CommandCase{
-            "BothOptionsEmpty", {"1", "319", "--draws=", "--percent", ""}, 1, "", "both empty"}),
+            "BothOptionsEmpty", {"1", "319", "--draws=", "--percent", ""}, 1, "", "both empty"},
+        CommandCase{"TableEmptyNumerator", {"", "319", "--table"}, 1, "", "numerator is empty"},
+        CommandCase{"TableEmptyDenominator", {"1", "--table", ""}, 1, "", "denominator is empty"}),
     NameOf);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,7 +198,54 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     "argument 4 (the value of --draws)"},
         CommandCase{
-            "OptionNotUtf8", {"1", "319", "--\xFF"}, 2, "", "argument 3 is not valid UTF-8"}),
+            "OptionNotUtf8", {"1", "319", "--\xFF"}, 2, "", "argument 3 is not valid UTF-8"},
+        CommandCase{"UnknownOptionControlsEscaped",
+                    {"1", "319", "--x\x1B]0;title\x07\x7F"},
+                    2,
+                    "",
+                    "unknown option '--x\\x1B]0;title\\x07\\x7F'"},
+        CommandCase{"UnknownOptionC1ControlEscaped",
+                    {"--x\u009B2J"},
+                    2,
+                    "",
+                    "unknown option '--x\\u009B2J'"},
+        CommandCase{
+            "UnknownOptionBackslashShownTwice", {"--x\\x41"}, 2, "", "unknown option '--x\\\\x41'"},
+        CommandCase{"BadByteInsideTheReadPart",
+                    {"1", "319", "--draws", std::string(97, '3') + "\xFF"},
+                    2,
+                    "",
+                    "argument 4 (the value of --draws) is not valid UTF-8"},
+        CommandCase{"UnknownOptionKeepsOtherText",
+                    {"--回数\u3000"},
+                    2,
+                    "",
+                    "unknown option '--回数\u3000'"},
+        CommandCase{"SingleDashIsNotShortForm", {"-h1", "319"}, 2, "", "--draws R or --percent P"},
+        CommandCase{
+            "TableTakesNoValue", {"1", "319", "--table=yes"}, 2, "", "'--table' takes no value"},
+        CommandCase{"TableOnePositional", {"1", "--table"}, 2, "", "missing DENOMINATOR"},
+        CommandCase{"UnknownFormat",
+                    {"1", "319", "--table", "--format=csv\x1B"},
+                    2,
+                    "",
+                    "unknown format 'csv\\x1B'"},
+        CommandCase{"FormatWithoutTable",
+                    {"1", "319", "--draws", "3", "--format", "tsv"},
+                    2,
+                    "",
+                    "--format applies to --table only"},
+        CommandCase{
+            "FormatNeedsValue", {"1", "319", "--table", "--format"}, 2, "", "needs a value"},
+        CommandCase{"LineBufferedWithoutBatch",
+                    {"1", "319", "--draws", "3", "--line-buffered"},
+                    2,
+                    "",
+                    "--line-buffered applies to --batch only"},
+        CommandCase{"BatchWithPositionals", {"--batch", "1", "319"}, 2, "", "give no NUMERATOR"},
+        CommandCase{"BatchWithDraws", {"--batch", "--draws=3"}, 2, "", "cannot be combined"},
+        CommandCase{"BatchWithTable", {"--table", "--batch"}, 2, "", "cannot be combined"},
+        CommandCase{"BatchTakesNoValue", {"--batch=1"}, 2, "", "'--batch' takes no value"}),
     NameOf);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,7 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CalcCommandHelpTest, PrintsUsageOnStdout) {
   for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--help"}, std::vector<std::string>{"1", "319", "--help"}}) {
+       {std::vector<std::string>{"--help"}, std::vector<std::string>{"1", "319", "--help"},
+        std::vector<std::string>{"-h"}, std::vector<std::string>{"--batch", "-h"}}) {
     SCOPED_TRACE(args.size());
     const CalcCommandResult result = RunCalcCommand(args);
     EXPECT_EQ(result.exitStatus, 0);
@@ -203,6 +269,139 @@ TEST(CalcCommandHelpTest, PrintsUsageOnStdout) {
     EXPECT_NE(result.out.find("varnodel-calc NUMERATOR DENOMINATOR --percent P"),
               std::string::npos);
     EXPECT_NE(result.out.find("Example: varnodel-calc 1 319 --draws 319"), std::string::npos);
+  }
+}
+
+// However long an unknown option, the message names only its start.
+TEST(CalcCommandLongArgumentTest, MessageStaysShort) {
+  const CalcCommandResult result =
+      RunCalcCommand(std::vector<std::string>{"--" + std::string(131000, 'x')});
+  EXPECT_EQ(result.exitStatus, kExitUsage);
+  EXPECT_LT(result.err.size(), kArgumentBytesRead + 1000);
+}
+
+// Every option and every exit status is in the help.
+TEST(CalcCommandHelpTest, NamesEveryOptionAndExitStatus) {
+  const CalcCommandResult result = RunCalcCommand(std::vector<std::string>{"--help"});
+  for (const char* part :
+       {"--draws R", "--percent P", "--table", "--format=FORMAT", "'tsv'", "--batch",
+        "--line-buffered", "-h, --help", "--version", "Exit status:", "\n  0  ", "\n  1  ",
+        "\n  2  ", "\n  3  ", "\n  4  standard output could not be written"}) {
+    EXPECT_NE(result.out.find(part), std::string::npos) << part;
+  }
+}
+
+struct LocaleCase {
+  const char* name;
+  const char* lcAll;
+  const char* lcMessages;
+  const char* lang;
+  HeadingLanguage language;
+};
+
+TEST(HeadingLanguageTest, FirstSetLocaleVariableDecides) {
+  using enum HeadingLanguage;
+  for (const LocaleCase& c : {
+           LocaleCase{"NoneSet", nullptr, nullptr, nullptr, kEnglish},
+           LocaleCase{"Lang", nullptr, nullptr, "ja_JP.UTF-8", kJapanese},
+           LocaleCase{"LangBare", nullptr, nullptr, "ja", kJapanese},
+           LocaleCase{"Messages", nullptr, "ja_JP.UTF-8", "en_US.UTF-8", kJapanese},
+           LocaleCase{"MessagesOverLang", nullptr, "C", "ja_JP.UTF-8", kEnglish},
+           LocaleCase{"AllOverEverything", "en_GB.UTF-8", "ja_JP.UTF-8", "ja_JP.UTF-8", kEnglish},
+           LocaleCase{"All", "ja_JP.eucJP", nullptr, "C", kJapanese},
+           LocaleCase{"EmptyIsUnset", "", "", "ja_JP.UTF-8", kJapanese},
+           LocaleCase{"OtherLanguage", nullptr, nullptr, "de_DE.UTF-8", kEnglish},
+       }) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(HeadingLanguageFromLocale(c.lcAll, c.lcMessages, c.lang), c.language);
+  }
+}
+
+// The draws texts of the table read back as the very number they were made from.
+TEST(DrawsTextTest, ReadsBackAsTheSameNumber) {
+  for (const double value :
+       {159.5, 319.0, 0.0, -0.0, 0.1 * 3, -1595.0, 5e-324, 1e300 * 3, 1.7976931348623157e308,
+        123456789012345678.0, 1e300 * 1e300, -1e300 * 1e300}) {
+    SCOPED_TRACE(value);
+    const std::string text = DrawsText(value);
+    const NumberScan scan = ScanNumber(text);
+    EXPECT_EQ(scan.consumed, text.size()) << text;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(scan.value), std::bit_cast<std::uint64_t>(value))
+        << text;
+  }
+}
+
+// The text table for a person: the numbers right-aligned under their headings, a full-width
+// character counted as two columns.
+TEST(MilestoneTableTest, TextInBothLanguages) {
+  const CalcCommandResult english = RunCalcCommand(std::vector<std::string>{"1", "319", "--table"});
+  EXPECT_EQ(english.exitStatus, 0);
+  EXPECT_EQ(english.out,
+            "Chance per draw: 1/319\n"
+            "\n"
+            "Draws needed to reach a winning percentage\n"
+            "percent    draws\n"
+            "     10    33.56\n"
+            "     25    91.63\n"
+            "     50   220.77\n"
+            "  63.21   318.48\n"
+            "     75   441.53\n"
+            "     90   733.37\n"
+            "     95   954.14\n"
+            "     99  1466.75\n"
+            "   99.9  2200.12\n"
+            "\n"
+            "Winning percentage after a number of draws\n"
+            "draws  percent\n"
+            "159.5    39.39\n"
+            "  319    63.27\n"
+            "  638    86.51\n"
+            "  957    95.04\n"
+            " 1595    99.33\n");
+  const CalcCommandResult japanese = RunCalcCommand(
+      std::vector<std::string>{"1", "4", "--table", "--percent", "100", "--draws=1\t2"},
+      HeadingLanguage::kJapanese);
+  EXPECT_EQ(japanese.exitStatus, 0);
+  EXPECT_EQ(japanese.out,
+            "1回の確率: 1/4\n"
+            "\n"
+            "当選確率に届く繰返し回数\n"
+            "当選確率（％）   繰返し回数\n"
+            "            10         0.37\n"
+            "            25         1.00\n"
+            "            50         2.41\n"
+            "         63.21         3.48\n"
+            "            75         4.82\n"
+            "            90         8.00\n"
+            "            95        10.41\n"
+            "            99        16.01\n"
+            "          99.9        24.01\n"
+            "           100  確率99%まで\n"
+            "\n"
+            "繰返し回数ごとの当選確率\n"
+            "繰返し回数  当選確率（％）\n"
+            "         2           43.75\n"
+            "         4           68.36\n"
+            "         8           89.99\n"
+            "        12           96.83\n"
+            "        20           99.68\n"
+            "    1\\x092           25.00\n");
+}
+
+TEST(MilestoneTableTest, TsvHasOneHeaderAndThreeColumnsPerRow) {
+  for (const HeadingLanguage language : {HeadingLanguage::kEnglish, HeadingLanguage::kJapanese}) {
+    const CalcCommandResult result = RunCalcCommand(
+        std::vector<std::string>{"1", "319", "--table", "--format=tsv", "--draws", "1\t2"},
+        language);
+    EXPECT_EQ(result.exitStatus, 0);
+    const std::string header = language == HeadingLanguage::kEnglish
+                                   ? "draws\tpercent\tcomputed\n"
+                                   : "繰返し回数\t当選確率\t計算した欄\n";
+    EXPECT_TRUE(result.out.starts_with(header + "33.56\t10\tdraws\n")) << result.out;
+    EXPECT_TRUE(result.out.ends_with("1595\t99.33\tpercent\n1\\x092\t0.31\tpercent\n"))
+        << result.out;
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1 + 9 + 6);
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\t'), 2 * (1 + 9 + 6));
   }
 }
 

@@ -198,6 +198,65 @@ TEST(TruncateCp932Test, FieldLimitAroundDoubleByteCharacter) {
   }
 }
 
+// The bounded conversion keeps what converting everything and cutting keeps.
+TEST(Utf8ToCp932PrefixTest, EqualsWholeConversionCut) {
+  const std::string kanji = "確";  // two CP932 bytes
+  const std::vector<std::string> texts = {
+      "",
+      "1/319",
+      std::string(200, '9'),
+      std::string(97, '9') + kanji + "1",
+      std::string(96, '9') + kanji + "1",
+      std::string(97, '9') + "\U0001F600" + "12",  // "?" is one byte
+      "ｶﾀｶﾅ" + std::string(120, 'x'),
+      "確率99%まで",
+      [] {
+        std::string all;
+        for (int c = 0; c < 128; ++c) all.push_back(static_cast<char>(c));
+        return all;
+      }(),
+  };
+  std::string repeated;
+  for (int i = 0; i < 80; ++i) repeated += kanji + "\U0001F600";
+  std::vector<std::string> cases = texts;
+  cases.push_back(repeated);
+  for (const std::string& text : cases) {
+    for (const std::size_t maxBytes : {std::size_t{0}, std::size_t{1}, std::size_t{3},
+                                       std::size_t{97}, std::size_t{98}, std::size_t{500}}) {
+      SCOPED_TRACE(testing::Message() << text.substr(0, 12) << " / " << maxBytes);
+      const std::optional<std::string> whole = Utf8ToCp932(text);
+      ASSERT_TRUE(whole.has_value());
+      EXPECT_EQ(Utf8ToCp932Prefix(text, maxBytes), std::string(TruncateCp932(*whole, maxBytes)));
+    }
+  }
+}
+
+struct PrefixLookCase {
+  const char* name;
+  std::string utf8;
+  std::optional<std::string> cp932;
+};
+
+void PrintTo(const PrefixLookCase& c, std::ostream* os) { *os << c.name; }
+
+class Utf8ToCp932PrefixLookTest : public ::testing::TestWithParam<PrefixLookCase> {};
+
+// With a limit of 3 bytes the conversion looks at the first four characters and no further.
+TEST_P(Utf8ToCp932PrefixLookTest, LooksOnlyAtWhatCanBeKept) {
+  const PrefixLookCase& c = GetParam();
+  EXPECT_EQ(Utf8ToCp932Prefix(c.utf8, 3), c.cp932);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codepage, Utf8ToCp932PrefixLookTest,
+    ::testing::Values(PrefixLookCase{"BadByteAfterFourCharacters", "1234\xFF", "123"},
+                      PrefixLookCase{"CutSequenceAfterFourCharacters", "確率99\xE7\xA2",
+                                     "\x8a\x6d"},
+                      PrefixLookCase{"BadByteAsFourthCharacter", "123\xFF", std::nullopt},
+                      PrefixLookCase{"CutSequenceAtEnd", "1\xE7\xA2", std::nullopt},
+                      PrefixLookCase{"Cp932BytesFirst", "\x8a\x6d", std::nullopt}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 // Whatever bytes a field holds, the UTF-8 text is well-formed, with at most one character per
 // byte.
 TEST(Cp932ToUtf8Test, EveryBytePairGivesWellFormedUtf8) {

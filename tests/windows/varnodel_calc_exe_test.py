@@ -8,7 +8,7 @@ Prints 'N passed, N failed'; exit status 0 when every case passes.
 
 import subprocess
 import sys
-from dataclasses import dataclass, field
+from dataclasses import dataclass
 
 
 @dataclass
@@ -19,7 +19,7 @@ class Case:
     out: str = ""
     err_contains: str = ""
     stdout_path: str = ""  # a file to send stdout to instead of a pipe
-    extra: dict = field(default_factory=dict)
+    stdin: str = ""
 
 
 def cases(version):
@@ -40,8 +40,12 @@ def cases(version):
         Case("NoOption", ["1", "319"], 2, "", "--draws R or --percent P"),
         Case("UnknownOption", ["1", "319", "--bogus"], 2, "", "unknown option"),
         Case("Version", ["--version"], 0, f"varnodel-calc {version}\n"),
-        Case("FailedWrite", ["1", "319", "--draws", "319"], 1, "", "cannot write",
+        Case("FailedWrite", ["1", "319", "--draws", "319"], 4, "", "cannot write the output",
              stdout_path="/dev/full"),
+        Case("Batch", ["--batch"], 0, "percent\t63.27\ndraws\t確率99%まで\n\n",
+             stdin="1\t319\t319\n1\t319\t\t100\n\t319\t5\n"),
+        Case("BatchFailedWrite", ["--batch"], 4, "", "cannot write the output",
+             stdout_path="/dev/full", stdin="1\t319\t319\n"),
     ]
 
 
@@ -49,10 +53,12 @@ def run(wine_run, session, program, case):
     command = [wine_run, session, program, *case.args]
     if case.stdout_path:
         with open(case.stdout_path, "wb") as sink:
-            result = subprocess.run(command, stdout=sink, stderr=subprocess.PIPE, check=False)
+            result = subprocess.run(command, input=case.stdin.encode(), stdout=sink,
+                                    stderr=subprocess.PIPE, check=False)
         out = b""
     else:
-        result = subprocess.run(command, capture_output=True, check=False)
+        result = subprocess.run(command, input=case.stdin.encode(), capture_output=True,
+                                check=False)
         out = result.stdout
     problems = []
     if result.returncode != case.status:

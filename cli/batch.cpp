@@ -1,0 +1,203 @@
+#include "cli/batch.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "calc/fields.h"
+#include "calc/resolve.h"
+#include "cli/exit_status.h"
+#include "res/resource.h"
+
+namespace {
+
+// Enough UTF-8 for the kFieldMaxTextBytes + 1 characters that decide a field's kept text.
+constexpr std::size_t kKeptFieldBytes = 4 * (kFieldMaxTextBytes + 1);
+constexpr std::size_t kReadBytes = 64 * 1024;
+constexpr std::string_view kPrefix = "varnodel-calc: ";
+
+}  // namespace
+
+BatchAnswerer::BatchAnswerer(Console& console, bool lineBuffered)
+    : m_console(console), m_lineBuffered(lineBuffered) {
+  for (std::string& field : m_fields) field.reserve(kKeptFieldBytes);
+  m_out.reserve(kOutputBlockBytes + kFieldBufferSize + 16);
+}
+
+bool BatchAnswerer::Feed(std::string_view bytes) {
+  while (!bytes.empty() && !m_writeFailed) {
+    // Most lines lie whole inside one read: answer them where they are, without a copy.
+    if (!m_lineStarted && !m_pendingCr) {
+      const std::size_t used = AnswerWholeLine(bytes);
+      if (used > 0) {
+        bytes.remove_prefix(used);
+        continue;
+      }
+    }
+    const std::size_t newline = bytes.find('\n');
+    if (newline == std::string_view::npos) {
+      AddToLine(bytes);
+      break;
+    }
+    AddToLine(bytes.substr(0, newline));
+    EndLine();
+    bytes.remove_prefix(newline + 1);
+  }
+  return !m_writeFailed;
+}
+
+bool BatchAnswerer::Finish(bool answerLastLine) {
+  if (m_writeFailed) return false;
+  if (answerLastLine && (m_lineStarted || m_pendingCr)) EndLine();
+  return Flush();
+}
+
+void BatchAnswerer::AddToLine(std::string_view piece) {
+  if (piece.empty()) return;
+  m_lineStarted = true;
+  m_check.Add(piece);
+  if (m_pendingCr) {
+    AddToField("\r");
+    m_pendingCr = false;
+  }
+  // A carriage return at the end of a piece may be the first half of CR LF: hold it back.
+  if (piece.back() == '\r') {
+    m_pendingCr = true;
+    piece.remove_suffix(1);
+  }
+  for (std::size_t tab = piece.find('\t'); tab != std::string_view::npos; tab = piece.find('\t')) {
+    AddToField(piece.substr(0, tab));
+    if (++m_field >= kFieldCount) m_tooManyFields = true;
+    piece.remove_prefix(tab + 1);
+  }
+  AddToField(piece);
+}
+
+void BatchAnswerer::AddToField(std::string_view bytes) {
+  if (m_field >= kFieldCount) return;
+  std::string& field = m_fields[m_field];
+  field.append(bytes.substr(0, kKeptFieldBytes - std::min(kKeptFieldBytes, field.size())));
+}
+
+std::size_t BatchAnswerer::AnswerWholeLine(std::string_view bytes) {
+  // One pass finds the line's end and its tabs and sees whether it is all ASCII.
+  std::array<std::string_view, kFieldCount> fields;
+  std::size_t field = 0;
+  std::size_t start = 0;
+  bool ascii = true;
+  std::size_t end = 0;
+  for (; end < bytes.size(); ++end) {
+    const auto byte = static_cast<unsigned char>(bytes[end]);
+    if (byte == '\n') break;
+    if (byte == '\t') {
+      if (field < kFieldCount) fields[field] = bytes.substr(start, end - start);
+      ++field;
+      start = end + 1;
+    } else if (byte >= 0x80) {
+      ascii = false;
+    }
+  }
+  if (end == bytes.size()) return 0;
+
+  ++m_lineNumber;
+  if (!ascii && !IsUtf8(bytes.substr(0, end))) {
+    RejectLine("not valid UTF-8");
+  } else if (field >= kFieldCount) {
+    RejectLine("more than four tab-separated fields");
+  } else {
+    std::string_view last = bytes.substr(start, end - start);
+    if (last.ends_with('\r')) last.remove_suffix(1);
+    fields[field] = last;
+    Answer(fields, ascii);
+  }
+  LineDone();
+  return end + 1;
+}
+
+void BatchAnswerer::EndLine() {
+  ++m_lineNumber;
+  if (!m_check.IsComplete()) {
+    RejectLine("not valid UTF-8");
+  } else if (m_tooManyFields) {
+    RejectLine("more than four tab-separated fields");
+  } else {
+    Answer({m_fields[0], m_fields[1], m_fields[2], m_fields[3]}, false);
+  }
+  for (std::string& field : m_fields) field.clear();
+  m_field = 0;
+  m_tooManyFields = false;
+  m_lineStarted = false;
+  m_pendingCr = false;
+  m_check.Reset();
+  LineDone();
+}
+
+void BatchAnswerer::Answer(const std::array<std::string_view, kFieldCount>& utf8Fields,
+                           bool ascii) {
+  std::array<std::string_view, kFieldCount> texts;
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    // CP932 shares ASCII, so an ASCII field is its own field text, cut to the read limit.
+    if (ascii || IsAscii(utf8Fields[i])) {
+      texts[i] = utf8Fields[i].substr(0, kFieldMaxTextBytes);
+    } else {
+      m_scratch[i] = FieldTextFromUtf8(utf8Fields[i]);
+      texts[i] = m_scratch[i];
+    }
+  }
+  const std::optional<FieldUpdate> update = ResolveEnter({texts[0], texts[1], texts[2], texts[3]});
+  if (update) {
+    m_out += update->field == IDC_WIN_PERCENT ? "percent\t" : "draws\t";
+    AppendFieldTextAsUtf8(m_out, update->text);
+  }
+  m_out += '\n';
+}
+
+void BatchAnswerer::LineDone() {
+  if (m_lineBuffered || m_out.size() >= kOutputBlockBytes) Flush();
+}
+
+void BatchAnswerer::RejectLine(std::string_view reason) {
+  m_allRead = false;
+  m_out += '\n';
+  std::string message(kPrefix);
+  message += "line " + std::to_string(m_lineNumber) + ": ";
+  message += reason;
+  message += '\n';
+  m_console.WriteErr(message);
+}
+
+bool BatchAnswerer::Flush() {
+  if (m_writeFailed) return false;
+  if (!m_out.empty() && !m_console.WriteOut(m_out)) m_writeFailed = true;
+  m_out.clear();
+  return !m_writeFailed;
+}
+
+int RunBatch(Console& console, bool lineBuffered) {
+  BatchAnswerer answerer(console, lineBuffered || console.OutIsTerminal());
+  std::vector<char> buffer(kReadBytes);
+  std::optional<std::string> readError;
+  bool written = true;
+  for (;;) {
+    const std::ptrdiff_t count = console.ReadIn(buffer.data(), buffer.size());
+    if (count < 0) {
+      readError = console.LastErrorText();
+      break;
+    }
+    if (count == 0) break;
+    written = answerer.Feed({buffer.data(), static_cast<std::size_t>(count)});
+    if (!written) break;
+  }
+  // A line cut off by a read error is not answered.
+  if (written) written = answerer.Finish(!readError);
+  if (!written) {
+    console.WriteErr(std::string(kPrefix) + "cannot write the output: " + console.LastErrorText() +
+                     "\n");
+    return kExitWriteFailed;
+  }
+  if (readError) {
+    console.WriteErr(std::string(kPrefix) + "cannot read standard input: " + *readError + "\n");
+    return kExitUnread;
+  }
+  return answerer.AllRead() ? kExitOk : kExitUnread;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "cli/console.h"
+#include "cli/field_text.h"
+
+// Answers a stream of requests, one a line: up to four tab-separated field texts in UTF-8
+// (numerator, denominator, draws, percent; fields left out at the end are empty), the line
+// ending in LF or CR LF. Each field is read as a field of the window reads it (converted to
+// CP932, cut to kFieldMaxTextBytes) and the four go through ResolveEnter. For each line, one
+// line of output: "percent" or "draws", a tab and the text, or an empty line where the
+// calculator would change nothing. A line that is not UTF-8 or has more than four fields gets
+// an empty output line and a message naming its number on standard error.
+// Memory stays the same whatever the input: of a field only the bytes that can reach the
+// field's kept text are kept, and output is written in blocks of kOutputBlockBytes, or line
+// by line when `lineBuffered`.
+class BatchAnswerer {
+ public:
+  static constexpr std::size_t kOutputBlockBytes = 64 * 1024;
+
+  BatchAnswerer(Console& console, bool lineBuffered);
+
+  // Takes the next bytes of the input and answers every line they end. False once writing to
+  // standard output has failed; then it takes nothing more.
+  bool Feed(std::string_view bytes);
+  // The end of the input: answers a last line without a line feed when `answerLastLine`, and
+  // writes what is left. False when writing failed.
+  bool Finish(bool answerLastLine);
+
+  // Whether every line so far was read (UTF-8 with at most four fields).
+  bool AllRead() const { return m_allRead; }
+
+ private:
+  static constexpr std::size_t kFieldCount = 4;
+
+  // Answers the line at the start of `bytes` when it ends there; returns the bytes it took,
+  // its line feed included, or 0 when `bytes` holds no line feed.
+  std::size_t AnswerWholeLine(std::string_view bytes);
+  void AddToLine(std::string_view piece);
+  void AddToField(std::string_view bytes);
+  void EndLine();
+  // Answers a line's fields, well-formed UTF-8; `ascii` when they are known to be ASCII.
+  void Answer(const std::array<std::string_view, kFieldCount>& utf8Fields, bool ascii);
+  void RejectLine(std::string_view reason);
+  void LineDone();
+  bool Flush();
+
+  Console& m_console;
+  bool m_lineBuffered;
+  std::array<std::string, kFieldCount> m_fields;   // a line's fields, when it spans reads
+  std::array<std::string, kFieldCount> m_scratch;  // CP932 texts of fields that are not ASCII
+  std::size_t m_field = 0;
+  bool m_tooManyFields = false;
+  bool m_lineStarted = false;
+  bool m_pendingCr = false;
+  Utf8Check m_check;
+  std::uint64_t m_lineNumber = 0;
+  bool m_allRead = true;
+  bool m_writeFailed = false;
+  std::string m_out;
+};
+
+// Runs --batch: reads standard input to its end through a BatchAnswerer, line-buffered when
+// `lineBuffered` or when standard output is a terminal. Returns kExitOk when every line was
+// read, kExitUnread when a line was not or reading failed, kExitWriteFailed when writing
+// failed; messages go to standard error.
+int RunBatch(Console& console, bool lineBuffered);

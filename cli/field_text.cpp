@@ -1,0 +1,134 @@
+#include "cli/field_text.h"
+
+#include <cstddef>
+#include <cstring>
+#include <optional>
+
+#include "calc/fields.h"
+#include "calc/resolve.h"
+#include "platform/codepage/codepage.h"
+
+namespace {
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+}  // namespace
+
+bool IsAscii(std::string_view text) noexcept {
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    if ((word & kHighBits) != 0) return false;
+  }
+  for (; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+  }
+  return true;
+}
+
+namespace {
+
+void AppendHex(std::string& out, unsigned value, int digits) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+    out.push_back(kDigits[(value >> shift) & 0xF]);
+}
+
+}  // namespace
+
+void Utf8Check::Add(std::string_view bytes) noexcept {
+  std::size_t i = 0;
+  const std::size_t size = bytes.size();
+  while (i < size && !m_failed) {
+    if (m_pending == 0) {
+      // Between characters: pass over ASCII a word at a time.
+      while (i + 8 <= size) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        if ((word & kHighBits) != 0) break;
+        i += 8;
+      }
+      if (i == size) break;
+      const auto lead = static_cast<unsigned char>(bytes[i++]);
+      if (lead < 0x80) continue;
+      // The range of the second byte excludes overlong forms, surrogates and values past
+      // U+10FFFF.
+      m_nextMin = 0x80;
+      m_nextMax = 0xBF;
+      if (lead >= 0xC2 && lead <= 0xDF) {
+        m_pending = 1;
+      } else if (lead >= 0xE0 && lead <= 0xEF) {
+        m_pending = 2;
+        if (lead == 0xE0) m_nextMin = 0xA0;
+        if (lead == 0xED) m_nextMax = 0x9F;
+      } else if (lead >= 0xF0 && lead <= 0xF4) {
+        m_pending = 3;
+        if (lead == 0xF0) m_nextMin = 0x90;
+        if (lead == 0xF4) m_nextMax = 0x8F;
+      } else {
+        m_failed = true;
+      }
+      continue;
+    }
+    const auto byte = static_cast<unsigned char>(bytes[i++]);
+    if (byte < m_nextMin || byte > m_nextMax) {
+      m_failed = true;
+      break;
+    }
+    --m_pending;
+    m_nextMin = 0x80;
+    m_nextMax = 0xBF;
+  }
+}
+
+bool IsUtf8(std::string_view text) noexcept {
+  Utf8Check check;
+  check.Add(text);
+  return check.IsComplete();
+}
+
+std::string FieldTextFromUtf8(std::string_view utf8) {
+  return Utf8ToCp932Prefix(utf8, kFieldMaxTextBytes).value_or(std::string());
+}
+
+std::string FieldTextToUtf8(std::string_view cp932) {
+  std::string out;
+  AppendFieldTextAsUtf8(out, cp932);
+  return out;
+}
+
+void AppendFieldTextAsUtf8(std::string& out, std::string_view cp932) {
+  if (IsAscii(cp932)) {
+    out += cp932;
+  } else if (cp932 == kUnreachableText) {
+    // The calculator's one text of its own, known without a conversion.
+    out +=
+        "\xE7\xA2\xBA\xE7\x8E\x87"      // 確率
+        "99%\xE3\x81\xBE\xE3\x81\xA7";  // 99%まで
+  } else {
+    out += Cp932ToUtf8(cp932);
+  }
+}
+
+std::string EscapeControls(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    if (byte < 0x20 || byte == 0x7F) {
+      out += "\\x";
+      AppendHex(out, byte, 2);
+    } else if (byte == '\\') {
+      out += "\\\\";
+    } else if (byte == 0xC2 && i + 1 < utf8.size() &&
+               static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
+      // U+0080 to U+009F: 0xC2 followed by 0x80 to 0x9F.
+      out += "\\u00";
+      AppendHex(out, static_cast<unsigned char>(utf8[++i]), 2);
+    } else {
+      out.push_back(utf8[i]);
+    }
+  }
+  return out;
+}

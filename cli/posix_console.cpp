@@ -1,0 +1,63 @@
+// The POSIX side of varnodel-calc: main(), the command line as bytes (UTF-8 expected), and
+// the standard streams through read(2) and write(2), with no buffering of their own.
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/calc_command.h"
+#include "cli/console.h"
+
+namespace {
+
+class PosixConsole final : public Console {
+ public:
+  std::ptrdiff_t ReadIn(char* buffer, std::size_t size) override {
+    for (;;) {
+      const ssize_t count = read(STDIN_FILENO, buffer, size);
+      if (count >= 0) return count;
+      if (errno == EINTR) continue;
+      m_error = errno;
+      return -1;
+    }
+  }
+
+  bool WriteOut(std::string_view utf8) override { return WriteAll(STDOUT_FILENO, utf8); }
+  bool WriteErr(std::string_view utf8) override { return WriteAll(STDERR_FILENO, utf8); }
+  bool OutIsTerminal() override { return isatty(STDOUT_FILENO) == 1; }
+  std::string LastErrorText() override { return std::strerror(m_error); }
+
+ private:
+  bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t count = write(fd, bytes.data(), bytes.size());
+      if (count >= 0) {
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+        continue;
+      }
+      if (errno == EINTR) continue;
+      m_error = errno;
+      return false;
+    }
+    return true;
+  }
+
+  int m_error = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Only the start of an argument can matter, so a long one is not even measured.
+  std::vector<std::string_view> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i], strnlen(argv[i], kArgumentBytesRead));
+  PosixConsole console;
+  const HeadingLanguage language = HeadingLanguageFromLocale(
+      std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+  return RunVarnodelCalc(args, language, console);
+}

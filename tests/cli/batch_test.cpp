@@ -1,0 +1,277 @@
+#include "cli/batch.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cli/console.h"
+#include "cli/exit_status.h"
+
+namespace {
+
+struct BatchCase {
+  const char* name;
+  std::string input;
+  std::string out;                    // stdout, exactly
+  std::vector<std::string> errLines;  // stderr, line by line
+  int exitStatus;
+};
+
+void PrintTo(const BatchCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+class BatchTest : public ::testing::TestWithParam<BatchCase> {};
+
+// Pipes hand the input over in pieces of any size: the answers must not depend on where a
+// piece ends (inside CR LF, inside a UTF-8 sequence, on a tab).
+TEST_P(BatchTest, AnswersEveryLine) {
+  const BatchCase& c = GetParam();
+  for (const std::size_t readSize :
+       {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{65536}}) {
+    SCOPED_TRACE(readSize);
+    StringConsole console(c.input, readSize);
+    EXPECT_EQ(RunBatch(console, false), c.exitStatus);
+    EXPECT_EQ(console.out(), c.out);
+    EXPECT_EQ(Lines(console.err()), c.errLines);
+  }
+}
+
+const std::string kOverlong = std::string(1 << 20, '9');
+// 確率99%まで in UTF-8.
+const std::string kUnreachable =
+    "\xE7\xA2\xBA\xE7\x8E\x87"
+    "99%\xE3\x81\xBE\xE3\x81\xA7";
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, BatchTest,
+    ::testing::Values(
+        BatchCase{"Forward", "1\t319\t319\n", "percent\t63.27\n", {}, kExitOk},
+        BatchCase{"Inverse", "1\t319\t\t50\n", "draws\t220.77\n", {}, kExitOk},
+        BatchCase{"Unreachable", "1\t319\t\t100\n", "draws\t" + kUnreachable + "\n", {}, kExitOk},
+        BatchCase{"BothFilledDrawsWin", "1\t319\t319\t50\n", "percent\t63.27\n", {}, kExitOk},
+        BatchCase{"NothingToCompute", "1\t319\n1\t319\t\t\n", "\n\n", {}, kExitOk},
+        BatchCase{"EmptyNumerator", "\t319\t319\n", "\n", {}, kExitOk},
+        BatchCase{"EmptyLine", "\n", "\n", {}, kExitOk},
+        BatchCase{"EmptyInput", "", "", {}, kExitOk},
+        BatchCase{"NoLineFeedAtEnd", "1\t2\t2", "percent\t75.00\n", {}, kExitOk},
+        BatchCase{
+            "CrLf", "1\t2\t2\r\n1\t2\t\t75\r\n", "percent\t75.00\ndraws\t2.00\n", {}, kExitOk},
+        // The CR of CR LF is no text of the last field: the draws stay empty.
+        BatchCase{"CrLfAfterEmptyField", "1\t319\t\r\n1\t319\t\t\r\n", "\n\n", {}, kExitOk},
+        BatchCase{"CrAtEndOfInput", "1\t2\t2\r", "percent\t75.00\n", {}, kExitOk},
+        // A carriage return inside a field is one of its bytes: "31\r9" reads as 31.
+        BatchCase{"CrInsideField", "1\t319\t31\r9\n", "percent\t9.27\n", {}, kExitOk},
+        BatchCase{"BlankFieldIsFilled", "1\t319\t \t50\n", "percent\t0.00\n", {}, kExitOk},
+        BatchCase{"FieldRules", "1/319\t1d2\t2.5\n", "percent\t2.48\n", {}, kExitOk},
+        BatchCase{"InfAndNanReadAsZero",
+                  "1\t319\tinf\nnan\t319\t\t50\n",
+                  "percent\t0.00\ndraws\t-inf\n",
+                  {},
+                  kExitOk},
+        BatchCase{"FullWidthDigitIsNotADigit",
+                  "\xEF\xBC\x91\t319\t319\n",
+                  "percent\t0.00\n",
+                  {},
+                  kExitOk},
+        BatchCase{"ZeroDenominator", "1\t0\t3\n", "percent\tinf\n", {}, kExitOk},
+        // Only the first 98 bytes of a field count: 96 blanks and "31".
+        BatchCase{"OverlongFieldCut",
+                  "1\t319\t" + std::string(96, ' ') + "319\n",
+                  "percent\t9.27\n",
+                  {},
+                  kExitOk},
+        BatchCase{"MegabyteField",
+                  "1\t319\t" + kOverlong + "\n1\t319\t" + std::string(98, '9') + "\n",
+                  "percent\t100.00\npercent\t100.00\n",
+                  {},
+                  kExitOk}),
+    [](const ::testing::TestParamInfo<BatchCase>& row) { return std::string(row.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Unread, BatchTest,
+    ::testing::Values(BatchCase{"InvalidUtf8MidStream",
+                                "1\t319\t319\n1\t\xFF\t3\n1\t319\t\t50\n",
+                                "percent\t63.27\n\ndraws\t220.77\n",
+                                {"varnodel-calc: line 2: not valid UTF-8"},
+                                kExitUnread},
+                      BatchCase{"Cp932Bytes",
+                                "1\t319\t\x8a\x6d\n",
+                                "\n",
+                                {"varnodel-calc: line 1: not valid UTF-8"},
+                                kExitUnread},
+                      BatchCase{"SequenceCutByTab",
+                                "1\t3\xE7\t\xA2\xBA\n",
+                                "\n",
+                                {"varnodel-calc: line 1: not valid UTF-8"},
+                                kExitUnread},
+                      BatchCase{"SequenceCutByLineEnd",
+                                "1\t319\t\xE7\xA2\n1\t2\t2\n",
+                                "\npercent\t75.00\n",
+                                {"varnodel-calc: line 1: not valid UTF-8"},
+                                kExitUnread},
+                      BatchCase{"SequenceCutByCrLf",
+                                "1\t319\t\xE7\xA2\r\n",
+                                "\n",
+                                {"varnodel-calc: line 1: not valid UTF-8"},
+                                kExitUnread},
+                      BatchCase{"InvalidPastTheKeptBytes",
+                                "1\t319\t" + kOverlong + "\xFF\n",
+                                "\n",
+                                {"varnodel-calc: line 1: not valid UTF-8"},
+                                kExitUnread},
+                      BatchCase{"FiveFields",
+                                "1\t2\t2\t\t\n1\t2\t2\n",
+                                "\npercent\t75.00\n",
+                                {"varnodel-calc: line 1: more than four tab-separated fields"},
+                                kExitUnread},
+                      BatchCase{"SeveralLinesNamed",
+                                "\xFF\n\n\xC0\xAF\n",
+                                "\n\n\n",
+                                {"varnodel-calc: line 1: not valid UTF-8",
+                                 "varnodel-calc: line 3: not valid UTF-8"},
+                                kExitUnread}),
+    [](const ::testing::TestParamInfo<BatchCase>& row) { return std::string(row.param.name); });
+
+// Inputs made of the awkward pieces in any order: a line answered where it lies in one read
+// and a line gathered over many reads must give the same answers and messages.
+TEST(BatchReadSizeTest, AnswersDoNotDependOnWhereReadsEnd) {
+  const std::vector<std::string> pieces = {"1",
+                                           "319",
+                                           "\t",
+                                           "\t",
+                                           "\n",
+                                           "\r",
+                                           "\r\n",
+                                           "50",
+                                           "100",
+                                           " ",
+                                           "\xE7\xA2\xBA",
+                                           "\xE7\xA2",
+                                           "\xFF",
+                                           kUnreachable,
+                                           std::string(300, '9'),
+                                           std::string(150, '\xE7') + "\xA2\xBA"};
+  std::uint32_t state = 12345;
+  const auto next = [&state] {
+    state = state * 1103515245u + 12345u;
+    return state >> 16;
+  };
+  for (int round = 0; round < 50; ++round) {
+    SCOPED_TRACE(round);
+    std::string input;
+    for (int i = 0; i < 60; ++i) input += pieces[next() % pieces.size()];
+    StringConsole whole(input);
+    const int wholeStatus = RunBatch(whole, false);
+    for (const std::size_t readSize : {std::size_t{1}, std::size_t{5}, std::size_t{64}}) {
+      StringConsole pieced(input, readSize);
+      EXPECT_EQ(RunBatch(pieced, false), wholeStatus) << readSize;
+      EXPECT_EQ(pieced.out(), whole.out()) << readSize;
+      EXPECT_EQ(pieced.err(), whole.err()) << readSize;
+    }
+  }
+}
+
+// A console that records its writes and can fail them or the reading.
+class RecordingConsole final : public Console {
+ public:
+  RecordingConsole(std::string input, bool failWrites, bool failReadAtEnd)
+      : m_input(std::move(input)), m_failWrites(failWrites), m_failReadAtEnd(failReadAtEnd) {}
+
+  std::ptrdiff_t ReadIn(char* buffer, std::size_t size) override {
+    ++reads;
+    if (m_input.empty()) return m_failReadAtEnd ? -1 : 0;
+    const std::size_t count = std::min({size, m_input.size(), std::size_t{5}});
+    m_input.copy(buffer, count);
+    m_input.erase(0, count);
+    return static_cast<std::ptrdiff_t>(count);
+  }
+  bool WriteOut(std::string_view utf8) override {
+    if (m_failWrites) return false;
+    writes.emplace_back(utf8);
+    return true;
+  }
+  bool WriteErr(std::string_view utf8) override {
+    err += utf8;
+    return true;
+  }
+  bool OutIsTerminal() override { return terminal; }
+  std::string LastErrorText() override { return "Broken"; }
+
+  std::vector<std::string> writes;
+  std::string err;
+  int reads = 0;
+  bool terminal = false;
+
+ private:
+  std::string m_input;
+  bool m_failWrites;
+  bool m_failReadAtEnd;
+};
+
+const std::string kThreeRequests = "1\t2\t1\n1\t2\t2\n\n";
+
+TEST(BatchBufferingTest, WritesEachLineWhenLineBufferedOrOnATerminal) {
+  struct Case {
+    const char* name;
+    bool lineBuffered;
+    bool terminal;
+    std::vector<std::string> writes;
+  };
+  const std::vector<std::string> perLine = {"percent\t50.00\n", "percent\t75.00\n", "\n"};
+  for (const Case& c :
+       {Case{"LineBuffered", true, false, perLine}, Case{"Terminal", false, true, perLine},
+        Case{"Blocks", false, false, {"percent\t50.00\npercent\t75.00\n\n"}}}) {
+    SCOPED_TRACE(c.name);
+    RecordingConsole console(kThreeRequests, false, false);
+    console.terminal = c.terminal;
+    EXPECT_EQ(RunBatch(console, c.lineBuffered), kExitOk);
+    EXPECT_EQ(console.writes, c.writes);
+  }
+}
+
+TEST(BatchBufferingTest, WritesInBlocksOfBoundedSize) {
+  std::string input;
+  for (int i = 0; i < 20000; ++i) input += "1\t319\t319\n";
+  RecordingConsole console(input, false, false);
+  EXPECT_EQ(RunBatch(console, false), kExitOk);
+  std::string joined;
+  for (const std::string& write : console.writes) {
+    EXPECT_LE(write.size(), BatchAnswerer::kOutputBlockBytes + 128);
+    EXPECT_EQ(write.back(), '\n');
+    joined += write;
+  }
+  EXPECT_GT(console.writes.size(), 1u);
+  EXPECT_EQ(joined.size(), 20000u * std::string("percent\t63.27\n").size());
+}
+
+TEST(BatchFailureTest, FailedWriteStopsTheRun) {
+  std::string input;
+  for (int i = 0; i < 100; ++i) input += kThreeRequests;
+  RecordingConsole console(input, true, false);
+  EXPECT_EQ(RunBatch(console, true), kExitWriteFailed);
+  EXPECT_EQ(console.err, "varnodel-calc: cannot write the output: Broken\n");
+  // The first answer fails (in the second read); the rest of the input is not read.
+  EXPECT_EQ(console.reads, 2);
+}
+
+TEST(BatchFailureTest, FailedReadAnswersTheCompleteLinesOnly) {
+  RecordingConsole console("1\t2\t1\n1\t2\t2", false, true);
+  EXPECT_EQ(RunBatch(console, false), kExitUnread);
+  EXPECT_EQ(console.writes, std::vector<std::string>{"percent\t50.00\n"});
+  EXPECT_EQ(console.err, "varnodel-calc: cannot read standard input: Broken\n");
+}
+
+}  // namespace
