@@ -10,9 +10,9 @@ QString FromUtf8(std::string_view utf8) {
 
 QString FromAnsi(std::string_view cp932) { return FromUtf8(Cp932ToUtf8(cp932)); }
 
-std::string ToAnsi(const QString& text) {
+std::string ToAnsi(QStringView text) {
   const QByteArray utf8 = text.toUtf8();
-  // QString::toUtf8 replaces unpaired surrogates, so the conversion always has a value.
+  // toUtf8 replaces unpaired surrogates, so the conversion always has a value.
   return Utf8ToCp932(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())))
       .value_or(std::string());
 }

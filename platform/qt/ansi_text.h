@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,7 @@
 QString FromAnsi(std::string_view cp932);
 
 // A QString as CP932; characters with no CP932 form become "?".
-std::string ToAnsi(const QString& text);
+std::string ToAnsi(QStringView text);
 
 // A UTF-8 text (the resources' texts) as a QString.
 QString FromUtf8(std::string_view utf8);

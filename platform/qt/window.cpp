@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPoint>
+#include <QStringView>
 #include <QWidget>
 #include <QWindow>
 #include <cstdint>
@@ -34,6 +35,21 @@ QString WidgetText(const QWidget& widget) {
   if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
   if (const auto* label = qobject_cast<const QLabel*>(&widget)) return label->text();
   return {};
+}
+
+// The first maxBytes + 1 characters of `text` (a surrogate pair is one character). Every
+// character becomes at least one CP932 byte, so a read of at most maxBytes bytes never looks
+// further, and converting only this prefix keeps the cost of a read bounded by the read, not
+// by the length of the field.
+QStringView ReadablePrefix(const QString& text, std::size_t maxBytes) {
+  qsizetype units = 0;
+  for (std::size_t characters = 0; characters <= maxBytes && units < text.size(); ++characters) {
+    units += text.at(units).isHighSurrogate() && units + 1 < text.size() &&
+                     text.at(units + 1).isLowSurrogate()
+                 ? 2
+                 : 1;
+  }
+  return QStringView(text).left(units);
 }
 
 void SetWidgetText(QWidget& widget, const QString& text) {
@@ -130,9 +146,11 @@ void UpdateSystemMenu(QMenu& menu, QWidget& widget, DWORD style) {
 
 int CWnd::GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const {
   if (lpszStringBuf == nullptr || nMaxCount < 1) return 0;
-  const std::string text =
-      m_hWnd != nullptr ? ToAnsi(WidgetText(*WidgetOf(m_hWnd))) : std::string();
-  const std::string_view copied = TruncateCp932(text, static_cast<std::size_t>(nMaxCount - 1));
+  const auto maxBytes = static_cast<std::size_t>(nMaxCount - 1);
+  const std::string text = m_hWnd != nullptr
+                               ? ToAnsi(ReadablePrefix(WidgetText(*WidgetOf(m_hWnd)), maxBytes))
+                               : std::string();
+  const std::string_view copied = TruncateCp932(text, maxBytes);
   std::memcpy(lpszStringBuf, copied.data(), copied.size());
   lpszStringBuf[copied.size()] = '\0';
   return static_cast<int>(copied.size());

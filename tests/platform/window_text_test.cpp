@@ -47,16 +47,21 @@ TEST_P(GetWindowTextTest, CopiesCp932BytesUpToTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GetWindowTextTest,
-    testing::Values(ReadCase{"ascii", "319", 99, "319"}, ReadCase{"empty", "", 99, ""},
-                    ReadCase{"kanji", "確率", 99, "\x8a\x6d\x97\xa6"},
-                    ReadCase{"half_width_katakana", "ｱ", 99, "\xb1"},
-                    ReadCase{"no_cp932_form", "1€2", 99, "1?2"},
-                    ReadCase{"cut_to_98_bytes", QString(120, u'7'), 99, std::string(98, '7')},
-                    ReadCase{"double_byte_not_split", QString(97, u'7') + "確", 99,
-                             std::string(97, '7')},
-                    ReadCase{"double_byte_fits", QString(96, u'7') + "確", 99,
-                             std::string(96, '7') + "\x8a\x6d"},
-                    ReadCase{"limit_one_copies_nothing", "319", 1, ""}),
+    testing::Values(
+        ReadCase{"ascii", "319", 99, "319"}, ReadCase{"empty", "", 99, ""},
+        ReadCase{"kanji", "確率", 99, "\x8a\x6d\x97\xa6"},
+        ReadCase{"half_width_katakana", "ｱ", 99, "\xb1"},
+        ReadCase{"no_cp932_form", "1€2", 99, "1?2"},
+        ReadCase{"cut_to_98_bytes", QString(120, u'7'), 99, std::string(98, '7')},
+        ReadCase{"double_byte_not_split", QString(97, u'7') + "確", 99, std::string(97, '7')},
+        ReadCase{"double_byte_fits", QString(96, u'7') + "確", 99,
+                 std::string(96, '7') + "\x8a\x6d"},
+        ReadCase{"limit_one_copies_nothing", "319", 1, ""},
+        ReadCase{"longest_field_cut", QString(32767, u'7'), 99, std::string(98, '7')},
+        ReadCase{"double_byte_not_split_before_a_long_tail",
+                 QString(97, u'7') + "確" + QString(1000, u'7'), 99, std::string(97, '7')},
+        ReadCase{"surrogate_pairs_count_as_one_character_each",
+                 QString::fromUtf8("\xf0\x9f\x98\x80").repeated(120), 99, std::string(98, '?')}),
     testing::PrintToStringParamName());
 
 TEST(GetWindowTextTest, LimitBelowOneWritesNothing) {
