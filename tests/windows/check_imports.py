@@ -13,7 +13,7 @@ import sys
 # Windows' own DLLs that the programs may import.
 SYSTEM_DLLS = {
     "kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "shell32.dll", "version.dll",
-    "advapi32.dll", "msvcrt.dll", "ole32.dll", "uxtheme.dll",
+    "advapi32.dll", "msvcrt.dll", "ole32.dll", "uxtheme.dll", "oleacc.dll", "oleaut32.dll",
 }
 
 

@@ -1,0 +1,311 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the built varnodel.exe under Wine, as a person uses it.
+
+The program runs in the private Wine session of the test run (tests/windows/wine_session.sh,
+readied for windows by desktop_session.sh): its own prefix, HOME, runtime folder, a dead
+session bus and its own Xvfb, no window manager (Wine draws the frames as Windows does). Keys
+go in through xdotool, field texts come back through the clipboard, which Wine shares with X
+(xclip), and screenshots of the calculator, its system menu and the About box land in --out.
+
+Usage: varnodel_wine_e2e.py --session DIR --program PATH --out DIR CASE
+Cases: window, road, unreachable, escape, about.
+Exit status: 0 passed, 1 failed.
+"""
+
+import argparse
+import os
+import signal
+import sys
+import time
+
+# The shared X harness is imported from the source tree, which stays as it is.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from x_session import HarnessError, XSession, clean_environment  # noqa: E402
+
+CASE_TIMEOUT = 100  # seconds; below the CTest timeout, so the harness cleans up itself
+CALCULATOR_TITLE = "Varnodel"
+ABOUT_TITLE = "バージョン情報 Varnodel"
+COMPANY_KEY = "アプリケーション ウィザードで生成されたローカル アプリケーション"
+WINE_RUN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windows",
+                        "wine_run.sh")
+
+
+class WineSession(XSession):
+    """The X tools of XSession on the display of an existing Wine session."""
+
+    def __init__(self, session_dir):
+        super().__init__()
+        self.session_dir = session_dir
+
+    def open(self, timeout=20.0):
+        try:
+            with open(os.path.join(self.session_dir, "display"), encoding="ascii") as f:
+                number = f.readline().strip()
+        except OSError as error:
+            raise HarnessError(f"no Wine session in {self.session_dir}: {error}") from error
+        self.display = ":" + number
+        self.env = dict(clean_environment(), DISPLAY=self.display)
+        return self
+
+    def start_program(self, program):
+        return self.start([WINE_RUN, self.session_dir, program], "varnodel")
+
+    def screenshot_area(self, left, top, right, bottom, path):
+        """Saves the part of the screen from (left, top) to (right, bottom) (PNG)."""
+        geometry = f"{right - left}x{bottom - top}+{left}+{top}"
+        self.tool("import", "-window", "root", "-crop", geometry, "+repage", path,
+                  timeout=30.0)
+
+
+class Calculator:
+    """The running program and its calculator window, with the keyboard focus tracked along
+    the tab order (the first focus is on "enter")."""
+
+    TAB_ORDER = ("enter", "numerator", "denominator", "repetitions", "percentage")
+
+    def __init__(self, session, program):
+        self.session = session
+        self.process = session.start_program(program)
+        self.window = session.find_window(CALCULATOR_TITLE, timeout=30.0, process=self.process)
+        self.session.focus(self.window)
+        self.focus_index = 0
+
+    def expect_running(self):
+        if self.process.poll() is not None:
+            _, err = self.session.output(self.process)
+            raise HarnessError(f"varnodel.exe ended with status {self.process.returncode}: {err}")
+
+    def focus_field(self, name):
+        steps = self.TAB_ORDER.index(name) - self.focus_index
+        if steps:
+            key = "Tab" if steps > 0 else "shift+Tab"
+            self.session.keys(*([key] * abs(steps)))
+            self.focus_index += steps
+
+    def read(self, name):
+        self.focus_field(name)
+        return self.session.copy_focused_field()
+
+    def read_fields(self):
+        return {name: self.read(name) for name in self.TAB_ORDER[1:]}
+
+    def clear(self, name):
+        self.focus_field(name)
+        self.session.keys("ctrl+a", "BackSpace")
+
+    def wait_exit(self, timeout=15.0):
+        deadline = time.monotonic() + timeout
+        while self.process.poll() is None:
+            if time.monotonic() > deadline:
+                raise HarnessError(f"varnodel.exe still runs {timeout:.0f} s later")
+            time.sleep(0.1)
+        return self.process.returncode
+
+
+def expect(condition, message):
+    if not condition:
+        raise HarnessError(message)
+
+
+def enter_road_of_one_request(calculator):
+    """1 over 319 with 319 draws, Enter: the percentage field receives 63.27."""
+    calculator.focus_field("numerator")
+    calculator.session.type("1")
+    calculator.focus_field("denominator")
+    calculator.session.type("319")
+    calculator.focus_field("repetitions")
+    calculator.session.type("319")
+    calculator.session.keys("Return")
+    percentage = calculator.read("percentage")
+    expect(percentage == "63.27", f"the percentage field reads {percentage!r}, expected 63.27")
+    calculator.expect_running()
+
+
+def case_window(session, args):
+    """The calculator's title, its place in the middle of the screen and its fixed size."""
+    calculator = Calculator(session, args.program)
+    window = calculator.window
+    expect(session.title(window) == CALCULATOR_TITLE,
+           f"the title is {session.title(window)!r}, expected {CALCULATOR_TITLE!r}")
+    x, y, width, height = session.geometry(window)
+    # No task bar: the work area is the whole screen.
+    screen_width, screen_height = session.screen_size()
+    expect(abs(2 * x + width - screen_width) <= 2 and abs(2 * y + height - screen_height) <= 2,
+           f"the window at {x}, {y} ({width} x {height}) is not centred on the "
+           f"{screen_width} x {screen_height} screen")
+    time.sleep(0.3)
+    session.screenshot(window, os.path.join(args.out, "calculator-start.png"))
+
+    # A drag of the frame's corner, which resizes a window with a sizing border.
+    corner = (x + width - 2, y + height - 2)
+    session.tool("xdotool", "mousemove", str(corner[0]), str(corner[1]), "mousedown", "1",
+                 "mousemove", str(corner[0] + 80), str(corner[1] + 60), "mouseup", "1")
+    time.sleep(0.3)
+    after = session.geometry(window)
+    expect(after[2:] == (width, height),
+           f"a drag of the corner resized the window from {width} x {height} to "
+           f"{after[2]} x {after[3]}")
+    calculator.expect_running()
+
+
+def case_road(session, args):
+    """The road of one request, Enter never closing the window; then the inverse question
+    from the percentage just written."""
+    calculator = Calculator(session, args.program)
+    enter_road_of_one_request(calculator)
+    calculator.clear("repetitions")
+    calculator.session.keys("Return")
+    fields = calculator.read_fields()
+    wanted = {"numerator": "1", "denominator": "319", "repetitions": "319.00",
+              "percentage": "63.27"}
+    expect(fields == wanted, f"after the inverse question the fields read {fields}, "
+           f"expected {wanted}")
+    # Enter on "enter" itself computes again and leaves the window open.
+    calculator.focus_field("enter")
+    calculator.session.keys("Return")
+    time.sleep(0.5)
+    calculator.expect_running()
+    session.screenshot(calculator.window, os.path.join(args.out, "calculator.png"))
+
+
+def case_unreachable(session, args):
+    """A target of 100 % writes 確率99%まで into the draws field; a second press reads the
+    message back from the field as the very CP932 bytes written, so it is no number of draws,
+    and answers the percentage again instead of overwriting it."""
+    calculator = Calculator(session, args.program)
+    calculator.focus_field("numerator")
+    session.type("1")
+    calculator.focus_field("denominator")
+    session.type("319")
+    calculator.focus_field("percentage")
+    session.type("100")
+    for press in ("first", "second"):
+        session.keys("Return")
+        fields = calculator.read_fields()
+        wanted = {"numerator": "1", "denominator": "319", "repetitions": "確率99%まで",
+                  "percentage": "100"}
+        expect(fields == wanted, f"after the {press} press the fields read {fields}, "
+               f"expected {wanted}")
+    calculator.expect_running()
+
+
+def case_escape(session, args):
+    """Escape, with the focus in a field holding text, ends the program with status 0. The
+    company key of the per-user settings was only recorded: no such key exists afterwards."""
+    calculator = Calculator(session, args.program)
+    calculator.focus_field("numerator")
+    session.type("1")
+    session.keys("Escape")
+    status = calculator.wait_exit()
+    expect(status == 0, f"varnodel.exe ended with status {status}, expected 0")
+    expect(session.window_gone(calculator.window), "the calculator window is still mapped")
+    for key in (rf"HKCU\Software\{COMPANY_KEY}", rf"HKCU\Software\{COMPANY_KEY}\varnodel"):
+        found, _ = session.tool(WINE_RUN, session.session_dir, "reg.exe", "query", key,
+                                check=False, timeout=30.0)
+        expect(found != 0, f"the registry holds {key}: the program wrote its settings key")
+
+
+def program_windows(session, calculator):
+    status, out = session.tool("xdotool", "search", "--onlyvisible", "--pid",
+                               str(calculator.process.pid), check=False)
+    return set(out.split()) if status == 0 else set()
+
+
+def open_about_box(calculator, menu_picture=None):
+    """Alt+Space opens the system menu; Up goes to its last entry, the program's own (Wine
+    puts entries of its own above it), and Enter chooses it. Returns the About box's window."""
+    session = calculator.session
+    before = program_windows(session, calculator)
+    session.keys("alt+space")
+    deadline = time.monotonic() + 10
+    while not (program_windows(session, calculator) - before):
+        calculator.expect_running()
+        if time.monotonic() > deadline:
+            raise HarnessError("Alt+Space opened no system menu within 10 s")
+        time.sleep(0.1)
+    time.sleep(0.3)
+    if menu_picture is not None:
+        menu = min(program_windows(session, calculator) - before)
+        mx, my, mw, mh = session.geometry(int(menu))
+        x, y, width, height = session.geometry(calculator.window)
+        session.screenshot_area(min(x, mx), min(y, my), max(x + width, mx + mw),
+                                max(y + height, my + mh), menu_picture)
+    session.keys("Up", "Return")
+    return session.find_window(ABOUT_TITLE, process=calculator.process)
+
+
+def case_about(session, args):
+    """The system menu's About entry opens the About box over the calculator; Escape closes
+    it, and the calculator keeps running with its fields as they were."""
+    calculator = Calculator(session, args.program)
+    enter_road_of_one_request(calculator)
+    fields = {"numerator": "1", "denominator": "319", "repetitions": "319",
+              "percentage": "63.27"}
+    focus_before = calculator.focus_index
+
+    about = open_about_box(calculator, os.path.join(args.out, "system-menu.png"))
+    expect(session.title(about) == ABOUT_TITLE,
+           f"the program's entry opened {session.title(about)!r}, expected {ABOUT_TITLE!r}")
+    ax, ay, aw, ah = session.geometry(about)
+    cx, cy, cw, ch = session.geometry(calculator.window)
+    expect(abs((2 * ax + aw) - (2 * cx + cw)) <= 2 and abs((2 * ay + ah) - (2 * cy + ch)) <= 2,
+           f"the About box at {ax}, {ay} ({aw} x {ah}) is not centred over the calculator at "
+           f"{cx}, {cy} ({cw} x {ch})")
+    time.sleep(0.3)
+    session.screenshot_area(min(ax, cx), min(ay, cy), max(ax + aw, cx + cw),
+                            max(ay + ah, cy + ch), os.path.join(args.out, "about.png"))
+    session.focus(about)
+    session.keys("Escape")
+    expect(session.window_gone(about), "Escape did not close the About box")
+    calculator.expect_running()
+
+    session.focus(calculator.window)
+    calculator.focus_index = focus_before
+    after = calculator.read_fields()
+    expect(after == fields, f"after the About box the fields read {after}, expected {fields}")
+
+
+CASES = {
+    "window": case_window,
+    "road": case_road,
+    "unreachable": case_unreachable,
+    "escape": case_escape,
+    "about": case_about,
+}
+
+
+def on_alarm(_signum, _frame):
+    raise HarnessError(f"the case did not finish within {CASE_TIMEOUT} s")
+
+
+def on_termination(signum, _frame):
+    raise SystemExit(128 + signum)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--session", required=True, help="the Wine session's folder")
+    parser.add_argument("--program", required=True, help="the built varnodel.exe")
+    parser.add_argument("--out", required=True, help="folder for screenshots")
+    parser.add_argument("case", choices=sorted(CASES))
+    args = parser.parse_args()
+    args.program = os.path.abspath(args.program)
+    os.makedirs(args.out, exist_ok=True)
+
+    signal.signal(signal.SIGALRM, on_alarm)
+    for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(signum, on_termination)
+    signal.alarm(CASE_TIMEOUT)
+    try:
+        with WineSession(args.session) as session:
+            CASES[args.case](session, args)
+    except HarnessError as error:
+        print(f"FAIL: {args.case}: {error}", file=sys.stderr)
+        return 1
+    print(f"PASS: {args.case}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/dialog.h"
+#include "platform/win_vocabulary.h"
+
+// Helpers for tests that run the layer's dialogs in-process, with the system's own dialog
+// manager, on the test session's display.
+
+// Runs `dialog` modally; `steps` run inside its modal loop once its window is shown, with that
+// window. When they return and the dialog still runs, it is ended with IDCANCEL. Returns what
+// DoModal returns.
+INT_PTR RunModal(CDialog& dialog, const std::function<void(HWND window)>& steps);
+
+// Runs `steps` inside the modal loop of the next dialog that `owner` comes to own, once it is
+// shown, with that dialog's window. The test ends that dialog itself.
+void WhenOwnedDialogOpens(HWND owner, std::function<void(HWND dialog)> steps);
+
+// Handles every message waiting for this thread, as the modal loop of `dialog` would (the
+// dialog manager's keys included), so that what was posted has taken effect on return.
+void PumpMessages(HWND dialog);
+
+// Posts a press and release of the virtual key `key` to `control`, then handles it.
+void PressKey(HWND dialog, HWND control, WPARAM key);
+
+// The text of `window` as the system holds it.
+std::wstring WideText(HWND window);
+
+// The control `id` of `dialog`.
+HWND Control(HWND dialog, int id);
