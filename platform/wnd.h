@@ -72,9 +72,12 @@ class CWnd : public CCmdTarget {
   // DefWindowProc.
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
-  // What the window does with a message no entry handles. WM_CONTEXTMENU opens the system
-  // menu at the screen point its lParam packs (x in the low word, y in the high word), or,
-  // for the point -1, -1 of the keyboard's context-menu keys, where SC_KEYMENU opens it.
+  // What the window does with a message no entry handles: the platform's own default
+  // processing. Where the window manager keeps the title bar's menu to itself (the Qt backend
+  // on Linux), WM_CONTEXTMENU on a dialog's background opens the dialog's system menu at the
+  // screen point its lParam packs (x in the low word, y in the high word), or, for the point
+  // -1, -1 of the keyboard's context-menu keys, where SC_KEYMENU opens it; on Windows the
+  // system's own processing applies, whose system menu the title bar and Alt+Space open.
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:

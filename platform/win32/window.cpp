@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -10,11 +11,16 @@
 
 namespace {
 
-std::wstring WindowTextOf(HWND hWnd) {
+// The window's text, at most `maxUnits` UTF-16 code units of its start. A read of at most n
+// CP932 bytes looks at no more than n + 1 characters, so it asks for 2 * (n + 1) units (a
+// surrogate pair is two units and one character): its cost is bounded by the read, not by the
+// length of the field.
+std::wstring WindowTextOf(HWND hWnd, std::size_t maxUnits) {
   const int length = GetWindowTextLengthW(hWnd);
   if (length <= 0) return {};
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  const int copied = GetWindowTextW(hWnd, text.data(), length + 1);
+  const std::size_t wanted = std::min(static_cast<std::size_t>(length), maxUnits);
+  std::wstring text(wanted + 1, L'\0');
+  const int copied = GetWindowTextW(hWnd, text.data(), static_cast<int>(wanted + 1));
   text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
   return text;
 }
@@ -28,8 +34,10 @@ bool IsEditControl(HWND hWnd) {
 
 int CWnd::GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const {
   if (lpszStringBuf == nullptr || nMaxCount < 1) return 0;
-  const std::string text = m_hWnd != nullptr ? Cp932FromWide(WindowTextOf(m_hWnd)) : std::string();
-  const std::string_view copied = TruncateCp932(text, static_cast<std::size_t>(nMaxCount - 1));
+  const auto maxBytes = static_cast<std::size_t>(nMaxCount - 1);
+  const std::string text =
+      m_hWnd != nullptr ? Cp932FromWide(WindowTextOf(m_hWnd, 2 * (maxBytes + 1))) : std::string();
+  const std::string_view copied = TruncateCp932(text, maxBytes);
   std::memcpy(lpszStringBuf, copied.data(), copied.size());
   lpszStringBuf[copied.size()] = '\0';
   return static_cast<int>(copied.size());

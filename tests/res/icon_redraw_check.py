@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks that the committed icon pictures are what res/icon/draw_icon.sh draws: the script
-draws into a scratch folder and every picture's pixels must equal the committed file's.
+draws into a scratch folder and every picture's pixels must match the committed file's, up to
+the small antialiasing differences between ImageMagick builds.
 
 Usage: icon_redraw_check.py ICON_DIR
 Exit status: 0 the same, 1 a picture differs or cannot be drawn (the reason on stderr).
@@ -10,6 +11,13 @@ import shutil
 import subprocess
 import sys
 import tempfile
+
+# ImageMagick's point releases antialias a shape's edge a little differently (a few dozen edge
+# pixels of the master), so a pixel counts as different only past this channel difference, and
+# a picture differs when more than this share of its pixels do. A redrawn letter, colour or
+# size changes far more (the old 16-pixel picture against the new drawing: 245 of 256 pixels).
+CHANNEL_TOLERANCE = 8
+MOST_DIFFERING_SHARE = 0.01
 
 
 def main():
@@ -41,9 +49,11 @@ def main():
             if committed[:2] != drawn[:2]:
                 failures.append(f"{picture}: committed {committed[:2]}, drawn {drawn[:2]}")
                 continue
-            differing = sum(1 for i in range(0, len(drawn[2]), 4)
-                            if committed[2][i:i + 4] != drawn[2][i:i + 4])
-            if differing:
+            differing = sum(
+                1 for i in range(0, len(drawn[2]), 4)
+                if max(abs(a - b) for a, b in zip(committed[2][i:i + 4], drawn[2][i:i + 4]))
+                > CHANNEL_TOLERANCE)
+            if differing > len(drawn[2]) // 4 * MOST_DIFFERING_SHARE:
                 failures.append(f"{picture}: {differing} pixels differ from what the script "
                                 "draws")
         drawn_pictures = sorted(os.path.join("hicolor", name)

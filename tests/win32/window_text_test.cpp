@@ -56,7 +56,18 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"double_byte_not_split", std::wstring(97, L'7') + L"確", 99, std::string(97, '7')},
         ReadCase{"double_byte_fits", std::wstring(96, L'7') + L"確", 99,
                  std::string(96, '7') + "\x8a\x6d"},
-        ReadCase{"limit_one_copies_nothing", L"319", 1, ""}),
+        ReadCase{"limit_one_copies_nothing", L"319", 1, ""},
+        ReadCase{"longest_field_cut", std::wstring(32767, L'7'), 99, std::string(98, '7')},
+        ReadCase{"double_byte_not_split_before_a_long_tail",
+                 std::wstring(97, L'7') + L"確" + std::wstring(1000, L'7'), 99,
+                 std::string(97, '7')},
+        ReadCase{"surrogate_pairs_count_as_one_character_each",
+                 [] {
+                   std::wstring pairs;
+                   for (int i = 0; i < 120; ++i) pairs += L"\U0002000B";
+                   return pairs;
+                 }(),
+                 99, std::string(98, '?')}),
     testing::PrintToStringParamName());
 
 TEST(GetWindowTextTest, LimitBelowOneWritesNothing) {
