@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "tests/windows/utf8_text.h"
+
 namespace {
 
 struct ConsoleCase {
@@ -17,14 +19,6 @@ struct ConsoleCase {
 };
 
 void PrintTo(const ConsoleCase& c, std::ostream* os) { *os << c.name; }
-
-std::string Narrow(const std::wstring& wide) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, utf8.data(), size, nullptr, nullptr);
-  utf8.resize(utf8.size() - 1);
-  return utf8;
-}
 
 // A console of the test's own, shared with the program it starts.
 class ConsoleTest : public ::testing::TestWithParam<ConsoleCase> {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "res/version.h"
+#include "tests/windows/utf8_text.h"
 
 namespace {
 
@@ -26,22 +27,6 @@ struct ProgramCase {
 };
 
 void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.name; }
-
-std::wstring Widen(const char* utf8) {
-  const int size = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide.data(), size);
-  wide.resize(wide.size() - 1);
-  return wide;
-}
-
-std::string Narrow(const std::wstring& wide) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, utf8.data(), size, nullptr, nullptr);
-  utf8.resize(utf8.size() - 1);
-  return utf8;
-}
 
 class ProgramResourcesTest : public ::testing::TestWithParam<ProgramCase> {
  protected:
