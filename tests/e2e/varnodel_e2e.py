@@ -29,6 +29,7 @@ import sys
 import time
 
 from accessibility import accessible_tree, find_nodes, missing_accessibility_tools
+from calculator_keys import CalculatorKeys
 from weston_session import WestonSession
 from x_session import HarnessError, PrivateSession, XSession
 
@@ -44,11 +45,8 @@ BUS_TOOLS = ("dbus-daemon", "dbus-send")
 FIELD_NAMES = ("numerator", "denominator", "repetitions", "percentage")
 
 
-class Calculator:
-    """The running program and its calculator window, with the keyboard focus tracked along
-    the tab order (the first focus is on "enter"; every read checks where the focus is)."""
-
-    TAB_ORDER = ("enter", "numerator", "denominator", "repetitions", "percentage")
+class Calculator(CalculatorKeys):
+    """The running program and its calculator window, driven from the keyboard."""
 
     def __init__(self, session, program):
         self.session = session
@@ -56,33 +54,6 @@ class Calculator:
         self.window = session.find_window(CALCULATOR_TITLE, process=self.process)
         self.session.focus(self.window)
         self.focus_index = 0
-
-    def expect_running(self):
-        if self.process.poll() is not None:
-            _, err = self.session.output(self.process)
-            raise HarnessError(f"varnodel ended with status {self.process.returncode}: {err}")
-
-    def tab(self, count=1):
-        """Moves the focus `count` steps along the tab order (backwards when negative)."""
-        key = "Tab" if count > 0 else "shift+Tab"
-        self.session.keys(*([key] * abs(count)))
-        self.focus_index = (self.focus_index + count) % len(self.TAB_ORDER)
-
-    def focus_field(self, name):
-        steps = self.TAB_ORDER.index(name) - self.focus_index
-        if steps:
-            self.tab(steps)
-
-    def read(self, name):
-        self.focus_field(name)
-        return self.session.copy_focused_field()
-
-    def read_fields(self):
-        return {name: self.read(name) for name in self.TAB_ORDER[1:]}
-
-    def clear(self, name):
-        self.focus_field(name)
-        self.session.keys("ctrl+a", "BackSpace")
 
     def wait_exit(self, timeout=10.0):
         try:

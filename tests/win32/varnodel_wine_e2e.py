@@ -21,6 +21,7 @@ import time
 # The shared X harness is imported from the source tree, which stays as it is.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from calculator_keys import CalculatorKeys  # noqa: E402
 from x_session import HarnessError, XSession, clean_environment  # noqa: E402
 
 CASE_TIMEOUT = 100  # seconds; below the CTest timeout, so the harness cleans up itself
@@ -58,11 +59,10 @@ class WineSession(XSession):
                   timeout=30.0)
 
 
-class Calculator:
-    """The running program and its calculator window, with the keyboard focus tracked along
-    the tab order (the first focus is on "enter")."""
+class Calculator(CalculatorKeys):
+    """The running varnodel.exe and its calculator window, driven from the keyboard."""
 
-    TAB_ORDER = ("enter", "numerator", "denominator", "repetitions", "percentage")
+    program_name = "varnodel.exe"
 
     def __init__(self, session, program):
         self.session = session
@@ -70,29 +70,6 @@ class Calculator:
         self.window = session.find_window(CALCULATOR_TITLE, timeout=30.0, process=self.process)
         self.session.focus(self.window)
         self.focus_index = 0
-
-    def expect_running(self):
-        if self.process.poll() is not None:
-            _, err = self.session.output(self.process)
-            raise HarnessError(f"varnodel.exe ended with status {self.process.returncode}: {err}")
-
-    def focus_field(self, name):
-        steps = self.TAB_ORDER.index(name) - self.focus_index
-        if steps:
-            key = "Tab" if steps > 0 else "shift+Tab"
-            self.session.keys(*([key] * abs(steps)))
-            self.focus_index += steps
-
-    def read(self, name):
-        self.focus_field(name)
-        return self.session.copy_focused_field()
-
-    def read_fields(self):
-        return {name: self.read(name) for name in self.TAB_ORDER[1:]}
-
-    def clear(self, name):
-        self.focus_field(name)
-        self.session.keys("ctrl+a", "BackSpace")
 
     def wait_exit(self, timeout=15.0):
         deadline = time.monotonic() + timeout
