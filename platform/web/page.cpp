@@ -1,6 +1,6 @@
 #include "platform/web/page.h"
 
-#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 
 #include <vector>
 
@@ -37,7 +37,7 @@ EM_JS(void, vn_close_dialog, (int dialog), { VarnodelWeb.closeDialog(dialog); })
 
 // Writes at most `capacity` - 1 bytes and a terminator; returns the bytes written.
 EM_JS(int, vn_get_text, (int handle, int maxCharacters, char* buffer, int capacity), {
-  const characters = Array.from(VarnodelWeb.getText(handle)).slice(0, maxCharacters).join('');
+  const characters = Array.from(VarnodelWeb.getText(handle)).slice(0, maxCharacters).join("");
   return stringToUTF8(characters, buffer, capacity);
 });
 

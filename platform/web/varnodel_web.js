@@ -151,7 +151,8 @@ globalThis.VarnodelWeb = (() => {
     } else if (!inField && (event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey &&
                                                            !event.ctrlKey && !event.altKey))) {
       event.preventDefault();
-      dialog.keyboardMenuAt = performance.now();
+      // The browser follows these keys with a contextmenu event of its own.
+      dialog.keyboardMenuPending = true;
       post(dialog, kContextMenu, -1, -1);
     } else if (event.key === ' ' && event.altKey && !event.ctrlKey && !event.metaKey) {
       event.preventDefault();
@@ -170,8 +171,11 @@ globalThis.VarnodelWeb = (() => {
   function onContextMenu(dialog, event) {
     if (event.target instanceof HTMLInputElement) return;
     event.preventDefault();
-    // The keyboard's context-menu key has already opened the menu.
-    if (performance.now() - dialog.keyboardMenuAt < 500) return;
+    // The keyboard's context-menu keys have already opened the menu.
+    if (dialog.keyboardMenuPending) {
+      dialog.keyboardMenuPending = false;
+      return;
+    }
     post(dialog, kContextMenu, Math.round(event.clientX), Math.round(event.clientY));
   }
 
@@ -220,6 +224,8 @@ globalThis.VarnodelWeb = (() => {
       iconButton.setAttribute('aria-label', 'システム メニュー');
       iconButton.setAttribute('aria-haspopup', 'menu');
     }
+    // As on the desktop, the title bar takes no keyboard focus from the window's controls.
+    titleBar.addEventListener('mousedown', (event) => event.preventDefault());
     const title = document.createElement('span');
     title.className = 'vn-caption';
     title.id = titleId;
@@ -249,7 +255,7 @@ globalThis.VarnodelWeb = (() => {
     frame.append(titleBar, client);
 
     const dialog = {handle, frame, client, title, iconButton, units, controls: [], queue: [],
-      waiter: null, defaultId: kIdOk, keyboardMenuAt: -Infinity, owner: null, ownerFocus: null};
+      waiter: null, defaultId: kIdOk, keyboardMenuPending: false, lastFocus: null, owner: null, ownerFocus: null};
     dialogs.set(handle, dialog);
     if (iconButton) {
       iconButton.addEventListener('click', () => post(dialog, kSysCommand, kScKeyMenu, 0));
@@ -603,6 +609,29 @@ globalThis.VarnodelWeb = (() => {
     document.getElementById('vn-restart').focus();
   }
 
+  // The window on top keeps the keyboard: a press elsewhere in the page does not take the focus
+  // from it, and a focus that leaves it anyway goes back to where it was.
+  function keepFocus() {
+    document.addEventListener('pointerdown', () => {
+      for (const dialog of running) dialog.keyboardMenuPending = false;
+    }, true);
+    document.addEventListener('mousedown', (event) => {
+      const top = topDialog();
+      if (top !== null && menuOpen === null && !top.frame.contains(event.target)) {
+        event.preventDefault();
+      }
+    }, true);
+    document.addEventListener('focusin', (event) => {
+      const top = topDialog();
+      if (top === null || menuOpen !== null) return;
+      if (top.frame.contains(event.target)) {
+        top.lastFocus = event.target;
+      } else {
+        (top.lastFocus && top.frame.contains(top.lastFocus) ? top.lastFocus : top.frame).focus();
+      }
+    });
+  }
+
   // Starts the program through `create`, the module's factory, and again on each restart.
   function run(create) {
     start = create;
@@ -612,6 +641,7 @@ globalThis.VarnodelWeb = (() => {
       start();
     });
     window.addEventListener('resize', place);
+    keepFocus();
     start();
   }
 
