@@ -100,7 +100,7 @@ globalThis.VarnodelWeb = (() => {
   }
 
   function tabStops(dialog) {
-    return dialog.controls.filter((c) => c.tabStop && !c.element.hidden && !c.element.disabled)
+    return dialog.controls.filter((c) => c.tabStop && !c.box.hidden && !c.element.disabled)
         .map((c) => c.element);
   }
 
@@ -273,20 +273,27 @@ globalThis.VarnodelWeb = (() => {
     const dialog = dialogs.get(handle);
     const units = dialog.units;
     let element;
+    let box = null;
     if (kind === kButton) {
+      // As a field: the button's frame where the template puts it, the button finger-sized.
+      box = document.createElement('span');
+      box.className = 'vn-button';
       element = document.createElement('button');
       element.type = 'button';
-      element.className = 'vn-button';
       element.textContent = accessKeyText(text).plain;
+      box.append(element);
       if ((style & kBsTypeMask) === kBsDefPushButton) {
-        element.classList.add('vn-default');
+        box.classList.add('vn-default');
         dialog.defaultId = id;
       }
       element.addEventListener('click', () => post(dialog, kCommand, id, 0));
     } else if (kind === kEdit) {
+      // The field's frame stands where the template puts it; the field inside it reaches a
+      // little beyond it where the frame is lower than a finger.
+      box = document.createElement('span');
+      box.className = 'vn-edit';
       element = document.createElement('input');
       element.type = 'text';
-      element.className = 'vn-edit';
       element.value = text;
       // A hint for a phone's keyboard only: any text can still be typed.
       element.inputMode = 'decimal';
@@ -295,6 +302,7 @@ globalThis.VarnodelWeb = (() => {
       element.spellcheck = false;
       element.setAttribute('autocapitalize', 'off');
       element.setAttribute('autocorrect', 'off');
+      box.append(element);
     } else if ((style & kSsTypeMask) === kSsIcon) {
       element = document.createElement('img');
       element.className = 'vn-icon';
@@ -309,17 +317,18 @@ globalThis.VarnodelWeb = (() => {
     }
     const controlHandle = handleOf(controls, null);
     element.dataset.handle = String(controlHandle);
-    element.style.left = `${Math.trunc(x * units.cx / 4)}px`;
-    element.style.top = `${Math.trunc(y * units.cy / 8)}px`;
-    element.style.width = `${Math.trunc(cx * units.cx / 4)}px`;
-    element.style.height = `${Math.trunc(cy * units.cy / 8)}px`;
-    element.hidden = (style & kWsVisible) === 0;
+    box = box || element;
+    box.style.left = `${Math.trunc(x * units.cx / 4)}px`;
+    box.style.top = `${Math.trunc(y * units.cy / 8)}px`;
+    box.style.width = `${Math.trunc(cx * units.cx / 4)}px`;
+    box.style.height = `${Math.trunc(cy * units.cy / 8)}px`;
+    box.hidden = (style & kWsVisible) === 0;
     element.id = `vn-${handle}-${controlHandle}`;
-    const control = {handle: controlHandle, dialog, kind, id, element, undo: null,
+    const control = {handle: controlHandle, dialog, kind, id, element, box, undo: null,
       tabStop: (style & kWsTabStop) !== 0};
     controls.set(controlHandle, control);
     dialog.controls.push(control);
-    dialog.client.append(element);
+    dialog.client.append(box);
     control.access = {name, description, label};
     return controlHandle;
   }

@@ -118,7 +118,7 @@ describe('the calculator in a desktop browser', () => {
     await page.screenshot({path: screenshotPath('desktop-ended.png')});
     await page.keyboard.press('Enter');
     await page.locator('.vn-window').waitFor();
-    await page.waitForFunction(() => document.activeElement?.classList.contains('vn-button'));
+    await page.waitForFunction(() => document.activeElement?.closest('.vn-button'));
     assert.deepEqual(await values(page),
                      {numerator: '', denominator: '', repetitions: '', percent: ''},
                      'a new run starts empty');

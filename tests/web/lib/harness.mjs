@@ -66,7 +66,7 @@ export async function openSite(options = kDesktop, siteDir = kSiteDir) {
 export async function openCalculator(page, url) {
   await page.goto(url);
   await page.locator('.vn-window[role="dialog"]').waitFor();
-  await page.waitForFunction(() => document.activeElement?.classList.contains('vn-button'));
+  await page.waitForFunction(() => document.activeElement?.closest('.vn-button'));
 }
 
 export function screenshotPath(name) {
