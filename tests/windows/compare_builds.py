@@ -2,11 +2,13 @@
 """The native and the Windows build give the same output, line for line: the native program
 runs natively and the Windows one under Wine, both with the same ARGUMENTs.
 
-Usage: compare_builds.py [--requests] NATIVE_PROGRAM WINE_RUN SESSION WINDOWS_PROGRAM [ARGUMENT...]
+Usage: compare_builds.py [--requests | --requests-from REQUEST_PROGRAM]
+                         NATIVE_PROGRAM WINE_RUN SESSION WINDOWS_PROGRAM [ARGUMENT...]
 With --requests, both read a large set of random requests of the calculator's shape (d up to
 100,000, up to 5,000 draws, whole or with decimals, targets with two decimals) from standard
 input, one a line (the four field texts, tab-separated), and answer each with one line.
-Without it their standard input is empty.
+With --requests-from, the requests are the lines the native REQUEST_PROGRAM prints.
+Without either their standard input is empty.
 Prints 'N passed, N failed' over the lines. Exit status 0 when all agree, 1 when any differs,
 77 when there is no native program.
 """
@@ -65,14 +67,22 @@ def run(command, text):
 
 def main():
     argv = sys.argv[1:]
-    with_requests = argv[:1] == ["--requests"]
+    request_program = None
+    with_requests = argv[:1] in (["--requests"], ["--requests-from"])
+    if argv[:1] == ["--requests-from"]:
+        request_program = argv[1]
+        argv = argv[1:]
     if with_requests:
         argv = argv[1:]
     native, wine_run, session, windows, *arguments = argv
-    if not os.access(native, os.X_OK):
-        print(f"SKIP: no native program at {native}")
-        return 77
-    rows = requests() if with_requests else []
+    for program in (native, request_program):
+        if program is not None and not os.access(program, os.X_OK):
+            print(f"SKIP: no native program at {program}")
+            return 77
+    if request_program is not None:
+        rows = [row.decode() for row in run([request_program], b"")]
+    else:
+        rows = requests() if with_requests else []
     text = ("\n".join(rows) + "\n").encode() if rows else b""
     native_out = run([native, *arguments], text)
     windows_out = run([wine_run, session, windows, *arguments], text)
