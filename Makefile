@@ -6,12 +6,19 @@ WIN_BUILD ?= build-win
 DEB_BUILD ?= build-deb
 FUZZ_BUILD ?= build-fuzz
 NINJA_BUILD ?= build-ninja
+WEB_BUILD ?= build-web
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # What the test build needs in its cache, as CMakeCache.txt writes it (NAME:TYPE=VALUE).
 TEST_SETTINGS := BUILD_TESTING:BOOL=ON VARNODEL_BUILD_TESTS:BOOL=ON VARNODEL_BUILD_BENCH:BOOL=ON \
                  VARNODEL_WERROR:BOOL=ON
+# The test build also runs the browser tests, on the site of the browser build.
+WEB_SETTINGS := VARNODEL_WEB_SITE_DIR:PATH=$(abspath $(WEB_BUILD))/site
+# Emscripten's JavaScript optimiser finds its acorn among Debian's node packages.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+# The browser tests' npm packages, installed from the committed lock file.
+WEB_TEST_PACKAGES := tests/web/node_modules/.package-lock.json
 
 # $(call configure,FOLDER,SETTINGS[,CMAKE OPTIONS]): configures FOLDER when it has no cache yet,
 # or when its cache lacks one of SETTINGS.
@@ -20,7 +27,8 @@ define configure
 	$$ok || cmake -S . -B $(1) $(3) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(addprefix -D,$(2))
 endef
 
-.PHONY: all bootstrap configure build run test test-ninja bench fuzz deb windows test-windows clean
+.PHONY: all bootstrap configure build run test test-ninja bench fuzz deb windows test-windows web \
+        serve-web clean
 
 all: build
 
@@ -29,7 +37,7 @@ bootstrap:
 	@scripts/bootstrap test
 
 configure: bootstrap
-	$(call configure,$(BUILD),$(TEST_SETTINGS))
+	$(call configure,$(BUILD),$(TEST_SETTINGS) $(WEB_SETTINGS))
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -43,7 +51,7 @@ run:
 	cmake --build $(BUILD) -j$(JOBS) --target varnodel varnodel-calc
 	$(BUILD)/app/varnodel
 
-test: build
+test: build web $(WEB_TEST_PACKAGES)
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
 # The test build once more with the Ninja generator, in a folder of its own, so that neither
@@ -86,5 +94,21 @@ fuzz:
 	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target resolve_fuzz
 	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# The browser build: the calculator over the web backend, its static site in $(WEB_BUILD)/site and
+# the site's archive for hosting ($(WEB_BUILD)/varnodel-<version>-web.zip).
+web:
+	@scripts/bootstrap web
+	@test -f $(WEB_BUILD)/CMakeCache.txt || $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) \
+	  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVARNODEL_WERROR=ON
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS) --target site
+
+# Serves the site on localhost and prints its address.
+serve-web: web
+	node tests/web/serve.mjs $(WEB_BUILD)/site
+
+$(WEB_TEST_PACKAGES): tests/web/package.json tests/web/package-lock.json
+	@scripts/bootstrap web
+	cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund
+
 clean:
-	rm -rf $(BUILD) $(DEB_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(NINJA_BUILD)
+	rm -rf $(BUILD) $(DEB_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(NINJA_BUILD) $(WEB_BUILD)

@@ -53,13 +53,30 @@ export async function openSite(options = kDesktop, siteDir = kSiteDir) {
   });
   const page = context.pages()[0] || await context.newPage();
   watch(page);
+  let closed = false;
   const close = async () => {
+    if (closed) return;
+    closed = true;
     await context.close();
+    site.server.closeAllConnections();
     site.server.close();
     rmSync(scratch, {recursive: true, force: true});
     assert.deepEqual(problems, [], 'no request to another origin, no console error');
   };
   return {context, page, url: site.url, site, problems, close};
+}
+
+// Runs `body` with a session opened as openSite opens it, and closes the session however
+// `body` ends.
+export async function withSite(options, body) {
+  const session = await openSite(options);
+  try {
+    await body(session);
+  } catch (error) {
+    await session.close().catch(() => {});
+    throw error;
+  }
+  await session.close();
 }
 
 // Loads the calculator and waits for its window and its first focus.
