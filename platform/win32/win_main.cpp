@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/win32/accessibility_dlls.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win_app.h"
 
@@ -34,9 +35,6 @@ int AfxWinMain(int, char*[]) {
   CWinApp* const app = AfxGetApp();
   if (app == nullptr) return 1;
   app->SetAppName(Cp932FromWide(ProgramBaseName()));
-  // A single-threaded apartment: screen readers reach the dialogs' accessible objects through
-  // it.
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   if (app->InitInstance() != FALSE) {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -44,7 +42,7 @@ int AfxWinMain(int, char*[]) {
       DispatchMessageW(&message);
     }
   }
-  if (SUCCEEDED(com)) CoUninitialize();
+  ReleaseAccessibilityDlls();
   return 0;
 }
 
