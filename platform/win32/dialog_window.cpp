@@ -6,6 +6,7 @@
 #include "platform/menu.h"
 #include "platform/resource_table.h"
 #include "platform/win32/accessible_text.h"
+#include "platform/win32/dialog_font.h"
 #include "platform/win32/dialog_template.h"
 #include "platform/win32/icons.h"
 #include "platform/win32/painting.h"
@@ -141,7 +142,8 @@ INT_PTR CDialog::DoModal() {
   run.dialog = this;
   run.dialogTemplate = dialogTemplate;
   run.owner = owner != nullptr ? owner->m_hWnd : nullptr;
-  const std::vector<WORD> memoryTemplate = BuildDialogTemplate(*dialogTemplate);
+  const std::vector<WORD> memoryTemplate =
+      BuildDialogTemplate(*dialogTemplate, DialogFace(*dialogTemplate));
   const INT_PTR boxResult = DialogBoxIndirectParamW(
       GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(memoryTemplate.data()),
       run.owner, &Procedures::DialogProc, reinterpret_cast<LPARAM>(&run));
