@@ -8,7 +8,6 @@
 #include "calc/resolve.h"
 #include "cli/exit_status.h"
 #include "cli/strict_fields.h"
-#include "res/resource.h"
 
 namespace {
 
@@ -18,15 +17,15 @@ constexpr std::size_t kReadBytes = 64 * 1024;
 constexpr std::string_view kPrefix = "varnodel-calc: ";
 
 // How a message about a line names a field.
-std::string_view NameInALine(RequestField field) {
+std::string_view NameInALine(CalcField field) {
   switch (field) {
-    case RequestField::kNumerator:
+    case CalcField::kNumerator:
       return "numerator";
-    case RequestField::kDenominator:
+    case CalcField::kDenominator:
       return "denominator";
-    case RequestField::kDraws:
+    case CalcField::kRepetitions:
       return "draws";
-    case RequestField::kPercent:
+    case CalcField::kWinPercent:
       return "percent";
   }
   return {};
@@ -162,7 +161,7 @@ void BatchAnswerer::Answer(const std::array<std::string_view, kFieldCount>& utf8
   }
   const CalcFieldTexts fieldTexts{texts[0], texts[1], texts[2], texts[3]};
   if (m_strict) {
-    if (const std::optional<RequestField> field = FirstFieldNotANumber(fieldTexts)) {
+    if (const std::optional<CalcField> field = FirstFieldNotANumber(fieldTexts)) {
       RejectLine("the " + std::string(NameInALine(*field)) + " field is not one number: '" +
                  EscapeControls(FieldTextToUtf8(TextOf(fieldTexts, *field))) + "'");
       return;
@@ -170,7 +169,7 @@ void BatchAnswerer::Answer(const std::array<std::string_view, kFieldCount>& utf8
   }
   const std::optional<FieldUpdate> update = ResolveEnter(fieldTexts);
   if (update) {
-    m_out += update->field == IDC_WIN_PERCENT ? "percent\t" : "draws\t";
+    m_out += update->field == CalcField::kWinPercent ? "percent\t" : "draws\t";
     AppendFieldTextAsUtf8(m_out, update->text);
   }
   m_out += '\n';

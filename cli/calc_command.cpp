@@ -197,15 +197,15 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
 }
 
 // How the command line names a field in a message.
-std::string_view NameOnTheCommandLine(RequestField field) {
+std::string_view NameOnTheCommandLine(CalcField field) {
   switch (field) {
-    case RequestField::kNumerator:
+    case CalcField::kNumerator:
       return "the numerator";
-    case RequestField::kDenominator:
+    case CalcField::kDenominator:
       return "the denominator";
-    case RequestField::kDraws:
+    case CalcField::kRepetitions:
       return "the value of --draws";
-    case RequestField::kPercent:
+    case CalcField::kWinPercent:
       return "the value of --percent";
   }
   return {};
@@ -260,7 +260,7 @@ std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
   const std::string winPercent = FieldTextFromUtf8(line.percent.value_or(std::string_view()));
   if (line.strict) {
     const CalcFieldTexts texts{numerator, denominator, repetitions, winPercent};
-    if (const std::optional<RequestField> field = FirstFieldNotANumber(texts)) {
+    if (const std::optional<CalcField> field = FirstFieldNotANumber(texts)) {
       return UsageError("--strict: " + std::string(NameOnTheCommandLine(*field)) +
                         " is not one number: '" +
                         EscapeControls(FieldTextToUtf8(TextOf(texts, *field))) + "'");

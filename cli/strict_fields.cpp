@@ -20,26 +20,26 @@ bool IsWhollyOneNumber(std::string_view text) noexcept {
   return true;
 }
 
-std::string_view TextOf(const CalcFieldTexts& texts, RequestField field) noexcept {
+std::string_view TextOf(const CalcFieldTexts& texts, CalcField field) noexcept {
   switch (field) {
-    case RequestField::kNumerator:
+    case CalcField::kNumerator:
       return texts.numerator;
-    case RequestField::kDenominator:
+    case CalcField::kDenominator:
       return texts.denominator;
-    case RequestField::kDraws:
+    case CalcField::kRepetitions:
       return texts.repetitions;
-    case RequestField::kPercent:
+    case CalcField::kWinPercent:
       return texts.winPercent;
   }
   return {};
 }
 
-std::optional<RequestField> FirstFieldNotANumber(const CalcFieldTexts& texts) noexcept {
-  for (const RequestField field : {RequestField::kNumerator, RequestField::kDenominator,
-                                   RequestField::kDraws, RequestField::kPercent}) {
+std::optional<CalcField> FirstFieldNotANumber(const CalcFieldTexts& texts) noexcept {
+  for (const CalcField field : {CalcField::kNumerator, CalcField::kDenominator,
+                                   CalcField::kRepetitions, CalcField::kWinPercent}) {
     const std::string_view text = TextOf(texts, field);
     if (text.empty() || IsWhollyOneNumber(text)) continue;
-    if (field == RequestField::kDraws && text == std::string_view(kUnreachableText)) continue;
+    if (field == CalcField::kRepetitions && text == std::string_view(kUnreachableText)) continue;
     return field;
   }
   return std::nullopt;
