@@ -5,6 +5,7 @@ BUILD ?= build
 WIN_BUILD ?= build-win
 DEB_BUILD ?= build-deb
 FUZZ_BUILD ?= build-fuzz
+NINJA_BUILD ?= build-ninja
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
@@ -12,14 +13,14 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 TEST_SETTINGS := BUILD_TESTING:BOOL=ON VARNODEL_BUILD_TESTS:BOOL=ON VARNODEL_BUILD_BENCH:BOOL=ON \
                  VARNODEL_WERROR:BOOL=ON
 
-# $(call configure,FOLDER,SETTINGS): configures FOLDER when it has no cache yet, or when its cache
-# lacks one of SETTINGS.
+# $(call configure,FOLDER,SETTINGS[,CMAKE OPTIONS]): configures FOLDER when it has no cache yet,
+# or when its cache lacks one of SETTINGS.
 define configure
 	@ok=true; for s in $(2); do grep -qxF "$$s" $(1)/CMakeCache.txt 2>/dev/null || ok=false; done; \
-	$$ok || cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(addprefix -D,$(2))
+	$$ok || cmake -S . -B $(1) $(3) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(addprefix -D,$(2))
 endef
 
-.PHONY: all bootstrap configure build run test bench fuzz deb windows test-windows clean
+.PHONY: all bootstrap configure build run test test-ninja bench fuzz deb windows test-windows clean
 
 all: build
 
@@ -44,6 +45,14 @@ run:
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+# The test build once more with the Ninja generator, in a folder of its own, so that neither
+# generator breaks.
+test-ninja: bootstrap
+	@scripts/bootstrap ninja
+	$(call configure,$(NINJA_BUILD),$(TEST_SETTINGS),-G Ninja)
+	cmake --build $(NINJA_BUILD) -j$(JOBS)
+	ctest --test-dir $(NINJA_BUILD) --output-on-failure -j$(JOBS)
 
 bench:
 	@scripts/bootstrap bench
@@ -78,4 +87,4 @@ fuzz:
 	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(DEB_BUILD) $(FUZZ_BUILD) $(WIN_BUILD)
+	rm -rf $(BUILD) $(DEB_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(NINJA_BUILD)
