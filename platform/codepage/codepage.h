@@ -6,11 +6,12 @@
 #include <string_view>
 
 // Conversion between UTF-8 and the dialogs' code page, CP932 (Shift-JIS), free of any toolkit.
-// Two back ends give the same results: glibc's iconv "CP932" on Linux, and on Windows the
+// Three back ends give the same results: glibc's iconv "CP932" on Linux; on Windows the
 // system's own code page 932 (MultiByteToWideChar / WideCharToMultiByte), whatever the
-// system's ANSI code page is. Safe to call from any thread; none of these throws except on
-// allocation failure. Should iconv lack its CP932 module, only ASCII converts and every other
-// character takes the replacement ("?" or U+FFFD).
+// system's ANSI code page is; and, for a C library without CP932 (emscripten's), tables
+// generated from iconv's CP932 when the program is built. Safe to call from any thread; none of
+// these throws except on allocation failure. Should iconv lack its CP932 module, only ASCII
+// converts and every other character takes the replacement ("?" or U+FFFD).
 
 // Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF,
 // no cut-off sequence).
@@ -36,6 +37,18 @@ std::optional<std::string> Utf8ToCp932Prefix(std::string_view utf8, std::size_t 
 // non-ASCII trail byte counts as one character, any other bad byte as one, so an ASCII byte
 // after a stray lead byte is kept.
 std::string Cp932ToUtf8(std::string_view cp932);
+
+// UTF-16 to UTF-8. A lone surrogate becomes U+FFFD.
+std::string Utf16ToUtf8(std::u16string_view utf16);
+
+// UTF-8 to UTF-16. A byte that starts no well-formed sequence becomes U+FFFD, one per byte.
+std::u16string Utf8ToUtf16(std::string_view utf8);
+
+// UTF-16 to CP932, as Utf8ToCp932 converts each character; a lone surrogate becomes "?".
+std::string Utf16ToCp932(std::u16string_view utf16);
+
+// CP932 to UTF-16, with the U+FFFD of Cp932ToUtf8 for what is not CP932.
+std::u16string Cp932ToUtf16(std::string_view cp932);
 
 // The longest prefix of `cp932` of at most `maxBytes` bytes that does not split a
 // double-byte character. A lead byte (0x81-0x9F, 0xE0-0xFC) always starts a double-byte
