@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/codepage/codepage.h"
@@ -12,27 +13,12 @@ namespace cp932 {
 
 std::size_t Utf8SequenceLength(std::string_view text) noexcept {
   const auto byteAt = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byteAt(0);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  // The range of the second byte excludes overlong forms, surrogates and values past U+10FFFF.
-  unsigned char secondMin = 0x80;
-  unsigned char secondMax = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) secondMin = 0xA0;
-    if (lead == 0xED) secondMax = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) secondMin = 0x90;
-    if (lead == 0xF4) secondMax = 0x8F;
-  } else {
-    return 0;
-  }
+  const Utf8Lead lead = Utf8LeadOf(byteAt(0));
+  if (!lead.valid) return 0;
+  const std::size_t length = 1u + lead.continuations;
   if (text.size() < length) return 0;
-  if (byteAt(1) < secondMin || byteAt(1) > secondMax) return 0;
+  if (length == 1) return 1;
+  if (byteAt(1) < lead.secondMin || byteAt(1) > lead.secondMax) return 0;
   for (std::size_t i = 2; i < length; ++i) {
     if (byteAt(i) < 0x80 || byteAt(i) > 0xBF) return 0;
   }
@@ -69,13 +55,47 @@ void AppendUtf8(std::string& out, std::uint32_t value) {
 
 }  // namespace cp932
 
-bool IsValidUtf8(std::string_view text) noexcept {
-  while (!text.empty()) {
-    const std::size_t length = cp932::Utf8SequenceLength(text);
-    if (length == 0) return false;
-    text.remove_prefix(length);
+namespace {
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+}  // namespace
+
+void Utf8Check::Add(std::string_view bytes) noexcept {
+  std::size_t i = 0;
+  const std::size_t size = bytes.size();
+  while (i < size && !m_failed) {
+    if (m_pending == 0) {
+      // Between characters: pass over ASCII a word at a time.
+      while (i + 8 <= size) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        if ((word & kHighBits) != 0) break;
+        i += 8;
+      }
+      if (i == size) break;
+      const cp932::Utf8Lead lead = cp932::Utf8LeadOf(static_cast<unsigned char>(bytes[i++]));
+      m_failed = !lead.valid;
+      m_pending = lead.continuations;
+      m_nextMin = lead.secondMin;
+      m_nextMax = lead.secondMax;
+      continue;
+    }
+    const auto byte = static_cast<unsigned char>(bytes[i++]);
+    if (byte < m_nextMin || byte > m_nextMax) {
+      m_failed = true;
+      break;
+    }
+    --m_pending;
+    m_nextMin = 0x80;
+    m_nextMax = 0xBF;
   }
-  return true;
+}
+
+bool IsValidUtf8(std::string_view text) noexcept {
+  Utf8Check check;
+  check.Add(text);
+  return check.IsComplete();
 }
 
 std::optional<std::string> Utf8ToCp932Prefix(std::string_view utf8, std::size_t maxBytes) {
@@ -97,6 +117,48 @@ std::optional<std::string> Utf8ToCp932Prefix(std::string_view utf8, std::size_t 
   std::optional<std::string> cp932 = Utf8ToCp932(head);
   if (cp932) cp932->resize(TruncateCp932(*cp932, maxBytes).size());
   return cp932;
+}
+
+std::string Utf16ToUtf8(std::u16string_view utf16, LoneSurrogate lone) {
+  std::string utf8;
+  utf8.reserve(utf16.size());
+  for (std::size_t i = 0; i < utf16.size(); ++i) {
+    std::uint32_t value = utf16[i];
+    if (value >= 0xD800 && value <= 0xDFFF) {
+      const bool pair = value <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+                        utf16[i + 1] <= 0xDFFF;
+      if (pair) {
+        value = 0x10000 + ((value - 0xD800) << 10) + (utf16[i + 1] - 0xDC00u);
+        ++i;
+      } else if (lone == LoneSurrogate::kKeep) {
+        utf8 += static_cast<char>(0xE0 | (value >> 12));
+        utf8 += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (value & 0x3F));
+        continue;
+      } else {
+        value = 0xFFFD;
+      }
+    }
+    cp932::AppendUtf8(utf8, value);
+  }
+  return utf8;
+}
+
+std::u16string Utf8ToUtf16(std::string_view utf8) {
+  std::u16string utf16;
+  utf16.reserve(utf8.size());
+  while (!utf8.empty()) {
+    const std::size_t length = cp932::Utf8SequenceLength(utf8);
+    const std::uint32_t value = length > 0 ? cp932::DecodeUtf8(utf8.data(), length) : 0xFFFD;
+    if (value >= 0x10000) {
+      utf16 += static_cast<char16_t>(0xD800 + ((value - 0x10000) >> 10));
+      utf16 += static_cast<char16_t>(0xDC00 + ((value - 0x10000) & 0x3FF));
+    } else {
+      utf16 += static_cast<char16_t>(value);
+    }
+    utf8.remove_prefix(length > 0 ? length : 1);
+  }
+  return utf16;
 }
 
 std::string_view TruncateCp932(std::string_view cp932, std::size_t maxBytes) noexcept {

@@ -1,8 +1,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/backend.h"
+#include "platform/win32/accessibility_dlls.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win_app.h"
 
 namespace {
 
@@ -30,23 +31,22 @@ std::wstring ProgramBaseName() {
 
 }  // namespace
 
-int AfxWinMain(int, char*[]) {
-  CWinApp* const app = AfxGetApp();
-  if (app == nullptr) return 1;
-  app->SetAppName(Cp932FromWide(ProgramBaseName()));
-  // A single-threaded apartment: screen readers reach the dialogs' accessible objects through
-  // it.
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  if (app->InitInstance() != FALSE) {
+namespace backend {
+
+int RunApplication(int, char*[], ApplicationStart& start) {
+  if (!start.HasApplication()) return 1;
+  if (start.Start(Cp932FromWide(ProgramBaseName())) != FALSE) {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }
   }
-  if (SUCCEEDED(com)) CoUninitialize();
+  ReleaseAccessibilityDlls();
   return 0;
 }
+
+}  // namespace backend
 
 // The program's entry: the command line has no effect.
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return AfxWinMain(0, nullptr); }
