@@ -1,20 +1,25 @@
-#include "platform/menu.h"
+#include <string>
 
+#include "platform/backend.h"
 #include "platform/codepage/codepage.h"
 #include "platform/web/handles.h"
 #include "platform/web/page.h"
 
-CMenu::CMenu() : m_hMenu(MenuHandleOf(page::CreateMenu())) {}
+namespace backend {
 
-CMenu::~CMenu() { page::DestroyMenu(PageHandleOf(m_hMenu)); }
+HMENU CreatePopupMenu() { return MenuHandleOf(page::CreateMenu()); }
 
-BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem) {
-  if (nFlags == MF_SEPARATOR) {
-    page::AppendMenuEntry(PageHandleOf(m_hMenu), 0, "", true);
-    return TRUE;
-  }
-  if (nFlags != MF_STRING || lpszNewItem == nullptr) return FALSE;
-  page::AppendMenuEntry(PageHandleOf(m_hMenu), static_cast<unsigned int>(nIDNewItem),
-                        Cp932ToUtf8(lpszNewItem), false);
-  return TRUE;
+void DestroyPopupMenu(HMENU hMenu) { page::DestroyMenu(PageHandleOf(hMenu)); }
+
+bool AppendMenuSeparator(HMENU hMenu) {
+  page::AppendMenuEntry(PageHandleOf(hMenu), 0, "", true);
+  return true;
 }
+
+bool AppendMenuEntry(HMENU hMenu, UINT_PTR id, std::u16string_view text) {
+  page::AppendMenuEntry(PageHandleOf(hMenu), static_cast<unsigned int>(id), Utf16ToUtf8(text),
+                        false);
+  return true;
+}
+
+}  // namespace backend

@@ -2,7 +2,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <vector>
 
 // Each function hands its arguments to the page's VarnodelWeb object.
 
@@ -35,14 +34,19 @@ EM_JS(int, vn_event_b, (), { return VarnodelWeb.eventB(); });
 
 EM_JS(void, vn_close_dialog, (int dialog), { VarnodelWeb.closeDialog(dialog); });
 
-// Writes at most `capacity` - 1 bytes and a terminator; returns the bytes written.
-EM_JS(int, vn_get_text, (int handle, int maxCharacters, char* buffer, int capacity), {
-  const characters = Array.from(VarnodelWeb.getText(handle)).slice(0, maxCharacters).join("");
-  return stringToUTF8(characters, buffer, capacity);
+// Copies at most `capacity` UTF-16 code units of the start of the text; returns how many.
+EM_JS(int, vn_get_text, (int handle, char16_t* buffer, int capacity), {
+  const text = VarnodelWeb.getText(handle);
+  const length = Math.min(text.length, capacity);
+  for (let i = 0; i < length; ++i) HEAPU16[(buffer >> 1) + i] = text.charCodeAt(i);
+  return length;
 });
 
-EM_JS(void, vn_set_text, (int handle, const char* text),
-      { VarnodelWeb.setText(handle, UTF8ToString(text)); });
+EM_JS(void, vn_set_text, (int handle, const char16_t* text, int length), {
+  let value = "";
+  for (let i = 0; i < length; ++i) value += String.fromCharCode(HEAPU16[(text >> 1) + i]);
+  VarnodelWeb.setText(handle, value);
+});
 
 EM_JS(void, vn_set_icon, (int dialog, int iconId), { VarnodelWeb.setIcon(dialog, iconId); });
 
@@ -88,16 +92,16 @@ Event NextEvent(int dialog) {
 
 void CloseDialog(int dialog) { vn_close_dialog(dialog); }
 
-std::string GetText(int handle, int maxCharacters) {
-  if (maxCharacters < 1) return {};
-  // A character takes at most four bytes of UTF-8.
-  std::vector<char> buffer(static_cast<std::size_t>(maxCharacters) * 4 + 1);
-  const int length = vn_get_text(handle, maxCharacters, buffer.data(),
-                                 static_cast<int>(buffer.size()));
-  return std::string(buffer.data(), static_cast<std::size_t>(length));
+std::u16string GetText(int handle, std::size_t maxUnits) {
+  std::u16string text(maxUnits, u'\0');
+  const int length = vn_get_text(handle, text.data(), static_cast<int>(maxUnits));
+  text.resize(static_cast<std::size_t>(length));
+  return text;
 }
 
-void SetText(int handle, const std::string& text) { vn_set_text(handle, text.c_str()); }
+void SetText(int handle, std::u16string_view text) {
+  vn_set_text(handle, text.data(), static_cast<int>(text.size()));
+}
 
 void SetIcon(int dialog, int iconId) { vn_set_icon(dialog, iconId); }
 

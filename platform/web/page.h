@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The page's side of the web backend (varnodel_web.js), as the C++ side calls it. Handles are
-// the page's numbers for its dialogs, controls and menus (never 0). Texts are UTF-8.
+// the page's numbers for its dialogs, controls and menus (never 0). Texts are UTF-8, those of
+// windows UTF-16.
 
 namespace page {
 
@@ -49,11 +52,12 @@ Event NextEvent(int dialog);
 // Removes the dialog; its owner takes input again and has the focus back.
 void CloseDialog(int dialog);
 
-// The first `maxCharacters` characters of the text of a dialog (its caption) or a control.
-std::string GetText(int handle, int maxCharacters);
+// At most `maxUnits` UTF-16 code units of the start of the text of a dialog (its caption) or
+// a control.
+std::u16string GetText(int handle, std::size_t maxUnits);
 
-// Replaces the whole text of a dialog (its caption) or a control.
-void SetText(int handle, const std::string& text);
+// Replaces the whole text of a dialog (its caption) or a control; in a field, one undo step.
+void SetText(int handle, std::u16string_view text);
 
 // Shows the icon `iconId` in the dialog's title bar (0: none).
 void SetIcon(int dialog, int iconId);

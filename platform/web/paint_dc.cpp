@@ -1,8 +1,10 @@
-#include "platform/paint_dc.h"
+#include "platform/backend.h"
 
-// The page draws the windows itself: a window never paints through a device context.
-CPaintDC::CPaintDC(CWnd*) {}
+namespace backend {
 
-CPaintDC::~CPaintDC() = default;
+// The page draws the windows itself: no window ever paints through a device context.
+HDC BeginWindowPaint(HWND) { return nullptr; }
 
-HDC CPaintDC::GetSafeHdc() const { return m_hDC; }
+void EndWindowPaint(HWND, HDC) {}
+
+}  // namespace backend
