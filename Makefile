@@ -18,8 +18,9 @@ TEST_SETTINGS := BUILD_TESTING:BOOL=ON VARNODEL_BUILD_TESTS:BOOL=ON VARNODEL_BUI
                  VARNODEL_WERROR:BOOL=ON
 # The test build also runs the browser tests, on the site of the browser build.
 WEB_SETTINGS := VARNODEL_WEB_SITE_DIR:PATH=$(abspath $(WEB_BUILD))/site
-# The browser tests' npm packages, installed from the committed lock file.
+# The browser tests' and benchmarks' npm packages, installed from the committed lock files.
 WEB_TEST_PACKAGES := tests/web/node_modules/.package-lock.json
+WEB_BENCH_PACKAGES := bench/web/node_modules/.package-lock.json
 
 # $(call configure,FOLDER,SETTINGS[,CMAKE OPTIONS]): configures FOLDER when it has no cache yet,
 # or when its cache lacks one of SETTINGS.
@@ -89,9 +90,9 @@ test-ninja: bootstrap
 	cmake --build $(NINJA_BUILD) -j$(JOBS)
 	ctest --test-dir $(NINJA_BUILD) --output-on-failure -j$(JOBS)
 
-bench:
+bench: web $(WEB_TEST_PACKAGES) $(WEB_BENCH_PACKAGES)
 	@scripts/bootstrap bench
-	$(call configure,$(BUILD),$(TEST_SETTINGS))
+	$(call configure,$(BUILD),$(TEST_SETTINGS) $(WEB_SETTINGS))
 	cmake --build $(BUILD) -j$(JOBS)
 	scripts/run-benchmarks $(BUILD)
 
@@ -133,9 +134,12 @@ web:
 serve-web: web
 	node tests/web/serve.mjs $(WEB_BUILD)/site
 
-$(WEB_TEST_PACKAGES): tests/web/package.json tests/web/package-lock.json
+# Nothing they install downloads a browser: they drive Debian's chromium.
+$(WEB_TEST_PACKAGES) $(WEB_BENCH_PACKAGES): %/node_modules/.package-lock.json: %/package.json \
+                                           %/package-lock.json
 	@scripts/bootstrap web
-	cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund
+	cd $* && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 \
+	  npm ci --ignore-scripts --no-audit --no-fund
 
 clean:
 	rm -rf $(BUILD) $(DEB_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(NINJA_BUILD) $(NODE_BUILD) $(WEB_BUILD)
