@@ -46,13 +46,15 @@ run:
 	cmake --build $(BUILD) -j$(JOBS) --target varnodel varnodel-calc
 	$(BUILD)/app/varnodel
 
-# The core and varnodel-calc compiled with emscripten for node, whose tests compare them with
-# the test build's programs. emscripten's JavaScript optimiser needs node-acorn, from Debian's
-# folder of node packages.
+# The core and varnodel-calc compiled with emscripten for node: the core's tests, and
+# comparisons with the test build's programs. Its tests run under node itself (emcmake's node
+# would add an option this node no longer has). emscripten's JavaScript optimiser needs
+# node-acorn, from Debian's folder of node packages.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 node:
 	@scripts/bootstrap web
 	@test -f $(NODE_BUILD)/CMakeCache.txt || $(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(NODE_BUILD) \
+	  -DCMAKE_CROSSCOMPILING_EMULATOR="$$(command -v node)" \
 	  -DCMAKE_BUILD_TYPE=Release -DVARNODEL_NODE=ON -DVARNODEL_BUILD_GUI=OFF \
 	  -DVARNODEL_BUILD_BENCH=OFF -DVARNODEL_WERROR=ON -DVARNODEL_NATIVE_BUILD_DIR=$(abspath $(BUILD))
 	$(EMSCRIPTEN_ENV) cmake --build $(NODE_BUILD) -j$(JOBS)
