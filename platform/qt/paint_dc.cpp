@@ -13,5 +13,3 @@ CPaintDC::CPaintDC(CWnd* pWnd) {
 }
 
 CPaintDC::~CPaintDC() { delete m_hDC; }
-
-HDC CPaintDC::GetSafeHdc() const { return m_hDC; }

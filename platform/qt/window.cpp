@@ -161,6 +161,10 @@ void CWnd::SetWindowText(LPCTSTR lpszString) {
   SetWidgetText(*WidgetOf(m_hWnd), FromAnsi(lpszString != nullptr ? lpszString : ""));
 }
 
+void CWnd::Invalidate(BOOL) {
+  if (m_hWnd != nullptr) WidgetOf(m_hWnd)->update();
+}
+
 BOOL CWnd::IsIconic() const {
   return m_hWnd != nullptr && IsMinimized(*WidgetOf(m_hWnd)) ? TRUE : FALSE;
 }

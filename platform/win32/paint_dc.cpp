@@ -40,5 +40,3 @@ CPaintDC::~CPaintDC() {
     break;
   }
 }
-
-HDC CPaintDC::GetSafeHdc() const { return m_hDC; }

@@ -58,6 +58,10 @@ void CWnd::SetWindowText(LPCTSTR lpszString) {
   SendMessageW(m_hWnd, EM_SCROLLCARET, 0, 0);
 }
 
+void CWnd::Invalidate(BOOL bErase) {
+  if (m_hWnd != nullptr) InvalidateRect(m_hWnd, nullptr, bErase);
+}
+
 BOOL CWnd::IsIconic() const { return m_hWnd != nullptr && ::IsIconic(m_hWnd) ? TRUE : FALSE; }
 
 void CWnd::GetClientRect(LPRECT lpRect) const {
