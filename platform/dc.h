@@ -52,4 +52,10 @@ class CDC {
 
   // The device context's handle; nullptr when the object stands for none.
   HDC m_hDC = nullptr;
+
+ private:
+  POINT m_position;
+  COLORREF m_penColour = 0;
+  COLORREF m_textColour = 0;
+  int m_bkMode = OPAQUE;
 };

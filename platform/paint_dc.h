@@ -12,4 +12,8 @@ class CPaintDC : public CDC {
  public:
   explicit CPaintDC(CWnd* pWnd);
   ~CPaintDC() override;
+
+ private:
+  // The window being painted.
+  HWND m_hWnd = nullptr;
 };

@@ -221,6 +221,12 @@ inline constexpr AccessibleText kPlannerAccessibleTexts[] = {
     {IDC_PLAN_COST, "1回の費用", "1回引くごとの費用（空なら費用は出さない）", "1回の費用"},
     {IDOK, "計算", "入力した値で計算し直す", ""},
     {IDCANCEL, "閉じる", "計画を閉じて電卓に戻る", ""},
+    // The texts it computes read as themselves, described and labelled by their heads.
+    {IDC_PLAN_CHANCE, "", "1回の確率", "1回の確率"},
+    {IDC_PLAN_PERCENT, "", "少なくとも k 回当たる確率（％）", "当選確率"},
+    {IDC_PLAN_DRAWS_COST, "", "その回数の費用", "その費用"},
+    {IDC_PLAN_EXPECTED_DRAWS, "", "初当たりまでの平均回数", "初当たり平均"},
+    {IDC_PLAN_EXPECTED_COST, "", "初当たりまでの平均費用", "平均費用"},
     {IDC_PLAN_CURVE, "当選確率の曲線",
      "繰返し回数ごとの当選確率のグラフ。確率の目安と分母の倍数の回数に印", ""},
 };
