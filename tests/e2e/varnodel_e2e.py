@@ -591,8 +591,8 @@ def open_about_by_keyboard(calculator):
     session.keys("shift+F10")
     wait_new_window(session, calculator.process, before, "the window menu after Shift+F10")
     time.sleep(0.3)
-    session.keys(key)
-    return session.find_window(title, process=calculator.process)
+    session.keys("a")
+    return session.find_window(ABOUT_TITLE, process=calculator.process)
 
 
 def expect_clean_exit(calculator, what):
