@@ -6,7 +6,9 @@ WIN_BUILD ?= build-win
 DEB_BUILD ?= build-deb
 FUZZ_BUILD ?= build-fuzz
 NINJA_BUILD ?= build-ninja
-FUZZ_SECONDS ?= 60
+FUZZ_SECONDS ?= 30
+# The libFuzzer targets; `make fuzz` runs each for FUZZ_SECONDS.
+FUZZ_TARGETS ?= resolve_fuzz batch_fuzz codepage_fuzz extended_math_fuzz
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # What the test build needs in its cache, as CMakeCache.txt writes it (NAME:TYPE=VALUE).
@@ -83,8 +85,8 @@ fuzz:
 	@test -f $(FUZZ_BUILD)/CMakeCache.txt || cmake -S . -B $(FUZZ_BUILD) \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DVARNODEL_FUZZ=ON \
 	  -DVARNODEL_BUILD_GUI=OFF -DBUILD_TESTING=OFF -DVARNODEL_BUILD_BENCH=OFF -DVARNODEL_WERROR=ON
-	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target resolve_fuzz
-	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target $(FUZZ_TARGETS)
+	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 clean:
 	rm -rf $(BUILD) $(DEB_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(NINJA_BUILD)
