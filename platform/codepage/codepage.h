@@ -6,11 +6,12 @@
 #include <string_view>
 
 // Conversion between UTF-8 and the dialogs' code page, CP932 (Shift-JIS), free of any toolkit.
-// Two back ends give the same results: glibc's iconv "CP932" on Linux, and on Windows the
+// Three back ends give the same results: glibc's iconv "CP932" on Linux; on Windows the
 // system's own code page 932 (MultiByteToWideChar / WideCharToMultiByte), whatever the
-// system's ANSI code page is. Safe to call from any thread; none of these throws except on
-// allocation failure. Should iconv lack its CP932 module, only ASCII converts and every other
-// character takes the replacement ("?" or U+FFFD).
+// system's ANSI code page is; and, for a C library without CP932 (emscripten's), tables
+// generated from iconv's CP932 when the program is built. Safe to call from any thread; none of
+// these throws except on allocation failure. Should iconv lack its CP932 module, only ASCII
+// converts and every other character takes the replacement ("?" or U+FFFD).
 
 // Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF,
 // no cut-off sequence).

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <string>
 
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/cp932_bytes.h"
@@ -35,6 +37,34 @@ std::size_t Utf8SequenceLength(std::string_view text) noexcept {
     if (byteAt(i) < 0x80 || byteAt(i) > 0xBF) return 0;
   }
   return length;
+}
+
+std::uint32_t DecodeUtf8(const char* text, std::size_t length) noexcept {
+  const auto byteAt = [text](std::size_t i) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(text[i]));
+  };
+  if (length == 1) return byteAt(0);
+  std::uint32_t value = byteAt(0) & (0x7Fu >> length);
+  for (std::size_t i = 1; i < length; ++i) value = (value << 6) | (byteAt(i) & 0x3Fu);
+  return value;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t value) {
+  if (value < 0x80) {
+    out += static_cast<char>(value);
+  } else if (value < 0x800) {
+    out += static_cast<char>(0xC0 | (value >> 6));
+    out += static_cast<char>(0x80 | (value & 0x3F));
+  } else if (value < 0x10000) {
+    out += static_cast<char>(0xE0 | (value >> 12));
+    out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (value & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (value >> 18));
+    out += static_cast<char>(0x80 | ((value >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (value & 0x3F));
+  }
 }
 
 }  // namespace cp932

@@ -63,35 +63,6 @@ std::string ConvertRun(std::wstring_view wide) {
   return out;
 }
 
-// The scalar value of the well-formed UTF-8 sequence of `length` bytes at `text`.
-std::uint32_t DecodeUtf8(const char* text, std::size_t length) noexcept {
-  const auto byteAt = [text](std::size_t i) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(text[i]));
-  };
-  if (length == 1) return byteAt(0);
-  std::uint32_t value = byteAt(0) & (0x7Fu >> length);
-  for (std::size_t i = 1; i < length; ++i) value = (value << 6) | (byteAt(i) & 0x3Fu);
-  return value;
-}
-
-void AppendUtf8(std::string& out, std::uint32_t value) {
-  if (value < 0x80) {
-    out += static_cast<char>(value);
-  } else if (value < 0x800) {
-    out += static_cast<char>(0xC0 | (value >> 6));
-    out += static_cast<char>(0x80 | (value & 0x3F));
-  } else if (value < 0x10000) {
-    out += static_cast<char>(0xE0 | (value >> 12));
-    out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (value & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (value >> 18));
-    out += static_cast<char>(0x80 | ((value >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (value & 0x3F));
-  }
-}
-
 // The one UTF-16 unit of a CP932 double-byte character, or no value when code page 932 has no
 // character for the pair.
 std::optional<wchar_t> DecodeDoubleByte(const char* pair) noexcept {
@@ -111,7 +82,7 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
   wide.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
     const std::size_t length = cp932::Utf8SequenceLength(utf8.substr(i));
-    const std::uint32_t value = DecodeUtf8(utf8.data() + i, length);
+    const std::uint32_t value = cp932::DecodeUtf8(utf8.data() + i, length);
     wide += value < 0x10000 ? static_cast<wchar_t>(value) : L'?';
     i += length;
   }
@@ -138,12 +109,12 @@ std::string Cp932ToUtf8(std::string_view cp932) {
       ++i;
     } else if (lead >= 0xA1 && lead <= 0xDF) {
       // Half-width katakana, U+FF61 to U+FF9F.
-      AppendUtf8(out, 0xFF61u + (lead - 0xA1u));
+      cp932::AppendUtf8(out, 0xFF61u + (lead - 0xA1u));
       ++i;
     } else if (cp932::IsLeadByte(lead) && i + 1 < cp932.size() &&
                cp932::IsTrailByte(static_cast<unsigned char>(cp932[i + 1]))) {
       if (const std::optional<wchar_t> c = DecodeDoubleByte(cp932.data() + i)) {
-        AppendUtf8(out, static_cast<std::uint32_t>(*c));
+        cp932::AppendUtf8(out, static_cast<std::uint32_t>(*c));
         i += 2;
       } else {
         out += cp932::kReplacementUtf8;

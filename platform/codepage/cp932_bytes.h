@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
-// Byte-level facts about CP932 and UTF-8 that both conversion back ends share.
+// Byte-level facts about CP932 and UTF-8 that the conversion back ends share.
 namespace cp932 {
 
 // U+FFFD in UTF-8, the text of a CP932 byte sequence that has no character.
@@ -34,5 +36,12 @@ constexpr std::size_t BadSequenceLength(std::string_view cp932) noexcept {
 // overlong form, a surrogate, a value past U+10FFFF, a cut-off sequence or a stray byte).
 // `text` must not be empty.
 std::size_t Utf8SequenceLength(std::string_view text) noexcept;
+
+// The scalar value of the well-formed UTF-8 sequence of `length` bytes at `text`, as
+// Utf8SequenceLength measured it.
+std::uint32_t DecodeUtf8(const char* text, std::size_t length) noexcept;
+
+// Appends the UTF-8 form of the scalar value `value` (not a surrogate, at most U+10FFFF).
+void AppendUtf8(std::string& out, std::uint32_t value);
 
 }  // namespace cp932

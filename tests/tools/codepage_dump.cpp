@@ -1,6 +1,6 @@
 // Prints what the code page conversion makes of every single byte, every pair of a lead and a
 // trail byte, and every character of the Basic Multilingual Plane, one line each, as hex.
-// Built natively and for Windows, so the two back ends can be compared line by line.
+// Built natively, for Windows and for node, so the back ends can be compared line by line.
 
 #include <cstdio>
 #include <string>

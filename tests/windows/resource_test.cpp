@@ -121,7 +121,7 @@ TEST_P(ProgramResourcesTest, StringTableAndTranslation) {
 }
 
 // The directory lists the pictures Windows chooses from; each is there and loads as an icon of
-// its size.
+// its size, the 256 px one of Explorer's large views among them.
 TEST_P(ProgramResourcesTest, IconSizes) {
   const std::vector<unsigned char> directory =
       Resource(kGroupIconType, MAKEINTRESOURCEW(IDI_APP), kJapanese);
@@ -145,6 +145,10 @@ TEST_P(ProgramResourcesTest, IconSizes) {
     std::vector<unsigned char> picture =
         Resource(kIconType, MAKEINTRESOURCEW(word(entry + 12)), kJapanese);
     ASSERT_FALSE(picture.empty());
+    // Windows reads the large views' pictures as PNG; the small ones are bitmaps.
+    const bool png =
+        picture.size() >= 8 && std::memcmp(picture.data(), "\x89PNG\r\n\x1a\n", 8) == 0;
+    EXPECT_EQ(png, width >= 200) << "PNG-compressed exactly from 200 px up";
     const HICON icon = CreateIconFromResourceEx(picture.data(), static_cast<DWORD>(picture.size()),
                                                 TRUE, 0x00030000, width, height, LR_DEFAULTCOLOR);
     ASSERT_NE(icon, nullptr);
@@ -157,8 +161,8 @@ TEST_P(ProgramResourcesTest, IconSizes) {
     if (info.hbmMask != nullptr) DeleteObject(info.hbmMask);
     DestroyIcon(icon);
   }
-  const std::set<std::pair<int, int>> expected = {{16, 16}, {24, 24}, {32, 32},
-                                                  {48, 48}, {64, 64}, {200, 199}};
+  const std::set<std::pair<int, int>> expected = {{16, 16}, {24, 24},   {32, 32},  {48, 48},
+                                                  {64, 64}, {200, 199}, {256, 256}};
   EXPECT_EQ(sizes, expected);
 }
 

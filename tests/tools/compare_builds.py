@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""The native and the Windows build give the same output, line for line: the native program
-runs natively and the Windows one under Wine, both with the same ARGUMENTs.
+"""Two builds give the same output, line for line: the native program runs natively and the
+other build's program through its RUNNER (Wine, node) or natively, both with the same
+ARGUMENTs.
 
-Usage: compare_builds.py [--requests] NATIVE_PROGRAM WINE_RUN SESSION WINDOWS_PROGRAM [ARGUMENT...]
-With --requests, both read a large set of random requests of the calculator's shape (d up to
-100,000, up to 5,000 draws, whole or with decimals, targets with two decimals) from standard
-input, one a line (the four field texts, tab-separated), and answer each with one line.
-Without it their standard input is empty.
+Usage: compare_builds.py [--requests] [--name NAME] [--runner PART]... NATIVE_PROGRAM
+                         OTHER_PROGRAM [ARGUMENT...]
+Each --runner PART is one word of the command that runs OTHER_PROGRAM (wine_run.sh SESSION, or
+node); NAME names that build in the messages. With --requests, both read a large set of random
+requests of the calculator's shape (d up to 100,000, up to 5,000 draws, whole or with
+decimals, targets with two decimals) from standard input, one a line (the four field texts,
+tab-separated), and answer each with one line. Without it their standard input is empty.
 Prints 'N passed, N failed' over the lines. Exit status 0 when all agree, 1 when any differs,
 77 when there is no native program.
 """
@@ -65,29 +68,37 @@ def run(command, text):
 
 def main():
     argv = sys.argv[1:]
-    with_requests = argv[:1] == ["--requests"]
-    if with_requests:
-        argv = argv[1:]
-    native, wine_run, session, windows, *arguments = argv
+    with_requests = False
+    name = "other"
+    runner = []
+    while argv and argv[0] in ("--requests", "--name", "--runner"):
+        option = argv.pop(0)
+        if option == "--requests":
+            with_requests = True
+        elif option == "--name":
+            name = argv.pop(0)
+        else:
+            runner.append(argv.pop(0))
+    native, other, *arguments = argv
     if not os.access(native, os.X_OK):
         print(f"SKIP: no native program at {native}")
         return 77
     rows = requests() if with_requests else []
     text = ("\n".join(rows) + "\n").encode() if rows else b""
     native_out = run([native, *arguments], text)
-    windows_out = run([wine_run, session, windows, *arguments], text)
-    if with_requests and (len(native_out) != len(rows) or len(windows_out) != len(rows)):
+    other_out = run([*runner, other, *arguments], text)
+    if with_requests and (len(native_out) != len(rows) or len(other_out) != len(rows)):
         print(f"FAIL: {len(rows)} requests, {len(native_out)} native and "
-              f"{len(windows_out)} Windows answers")
+              f"{len(other_out)} {name} answers")
         return 1
     if not with_requests:
-        if len(native_out) != len(windows_out) or not native_out:
-            print(f"FAIL: {len(native_out)} native and {len(windows_out)} Windows lines")
+        if len(native_out) != len(other_out) or not native_out:
+            print(f"FAIL: {len(native_out)} native and {len(other_out)} {name} lines")
             return 1
         rows = [f"line {i + 1}" for i in range(len(native_out))]
-    differ = [(r, a, b) for r, a, b in zip(rows, native_out, windows_out) if a != b]
+    differ = [(r, a, b) for r, a, b in zip(rows, native_out, other_out) if a != b]
     for row, a, b in differ[:10]:
-        print(f"differs: {row!r}: native {a!r}, Windows {b!r}")
+        print(f"differs: {row!r}: native {a!r}, {name} {b!r}")
     print(f"{len(rows) - len(differ)} passed, {len(differ)} failed")
     return 1 if differ else 0
 
