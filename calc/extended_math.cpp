@@ -38,6 +38,10 @@ constexpr double kRoundingShift = 0x1.8p52;
 constexpr double kExpOverflow = 710;
 constexpr double kExpUnderflow = -746;
 
+// From this magnitude on a power y takes every x other than +-1 beyond kExpOverflow or
+// kExpUnderflow.
+constexpr double kHugePower = 0x1p63;
+
 // The exact sum of a and b.
 DoublePair TwoSum(double a, double b) noexcept {
   const double s = a + b;
@@ -155,6 +159,12 @@ double ExtendedPow(double x, double y) noexcept {
     return odd ? std::copysign(magnitude, x) : magnitude;
   }
   if (x < 0 && std::trunc(y) != y) return std::numeric_limits<double>::quiet_NaN();
+  // x is -1 and y an integer; the product with ln 1 below would be 0 times a y too large to
+  // split into halves.
+  if (ax == 1) return odd ? -1.0 : 1.0;
+  // |ln x| is at least 2^-53 for every other x, so from 2^63 on |y ln x| exceeds 1024: an
+  // overflow or an underflow, and y an even integer.
+  if (!(std::fabs(y) < kHugePower)) return (ax < 1) == (y < 0) ? kInf : 0.0;
 
   const DoublePair ln = LogPair(ax);
   DoublePair t = TwoProduct(y, ln.hi);

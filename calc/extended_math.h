@@ -8,7 +8,8 @@
 // without contraction into fused multiply-adds, which would change them).
 
 // x raised to the power y. The special cases are those of the C standard's pow: pow(x, +-0)
-// is 1 and pow(1, y) is 1 even for a NaN, pow(-1, +-inf) is 1, a negative finite x with a
+// is 1 and pow(1, y) is 1 even for a NaN, pow(-1, +-inf) is 1, pow(-1, y) is -1 for an odd
+// integer y and 1 for an even one (every |y| from 2^53 on is even), a negative finite x with a
 // non-integer y gives NaN, zeros and infinities give the signed zeros and infinities the
 // standard lists, and a result beyond the range of double gives an infinity or a zero (of
 // the sign an odd integer y gives a negative x). Never raises an exception of its own.

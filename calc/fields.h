@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "res/resource.h"
-
 // Size of the buffer a field text is read into, terminator included.
 inline constexpr std::size_t kFieldBufferSize = 100;
 // Read limit passed when a field is read; it counts the terminator, so at most
@@ -15,19 +13,22 @@ inline constexpr std::size_t kFieldReadLimit = 99;
 // The most bytes a read field text holds.
 inline constexpr std::size_t kFieldMaxTextBytes = kFieldReadLimit - 1;
 
+// The calculator's four fields, in the order CalcFieldTexts holds them.
+enum class CalcField { kNumerator, kDenominator, kRepetitions, kWinPercent };
+
 // The four field texts as read from the calculator, byte strings in CP932.
 // A text is filled when it is not empty, whatever it holds.
 struct CalcFieldTexts {
-  std::string_view numerator;    // IDC_NUMERATOR
-  std::string_view denominator;  // IDC_DENOMINATOR
-  std::string_view repetitions;  // IDC_REPETITIONS
-  std::string_view winPercent;   // IDC_WIN_PERCENT
+  std::string_view numerator;
+  std::string_view denominator;
+  std::string_view repetitions;
+  std::string_view winPercent;
 };
 
-// One field's new text: the target is IDC_WIN_PERCENT or IDC_REPETITIONS, and the
-// text (CP932 bytes) is never empty and never longer than kFieldBufferSize - 1 bytes.
+// One field's new text: the target is CalcField::kWinPercent or CalcField::kRepetitions, and
+// the text (CP932 bytes) is never empty and never longer than kFieldBufferSize - 1 bytes.
 struct FieldUpdate {
-  int field = 0;
+  CalcField field = CalcField::kWinPercent;
   std::string text;
 
   friend bool operator==(const FieldUpdate&, const FieldUpdate&) = default;

@@ -17,11 +17,11 @@ std::optional<FieldUpdate> ResolveEnter(const CalcFieldTexts& texts) {
   const bool drawsFilled =
       !texts.repetitions.empty() && texts.repetitions != std::string_view(kUnreachableText);
   if (drawsFilled) {
-    return FieldUpdate{IDC_WIN_PERCENT, FormatResult(WinPercent(n, d, r))};
+    return FieldUpdate{CalcField::kWinPercent, FormatResult(WinPercent(n, d, r))};
   }
   if (!texts.winPercent.empty()) {
     const std::optional<double> draws = RepetitionsFor(n, d, p);
-    return FieldUpdate{IDC_REPETITIONS, draws ? FormatResult(*draws) : kUnreachableText};
+    return FieldUpdate{CalcField::kRepetitions, draws ? FormatResult(*draws) : kUnreachableText};
   }
   return std::nullopt;
 }

@@ -13,9 +13,9 @@ inline constexpr char kUnreachableText[] =
 // Decides what one press of "enter" does with the four field texts:
 //   1. all four texts are read as numbers n, d, r and p;
 //   2. numerator or denominator empty: no update;
-//   3. repetitions filled: IDC_WIN_PERCENT receives FormatResult(WinPercent(n, d, r)),
+//   3. repetitions filled: the percentage receives FormatResult(WinPercent(n, d, r)),
 //      whether or not the percentage is filled;
-//   4. otherwise percentage filled: IDC_REPETITIONS receives kUnreachableText when
+//   4. otherwise percentage filled: the repetitions receive kUnreachableText when
 //      RepetitionsFor(n, d, p) has no value, else FormatResult of it;
 //   5. otherwise no update.
 // A repetitions text that is exactly kUnreachableText, byte for byte, is this function's own

@@ -7,7 +7,6 @@
 #include "calc/fields.h"
 #include "calc/resolve.h"
 #include "cli/exit_status.h"
-#include "res/resource.h"
 
 namespace {
 
@@ -146,7 +145,7 @@ void BatchAnswerer::Answer(const std::array<std::string_view, kFieldCount>& utf8
   }
   const std::optional<FieldUpdate> update = ResolveEnter({texts[0], texts[1], texts[2], texts[3]});
   if (update) {
-    m_out += update->field == IDC_WIN_PERCENT ? "percent\t" : "draws\t";
+    m_out += update->field == CalcField::kWinPercent ? "percent\t" : "draws\t";
     AppendFieldTextAsUtf8(m_out, update->text);
   }
   m_out += '\n';

@@ -178,20 +178,20 @@ void CheckResolve(const CalcFieldTexts& texts, std::string_view input) {
           input);
   if (!update) return;
 
-  const int expectedField = draws ? IDC_WIN_PERCENT : IDC_REPETITIONS;
+  const CalcField expectedField = draws ? CalcField::kWinPercent : CalcField::kRepetitions;
   Require(update->field == expectedField, "update targets the wrong field", input);
   Require(!update->text.empty(), "update text is empty", input);
   Require(update->text.size() <= kMaxTextBytes, "update text is over 99 bytes", input);
-  if (update->field == IDC_WIN_PERCENT) {
+  if (update->field == CalcField::kWinPercent) {
     Require(update->text != kUnreachableText, "percentage field given the unreachable text", input);
   }
   Require(ResolveEnter(texts) == update, "a second call gives another update", input);
 
   // A second press after the update is written: a percentage from the draws and the message
   // for an unreachable target both come out the same again; nothing the user typed is lost.
-  if (update->field == IDC_WIN_PERCENT || update->text == kUnreachableText) {
+  if (update->field == CalcField::kWinPercent || update->text == kUnreachableText) {
     CalcFieldTexts written = texts;
-    (update->field == IDC_WIN_PERCENT ? written.winPercent : written.repetitions) = update->text;
+    (update->field == CalcField::kWinPercent ? written.winPercent : written.repetitions) = update->text;
     Require(ResolveEnter(written) == update, "a second press after the write differs", input);
   }
 }

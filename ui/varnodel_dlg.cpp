@@ -1,5 +1,7 @@
 #include "ui/varnodel_dlg.h"
 
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -12,6 +14,31 @@
 #include "platform/wnd.h"
 #include "res/resource.h"
 #include "ui/about_dlg.h"
+
+namespace {
+
+// The calculator's fields and the controls that hold them, in the order of CalcFieldTexts.
+struct FieldControl {
+  CalcField field;
+  int controlId;
+  std::string_view CalcFieldTexts::*text;
+};
+
+constexpr FieldControl kFieldControls[] = {
+    {CalcField::kNumerator, IDC_NUMERATOR, &CalcFieldTexts::numerator},
+    {CalcField::kDenominator, IDC_DENOMINATOR, &CalcFieldTexts::denominator},
+    {CalcField::kRepetitions, IDC_REPETITIONS, &CalcFieldTexts::repetitions},
+    {CalcField::kWinPercent, IDC_WIN_PERCENT, &CalcFieldTexts::winPercent},
+};
+
+constexpr int ControlOf(CalcField field) {
+  for (const FieldControl& control : kFieldControls) {
+    if (control.field == field) return control.controlId;
+  }
+  return 0;
+}
+
+}  // namespace
 
 constexpr MessageMapEntry CVarnodelDlg::kMessageEntries[] = {
     {WM_SYSCOMMAND, 0, 0, Handler<&CVarnodelDlg::OnSysCommand>},
@@ -75,28 +102,15 @@ void CVarnodelDlg::OnPaint() {
 HCURSOR CVarnodelDlg::OnQueryDragIcon() { return m_appIcon; }
 
 void CVarnodelDlg::OnClickedEnter() {
-  CWnd* numerator = GetDlgItem(IDC_NUMERATOR);
-  CWnd* denominator = GetDlgItem(IDC_DENOMINATOR);
-  CWnd* repetitions = GetDlgItem(IDC_REPETITIONS);
-  CWnd* winPercent = GetDlgItem(IDC_WIN_PERCENT);
-
-  char numeratorText[kFieldBufferSize] = {};
-  char denominatorText[kFieldBufferSize] = {};
-  char repetitionsText[kFieldBufferSize] = {};
-  char winPercentText[kFieldBufferSize] = {};
-  constexpr int kReadLimit = static_cast<int>(kFieldReadLimit);
-  const int numeratorLength = numerator->GetWindowText(numeratorText, kReadLimit);
-  const int denominatorLength = denominator->GetWindowText(denominatorText, kReadLimit);
-  const int repetitionsLength = repetitions->GetWindowText(repetitionsText, kReadLimit);
-  const int winPercentLength = winPercent->GetWindowText(winPercentText, kReadLimit);
-
-  const CalcFieldTexts texts = {
-      std::string_view(numeratorText, static_cast<std::size_t>(numeratorLength)),
-      std::string_view(denominatorText, static_cast<std::size_t>(denominatorLength)),
-      std::string_view(repetitionsText, static_cast<std::size_t>(repetitionsLength)),
-      std::string_view(winPercentText, static_cast<std::size_t>(winPercentLength)),
-  };
+  char buffers[std::size(kFieldControls)][kFieldBufferSize] = {};
+  CalcFieldTexts texts;
+  for (std::size_t i = 0; i < std::size(kFieldControls); ++i) {
+    const FieldControl& field = kFieldControls[i];
+    const int length =
+        GetDlgItem(field.controlId)->GetWindowText(buffers[i], static_cast<int>(kFieldReadLimit));
+    texts.*field.text = std::string_view(buffers[i], static_cast<std::size_t>(length));
+  }
   if (const std::optional<FieldUpdate> update = ResolveEnter(texts)) {
-    GetDlgItem(update->field)->SetWindowText(update->text.c_str());
+    GetDlgItem(ControlOf(update->field))->SetWindowText(update->text.c_str());
   }
 }

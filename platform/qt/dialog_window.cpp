@@ -11,6 +11,7 @@
 #include "platform/menu.h"
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/dialog_builder.h"
+#include "platform/qt/dialog_units.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/handles.h"
 #include "platform/qt/x11_window.h"

@@ -2,7 +2,7 @@
 
 #include "platform/qt/device_context.h"
 #include "platform/qt/icon_resource.h"
-#include "platform/qt/win_api.h"
+#include "platform/win_vocabulary.h"
 
 HICON LoadIcon(UINT nIDResource) { return FindIconResource(static_cast<int>(nIDResource)); }
 

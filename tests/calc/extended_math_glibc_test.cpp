@@ -10,6 +10,7 @@
 #include <random>
 
 #include "calc/extended_math.h"
+#include "tests/calc/pow_log_special_values.h"
 #include "tests/calc/ulp.h"
 
 namespace {
@@ -50,13 +51,27 @@ TEST(ExtendedMathGlibcTest, PowOverTheWholeRangeIsWithinOneUlp) {
   }
 }
 
+// The table the extended functions are held to is the C library's behaviour too.
+TEST(ExtendedMathGlibcTest, GlibcMeetsEverySpecialValueRule) {
+  namespace sv = pow_log_special_values;
+  for (const auto& m : sv::PowMismatches([](double x, double y) { return std::pow(x, y); })) {
+    ADD_FAILURE() << m.row.rule << std::hexfloat << ": pow(" << m.row.x << ", " << m.row.y
+                  << ") is " << m.result << ", not " << m.row.expected;
+  }
+  for (const auto& m : sv::LogMismatches([](double x) { return std::log(x); })) {
+    ADD_FAILURE() << m.row.rule << std::hexfloat << ": log(" << m.row.x << ") is " << m.result
+                  << ", not " << m.row.expected;
+  }
+}
+
 TEST(ExtendedMathGlibcTest, SpecialValuesAgreeBitForBit) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
   const double values[] = {0.0,     -0.0,   kInf,    -kInf,      kNan,   1.0,
                            -1.0,    0.5,    -0.5,    2.0,        -2.0,   3.0,
                            -3.0,    2.5,    -2.5,    1e300,      -1e300, 5e-324,
-                           -5e-324, 0x1p53, -0x1p53, 0x1p53 + 2, 1e-10,  0.9999999999999999};
+                           -5e-324, 0x1p53, -0x1p53, 0x1p53 + 2, 1e-10,  0.9999999999999999,
+                           5e300,   -5e300, 1e308,   -1e308,     0x1p63, -0x1p63};
   for (const double x : values) {
     for (const double y : values) {
       SCOPED_TRACE(testing::Message() << std::hexfloat << "pow(" << x << ", " << y << ")");

@@ -25,8 +25,8 @@ CalcFieldTexts TextsOf(const ResolveCase& c) {
   return {c.numerator, c.denominator, c.repetitions, c.winPercent};
 }
 
-FieldUpdate Percent(const char* text) { return {IDC_WIN_PERCENT, text}; }
-FieldUpdate Draws(const char* text) { return {IDC_REPETITIONS, text}; }
+FieldUpdate Percent(const char* text) { return {CalcField::kWinPercent, text}; }
+FieldUpdate Draws(const char* text) { return {CalcField::kRepetitions, text}; }
 
 const std::vector<ResolveCase>& Cases() {
   static const std::vector<ResolveCase> cases = {

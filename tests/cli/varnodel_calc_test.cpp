@@ -18,7 +18,6 @@
 
 #include "calc/resolve.h"
 #include "cli/field_text.h"
-#include "res/resource.h"
 
 extern char** environ;
 
@@ -191,7 +190,7 @@ std::string SingleRunAnswer(const Request& r) {
     ADD_FAILURE() << "the core gives no update where the program printed " << result.out;
     return "";
   }
-  return (update->field == IDC_WIN_PERCENT ? "percent\t" : "draws\t") +
+  return (update->field == CalcField::kWinPercent ? "percent\t" : "draws\t") +
          result.out.substr(0, result.out.size() - 1);
 }
 

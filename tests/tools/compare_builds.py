@@ -3,13 +3,15 @@
 other build's program through its RUNNER (Wine, node) or natively, both with the same
 ARGUMENTs.
 
-Usage: compare_builds.py [--requests] [--name NAME] [--runner PART]... NATIVE_PROGRAM
+Usage: compare_builds.py [--requests | --requests-from REQUEST_PROGRAM] [--name NAME] [--runner PART]... NATIVE_PROGRAM
                          OTHER_PROGRAM [ARGUMENT...]
 Each --runner PART is one word of the command that runs OTHER_PROGRAM (wine_run.sh SESSION, or
 node); NAME names that build in the messages. With --requests, both read a large set of random
 requests of the calculator's shape (d up to 100,000, up to 5,000 draws, whole or with
 decimals, targets with two decimals) from standard input, one a line (the four field texts,
-tab-separated), and answer each with one line. Without it their standard input is empty.
+tab-separated), and answer each with one line. With --requests-from REQUEST_PROGRAM, the
+requests are the lines the native REQUEST_PROGRAM prints. Without either their standard input
+is empty.
 Prints 'N passed, N failed' over the lines. Exit status 0 when all agree, 1 when any differs,
 77 when there is no native program.
 """
@@ -69,21 +71,29 @@ def run(command, text):
 def main():
     argv = sys.argv[1:]
     with_requests = False
+    request_program = None
     name = "other"
     runner = []
-    while argv and argv[0] in ("--requests", "--name", "--runner"):
+    while argv and argv[0] in ("--requests", "--requests-from", "--name", "--runner"):
         option = argv.pop(0)
         if option == "--requests":
             with_requests = True
+        elif option == "--requests-from":
+            with_requests = True
+            request_program = argv.pop(0)
         elif option == "--name":
             name = argv.pop(0)
         else:
             runner.append(argv.pop(0))
     native, other, *arguments = argv
-    if not os.access(native, os.X_OK):
-        print(f"SKIP: no native program at {native}")
-        return 77
-    rows = requests() if with_requests else []
+    for program in (native, request_program):
+        if program is not None and not os.access(program, os.X_OK):
+            print(f"SKIP: no native program at {program}")
+            return 77
+    if request_program is not None:
+        rows = [row.decode() for row in run([request_program], b"")]
+    else:
+        rows = requests() if with_requests else []
     text = ("\n".join(rows) + "\n").encode() if rows else b""
     native_out = run([native, *arguments], text)
     other_out = run([*runner, other, *arguments], text)

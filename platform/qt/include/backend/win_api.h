@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "platform/qt/dialog_units.h"
-
 // The Qt backend's stand-in for the Win32 vocabulary: the basic types, handles, messages,
 // style bits and the few API functions the dialogs use, under the names and with the values
 // <windows.h> and <commctrl.h> give them. Texts passed as LPTSTR/LPCTSTR are CP932 byte
@@ -26,7 +24,7 @@ using TCHAR = char;
 using LPTSTR = char*;
 using LPCTSTR = const char*;
 
-// Handles. Each stands for an object of the Qt backend (platform/qt/handles.h maps them).
+// Handles. Each stands for an object of this backend (platform/qt/handles.h maps them).
 // A window: the widget of a dialog or of one of its controls.
 struct WindowHandle;
 using HWND = WindowHandle*;

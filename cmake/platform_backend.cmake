@@ -1,0 +1,39 @@
+# The backend of the windowing layer, chosen once for the whole build: the folder of platform/
+# that carries the layer out, and with it the code page implementation of platform/codepage.
+# Its default follows the target system; a backend the target cannot run is refused here.
+#   qt     Qt 6 Widgets and X11/Wayland (Linux and other Unix systems); code page: iconv
+#   win32  the Win32 API (Windows);                                      code page: Windows' 932
+#   web    the browser (emscripten);                                     code page: a table
+set(_varnodel_backends qt win32 web)
+if(WIN32)
+  set(_varnodel_default_backend win32)
+elseif(EMSCRIPTEN)
+  set(_varnodel_default_backend web)
+else()
+  set(_varnodel_default_backend qt)
+endif()
+set(VARNODEL_PLATFORM_BACKEND "${_varnodel_default_backend}" CACHE STRING
+    "Backend of the windowing layer: ${_varnodel_backends}")
+set_property(CACHE VARNODEL_PLATFORM_BACKEND PROPERTY STRINGS ${_varnodel_backends})
+
+if(NOT VARNODEL_PLATFORM_BACKEND IN_LIST _varnodel_backends)
+  list(JOIN _varnodel_backends ", " _varnodel_backend_names)
+  message(FATAL_ERROR "VARNODEL_PLATFORM_BACKEND is \"${VARNODEL_PLATFORM_BACKEND}\"; it must be "
+                      "one of: ${_varnodel_backend_names}")
+endif()
+if(WIN32)
+  set(_varnodel_target_system "Windows")
+  set(_varnodel_target_backend win32)
+elseif(EMSCRIPTEN)
+  set(_varnodel_target_system "emscripten")
+  set(_varnodel_target_backend web)
+else()
+  set(_varnodel_target_system "${CMAKE_SYSTEM_NAME}")
+  set(_varnodel_target_backend qt)
+endif()
+if(NOT VARNODEL_PLATFORM_BACKEND STREQUAL _varnodel_target_backend)
+  message(FATAL_ERROR "The ${VARNODEL_PLATFORM_BACKEND} backend does not run on "
+                      "${_varnodel_target_system}: this target takes the "
+                      "${_varnodel_target_backend} backend (-DVARNODEL_PLATFORM_BACKEND="
+                      "${_varnodel_target_backend}, or leave it unset).")
+endif()
