@@ -6,8 +6,7 @@
 // character, no longer than itself, made only of codes that read back as characters and that
 // convert back to the same bytes; the bounded conversion gives the cut of the whole one; any
 // bytes read as CP932 give well-formed UTF-8; a cut keeps whole characters, as many as fit,
-// and reads as the start of what the whole text reads as. Every violated property prints what
-// failed and aborts.
+// and reads as the start of what the whole text reads as. Every violated property prints what failed and aborts.
 
 #include <cstddef>
 #include <cstdint>
