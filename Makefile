@@ -1,12 +1,15 @@
 # The two everyday commands: `make run` opens the calculator, `make test` builds and runs every test.
 # For Windows: `make windows` builds the zip of the Windows programs, `make test-windows` runs
 # the tests of the Windows build under Wine.
+# `make node` builds the core and varnodel-calc with emscripten for node (build-node), whose
+# tests `make test` runs beside the native ones.
 BUILD ?= build
 WIN_BUILD ?= build-win
 DEB_BUILD ?= build-deb
 FUZZ_BUILD ?= build-fuzz
 NINJA_BUILD ?= build-ninja
 ASAN_BUILD ?= build-asan
+NODE_BUILD ?= build-node
 FUZZ_SECONDS ?= 30
 # The libFuzzer targets; `make fuzz` runs each for FUZZ_SECONDS.
 FUZZ_TARGETS ?= resolve_fuzz batch_fuzz codepage_fuzz extended_math_fuzz
@@ -31,7 +34,8 @@ define configure
 	$$ok || cmake -S . -B $(1) $(3) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(addprefix -D,$(2))
 endef
 
-.PHONY: all bootstrap configure build run test test-ninja test-asan bench fuzz deb windows test-windows clean
+.PHONY: all bootstrap configure build run node test test-ninja test-asan bench fuzz deb windows \
+        test-windows clean
 
 all: build
 
@@ -54,8 +58,20 @@ run:
 	cmake --build $(BUILD) -j$(JOBS) --target varnodel varnodel-calc
 	$(BUILD)/app/varnodel
 
-test: build
+# The core and varnodel-calc compiled with emscripten for node, whose tests compare them with
+# the test build's programs. emscripten's JavaScript optimiser needs node-acorn, from Debian's
+# folder of node packages.
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
+node:
+	@scripts/bootstrap web
+	@test -f $(NODE_BUILD)/CMakeCache.txt || $(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(NODE_BUILD) \
+	  -DCMAKE_BUILD_TYPE=Release -DVARNODEL_NODE=ON -DVARNODEL_BUILD_GUI=OFF \
+	  -DVARNODEL_BUILD_BENCH=OFF -DVARNODEL_WERROR=ON -DVARNODEL_NATIVE_BUILD_DIR=$(abspath $(BUILD))
+	$(EMSCRIPTEN_ENV) cmake --build $(NODE_BUILD) -j$(JOBS)
+
+test: build node
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	ctest --test-dir $(NODE_BUILD) --output-on-failure -j$(JOBS)
 
 # The test build once more with the Ninja generator, in a folder of its own, so that neither
 # generator breaks.
@@ -105,4 +121,5 @@ fuzz:
 	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 clean:
-	rm -rf $(BUILD) $(DEB_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(NINJA_BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(DEB_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(NINJA_BUILD) $(ASAN_BUILD) \
+	  $(NODE_BUILD)

@@ -4,7 +4,8 @@
 Usage: compare_medians.py RESULTS.json GOAL LABEL=MEASURED:BASELINE [LABEL=MEASURED:BASELINE ...]
 
 Each pair's ratio is the measured benchmark's median real time over its baseline's; the goal is
-met when the ratio is at or under GOAL. The JSON must hold the "median" aggregates
+met when the ratio is at or under GOAL. A BASELINE written as a time (10us, 250ns, 2ms) is that
+fixed time, for a goal that is a time of its own. The JSON must hold the "median" aggregates
 (--benchmark_repetitions with --benchmark_report_aggregates_only=true). Exit status: 0 when
 every pair meets the goal, 1 when one misses it, 2 on bad input.
 """
@@ -25,6 +26,15 @@ def medians(path):
     return found
 
 
+def fixed_time(name):
+    """The time in ns that a baseline like "10us" stands for, or None for a benchmark's name."""
+    for unit in ("ns", "us", "ms"):
+        number = name[: -len(unit)]
+        if name.endswith(unit) and number.replace(".", "", 1).isdigit():
+            return float(number) * TO_NS[unit]
+    return None
+
+
 def main(argv):
     if len(argv) < 4:
         print(__doc__.strip(), file=sys.stderr)
@@ -35,6 +45,8 @@ def main(argv):
     for pair in pairs:
         label, _, names = pair.partition("=")
         measured, _, baseline = names.partition(":")
+        if fixed_time(baseline) is not None:
+            found[baseline] = fixed_time(baseline)
         if measured not in found or baseline not in found:
             print(f"compare_medians: no median for {measured} or {baseline} in {path}",
                   file=sys.stderr)

@@ -3,8 +3,8 @@
 # Win32 dialog with the same template, under Wine in a private session, in one interleaved run.
 # Usage: bench/startup_wine.sh BUILD_DIR. The Windows build is WIN_BUILD (default: build-win
 # beside BUILD_DIR). The goal: the median ratio at or under 1.10.
-# Exit status: 0 goal met (or no Windows build to measure: the section says so and is skipped),
-# 1 goal missed, 2 the benchmark could not run.
+# Exit status: 0 goal met, 1 goal missed, 2 the benchmark could not run, 77 skipped (no Windows
+# build to measure: the section says so).
 set -uo pipefail
 
 build=${1:?usage: startup_wine.sh BUILD_DIR}
@@ -18,7 +18,7 @@ for program in "$probe" "$bare" "$keeper"; do
   if [ ! -f "$program" ]; then
     echo "== Start-up of varnodel.exe against a bare Win32 dialog, under Wine"
     echo "skipped: $program is not built (make windows builds it)"
-    exit 0
+    exit 77
   fi
 done
 

@@ -3,8 +3,8 @@
 # runtimes linked in, beside the Qt 6 libraries the native calculator loads.
 # Usage: bench/windows_size.sh BUILD_DIR. The Windows build is WIN_BUILD (default: build-win
 # beside BUILD_DIR). The goal: each .exe under 1 MiB.
-# Exit status: 0 goal met (or no Windows build to measure: the section says so and is
-# skipped), 1 goal missed.
+# Exit status: 0 goal met, 1 goal missed, 77 skipped (no Windows build to measure: the
+# section says so).
 set -uo pipefail
 
 build=${1:?usage: windows_size.sh BUILD_DIR}
@@ -19,7 +19,7 @@ for name in varnodel.exe varnodel-calc.exe; do
 done
 if [ ${#programs[@]} -eq 0 ]; then
   echo "skipped: no Windows program in $win_build (make windows builds them)"
-  exit 0
+  exit 77
 fi
 
 status=0

@@ -7,6 +7,7 @@
 #include "calc/fields.h"
 #include "calc/resolve.h"
 #include "cli/exit_status.h"
+#include "cli/strict_fields.h"
 
 namespace {
 
@@ -15,10 +16,25 @@ constexpr std::size_t kKeptFieldBytes = 4 * (kFieldMaxTextBytes + 1);
 constexpr std::size_t kReadBytes = 64 * 1024;
 constexpr std::string_view kPrefix = "varnodel-calc: ";
 
+// How a message about a line names a field.
+std::string_view NameInALine(CalcField field) {
+  switch (field) {
+    case CalcField::kNumerator:
+      return "numerator";
+    case CalcField::kDenominator:
+      return "denominator";
+    case CalcField::kRepetitions:
+      return "draws";
+    case CalcField::kWinPercent:
+      return "percent";
+  }
+  return {};
+}
+
 }  // namespace
 
-BatchAnswerer::BatchAnswerer(Console& console, bool lineBuffered)
-    : m_console(console), m_lineBuffered(lineBuffered) {
+BatchAnswerer::BatchAnswerer(Console& console, bool lineBuffered, bool strict)
+    : m_console(console), m_lineBuffered(lineBuffered), m_strict(strict) {
   for (std::string& field : m_fields) field.reserve(kKeptFieldBytes);
   m_out.reserve(kOutputBlockBytes + kFieldBufferSize + 16);
 }
@@ -143,7 +159,15 @@ void BatchAnswerer::Answer(const std::array<std::string_view, kFieldCount>& utf8
       texts[i] = m_scratch[i];
     }
   }
-  const std::optional<FieldUpdate> update = ResolveEnter({texts[0], texts[1], texts[2], texts[3]});
+  const CalcFieldTexts fieldTexts{texts[0], texts[1], texts[2], texts[3]};
+  if (m_strict) {
+    if (const std::optional<CalcField> field = FirstFieldNotANumber(fieldTexts)) {
+      RejectLine("the " + std::string(NameInALine(*field)) + " field is not one number: '" +
+                 EscapeControls(FieldTextToUtf8(TextOf(fieldTexts, *field))) + "'");
+      return;
+    }
+  }
+  const std::optional<FieldUpdate> update = ResolveEnter(fieldTexts);
   if (update) {
     m_out += update->field == CalcField::kWinPercent ? "percent\t" : "draws\t";
     AppendFieldTextAsUtf8(m_out, update->text);
@@ -172,8 +196,8 @@ bool BatchAnswerer::Flush() {
   return !m_writeFailed;
 }
 
-int RunBatch(Console& console, bool lineBuffered) {
-  BatchAnswerer answerer(console, lineBuffered || console.OutIsTerminal());
+int RunBatch(Console& console, bool lineBuffered, bool strict) {
+  BatchAnswerer answerer(console, lineBuffered || console.OutIsTerminal(), strict);
   std::vector<char> buffer(kReadBytes);
   std::optional<std::string> readError;
   bool written = true;

@@ -15,7 +15,8 @@
 // CP932, cut to kFieldMaxTextBytes) and the four go through ResolveEnter. For each line, one
 // line of output: "percent" or "draws", a tab and the text, or an empty line where the
 // calculator would change nothing. A line that is not UTF-8 or has more than four fields gets
-// an empty output line and a message naming its number on standard error.
+// an empty output line and a message naming its number on standard error; so does, when
+// `strict`, a line with a field that is not wholly one number (FirstFieldNotANumber).
 // Memory stays the same whatever the input: of a field only the bytes that can reach the
 // field's kept text are kept, and output is written in blocks of kOutputBlockBytes, or line
 // by line when `lineBuffered`.
@@ -23,7 +24,7 @@ class BatchAnswerer {
  public:
   static constexpr std::size_t kOutputBlockBytes = 64 * 1024;
 
-  BatchAnswerer(Console& console, bool lineBuffered);
+  BatchAnswerer(Console& console, bool lineBuffered, bool strict = false);
 
   // Takes the next bytes of the input and answers every line they end. False once writing to
   // standard output has failed; then it takes nothing more.
@@ -32,7 +33,8 @@ class BatchAnswerer {
   // writes what is left. False when writing failed.
   bool Finish(bool answerLastLine);
 
-  // Whether every line so far was read (UTF-8 with at most four fields).
+  // Whether every line so far was read (UTF-8 with at most four fields, and when strict
+  // every field empty or one number).
   bool AllRead() const { return m_allRead; }
 
  private:
@@ -52,6 +54,7 @@ class BatchAnswerer {
 
   Console& m_console;
   bool m_lineBuffered;
+  bool m_strict;
   std::array<std::string, kFieldCount> m_fields;   // a line's fields, when it spans reads
   std::array<std::string, kFieldCount> m_scratch;  // CP932 texts of fields that are not ASCII
   std::size_t m_field = 0;
@@ -66,7 +69,7 @@ class BatchAnswerer {
 };
 
 // Runs --batch: reads standard input to its end through a BatchAnswerer, line-buffered when
-// `lineBuffered` or when standard output is a terminal. Returns kExitOk when every line was
+// `lineBuffered` or when standard output is a terminal, strict when `strict`. Returns kExitOk when every line was
 // read, kExitUnread when a line was not or reading failed, kExitWriteFailed when writing
 // failed; messages go to standard error.
-int RunBatch(Console& console, bool lineBuffered);
+int RunBatch(Console& console, bool lineBuffered, bool strict = false);

@@ -8,6 +8,7 @@
 #include "calc/resolve.h"
 #include "cli/batch.h"
 #include "cli/field_text.h"
+#include "cli/strict_fields.h"
 #include "platform/codepage/codepage.h"
 #include "res/version.h"
 
@@ -47,6 +48,12 @@ constexpr std::string_view kHelpBody =
     "                     would change nothing\n"
     "  --line-buffered    with --batch, write each answer at once (the default when\n"
     "                     standard output is a terminal; otherwise in blocks)\n"
+    "  --strict           refuse a field that is not wholly one number (blanks around\n"
+    "                     it allowed, an empty field stays empty): a usage error on\n"
+    "                     the command line; with --batch that line's answer is empty\n"
+    "                     and its number goes to standard error. Without it a field\n"
+    "                     reads as the calculator's does: the number it starts with,\n"
+    "                     or 0 ('1,5' is 1, 'abc' is 0)\n"
     "  -h, --help         print this help\n"
     "  --version          print the version\n"
     "\n"
@@ -54,9 +61,11 @@ constexpr std::string_view kHelpBody =
     "  0  an answer was printed (with --batch: every line was read)\n"
     "  1  nothing to compute: the numerator or the denominator is empty, or so are\n"
     "     both --draws and --percent\n"
-    "  2  usage error: an unknown option, a missing value, a text that is not UTF-8\n"
-    "  3  with --batch: a line was not read (not UTF-8, or more than four fields;\n"
-    "     it was answered with an empty line), or standard input could not be read\n"
+    "  2  usage error: an unknown option, a missing value, a text that is not UTF-8,\n"
+    "     with --strict a field that is not one number\n"
+    "  3  with --batch: a line was not read (not UTF-8, more than four fields, or\n"
+    "     with --strict a field that is not one number; it was answered with an\n"
+    "     empty line), or standard input could not be read\n"
     "  4  standard output could not be written (a full disk, a closed output); a\n"
     "     pipe whose reader has gone (| head -1) ends the program by SIGPIPE\n"
     "     instead, where the system has that signal, as it ends any filter (a\n"
@@ -109,6 +118,7 @@ struct CommandLine {
   bool table = false;
   bool batch = false;
   bool lineBuffered = false;
+  bool strict = false;
 };
 
 // Reads `args` into `line`. Returns the run's whole answer when the command line settles it:
@@ -151,6 +161,8 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
       flag = &line.batch;
     } else if (name == "--line-buffered") {
       flag = &line.lineBuffered;
+    } else if (name == "--strict") {
+      flag = &line.strict;
     } else if (name != "-h" && name != "--help" && name != "--version") {
       return UsageError("unknown option '" + EscapeControls(name) + "'");
     }
@@ -187,9 +199,25 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
   return std::nullopt;
 }
 
+// How the command line names a field in a message.
+std::string_view NameOnTheCommandLine(CalcField field) {
+  switch (field) {
+    case CalcField::kNumerator:
+      return "the numerator";
+    case CalcField::kDenominator:
+      return "the denominator";
+    case CalcField::kRepetitions:
+      return "the value of --draws";
+    case CalcField::kWinPercent:
+      return "the value of --percent";
+  }
+  return {};
+}
+
 // What a run of the command line gives, unless it is --batch (an empty optional).
 std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
-                                        HeadingLanguage language, bool& batch, bool& lineBuffered) {
+                                        HeadingLanguage language, bool& batch, bool& lineBuffered,
+                                        bool& strict) {
   CommandLine line;
   if (std::optional<CalcCommandResult> settled = ReadCommandLine(args, line)) return settled;
 
@@ -217,6 +245,7 @@ std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
   if (line.batch) {
     batch = true;
     lineBuffered = line.lineBuffered;
+    strict = line.strict;
     return std::nullopt;
   }
 
@@ -232,6 +261,14 @@ std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
   const std::string denominator = FieldTextFromUtf8(line.positionals[1]);
   const std::string repetitions = FieldTextFromUtf8(line.draws.value_or(std::string_view()));
   const std::string winPercent = FieldTextFromUtf8(line.percent.value_or(std::string_view()));
+  if (line.strict) {
+    const CalcFieldTexts texts{numerator, denominator, repetitions, winPercent};
+    if (const std::optional<CalcField> field = FirstFieldNotANumber(texts)) {
+      return UsageError("--strict: " + std::string(NameOnTheCommandLine(*field)) +
+                        " is not one number: '" +
+                        EscapeControls(FieldTextToUtf8(TextOf(texts, *field))) + "'");
+    }
+  }
   if (numerator.empty()) return NoResult("the numerator is empty");
   if (denominator.empty()) return NoResult("the denominator is empty");
 
@@ -271,8 +308,10 @@ int RunVarnodelCalc(std::span<const std::string_view> args, HeadingLanguage lang
   for (std::string_view& arg : cut) arg = arg.substr(0, kArgumentBytesRead);
   bool batch = false;
   bool lineBuffered = false;
-  const std::optional<CalcCommandResult> result = Answer(cut, language, batch, lineBuffered);
-  if (!result) return RunBatch(console, lineBuffered);
+  bool strict = false;
+  const std::optional<CalcCommandResult> result =
+      Answer(cut, language, batch, lineBuffered, strict);
+  if (!result) return RunBatch(console, lineBuffered, strict);
   if (!result->out.empty() && !console.WriteOut(result->out)) {
     console.WriteErr(std::string(kPrefix) + "cannot write the output: " + console.LastErrorText() +
                      "\n");

@@ -27,6 +27,7 @@ inline constexpr std::size_t kArgumentBytesRead = 4 * (kFieldMaxTextBytes + 1) +
 //   NUMERATOR DENOMINATOR (--draws R | --percent P)   also --draws=R, --percent=P
 //   NUMERATOR DENOMINATOR --table [--draws R] [--percent P] [--format=text|tsv]
 //   --batch [--line-buffered]
+//   and --strict with any of them
 // Options may stand before, between or after the two positionals; only "-h" and arguments
 // starting with "--" are options ("-1" is a text), "--" ends the options, and the value of a
 // later option of the same name replaces an earlier one. The value after a separate --draws,
@@ -42,7 +43,9 @@ inline constexpr std::size_t kArgumentBytesRead = 4 * (kFieldMaxTextBytes + 1) +
 // the percentage field (an option not given is an empty field), and the update's text is printed in
 // UTF-8 with a newline. A --draws of exactly the message for an unreachable target (確率99%まで)
 // is no number of draws, as in the window: with --percent the percentage is answered, without it
-// there is nothing to compute. --table prints BuildMilestoneTable's table as TableAsText or
+// there is nothing to compute. With --strict, a filled field that is not wholly one number
+// (FirstFieldNotANumber) is a usage error naming the field and its text, before anything is
+// computed. --table prints BuildMilestoneTable's table as TableAsText or
 // TableAsTsv in `language`; --batch answers standard input through RunBatch. Everything goes
 // through `console`; a failed write of standard output is reported on standard error and gives
 // kExitWriteFailed. Returns the exit status. Never throws on bad input.

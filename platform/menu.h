@@ -22,4 +22,12 @@ class CMenu {
 
   // The menu's handle; valid for the life of the object.
   HMENU m_hMenu = nullptr;
+
+ private:
+  friend class CWnd;
+
+  // Stands for the menu `hMenu` that a window owns, which the object never destroys.
+  explicit CMenu(HMENU hMenu);
+
+  bool m_owned = true;
 };

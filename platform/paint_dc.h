@@ -19,4 +19,8 @@ class CPaintDC {
 
   // The device context's handle; nullptr when it could not open.
   HDC m_hDC = nullptr;
+
+ private:
+  // The window being painted.
+  HWND m_hWnd = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/backend.h"
 #include "platform/user_api.h"
 
 namespace {
@@ -33,3 +34,20 @@ void CWinApp::SetAppName(std::string name) {
 CWinApp* AfxGetApp() { return g_app; }
 
 void AfxEnableControlContainer() {}
+
+int AfxWinMain(int argc, char* argv[]) {
+  backend::ApplicationStart start;
+  return backend::RunApplication(argc, argv, start);
+}
+
+namespace backend {
+
+bool ApplicationStart::HasApplication() const { return g_app != nullptr; }
+
+BOOL ApplicationStart::Start(std::string name) {
+  if (g_app == nullptr) return FALSE;
+  g_app->SetAppName(std::move(name));
+  return g_app->InitInstance();
+}
+
+}  // namespace backend

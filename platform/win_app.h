@@ -7,6 +7,10 @@
 
 class CWnd;
 
+namespace backend {
+class ApplicationStart;
+}
+
 // The application: exactly one object of a class derived from CWinApp exists, constructed
 // statically before the entry routine (AfxWinMain) runs; the entry then calls its
 // InitInstance.
@@ -37,7 +41,7 @@ class CWinApp : public CCmdTarget {
   void SetRegistryKey(LPCTSTR lpszRegistryKey);
 
  private:
-  friend int AfxWinMain(int argc, char* argv[]);
+  friend class backend::ApplicationStart;
 
   void SetAppName(std::string name);
 
@@ -52,7 +56,7 @@ CWinApp* AfxGetApp();
 // executable and calls InitInstance; runs the message loop when that returns TRUE. Returns 0
 // when the program ends normally. When no display can be opened it prints one line to stderr
 // and returns 1 (it never aborts). The command line is the backend's: its toolkit's standard
-// options reach the toolkit; where the program has a terminal (the Qt backend), --help and
+// options reach the toolkit; where the program has a terminal (Linux), --help and
 // --version print to stdout and return 0 without a window, the version being the resources'
 // kAppResources.version. The program's own code sees no argument.
 int AfxWinMain(int argc, char* argv[]);

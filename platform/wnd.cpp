@@ -1,7 +1,12 @@
 #include "platform/wnd.h"
 
+#include <cstring>
+#include <string>
+#include <string_view>
 #include <utility>
 
+#include "platform/backend.h"
+#include "platform/codepage/codepage.h"
 #include "platform/menu.h"
 #include "platform/win_app.h"
 
@@ -16,9 +21,47 @@ CWnd* CWnd::GetDlgItem(int nID) const {
   return nullptr;
 }
 
+int CWnd::GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const {
+  if (lpszStringBuf == nullptr || nMaxCount < 1) return 0;
+  const auto maxBytes = static_cast<std::size_t>(nMaxCount - 1);
+  // Every character gives at least one CP932 byte, so the first maxBytes + 1 characters (at
+  // most two units each) reach past what the read keeps: its cost is bounded by the read, not
+  // by the length of the text.
+  const std::string text =
+      m_hWnd != nullptr ? Utf16ToCp932(backend::ReadWindowText(m_hWnd, 2 * (maxBytes + 1)))
+                        : std::string();
+  const std::string_view copied = TruncateCp932(text, maxBytes);
+  std::memcpy(lpszStringBuf, copied.data(), copied.size());
+  lpszStringBuf[copied.size()] = '\0';
+  return static_cast<int>(copied.size());
+}
+
+void CWnd::SetWindowText(LPCTSTR lpszString) {
+  if (m_hWnd == nullptr) return;
+  backend::WriteWindowText(m_hWnd, Cp932ToUtf16(lpszString != nullptr ? lpszString : ""));
+}
+
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
   return reinterpret_cast<HICON>(SendMessage(WM_SETICON, bBigIcon != FALSE ? ICON_BIG : ICON_SMALL,
                                              reinterpret_cast<LPARAM>(hIcon)));
+}
+
+BOOL CWnd::IsIconic() const {
+  return m_hWnd != nullptr && backend::IsWindowIconic(m_hWnd) ? TRUE : FALSE;
+}
+
+void CWnd::GetClientRect(LPRECT lpRect) const {
+  if (lpRect == nullptr) return;
+  *lpRect = m_hWnd != nullptr ? backend::WindowClientRect(m_hWnd) : RECT{};
+}
+
+CMenu* CWnd::GetSystemMenu(BOOL) {
+  const HMENU menu = m_hWnd != nullptr ? backend::WindowSystemMenu(m_hWnd) : nullptr;
+  if (menu == nullptr) return nullptr;
+  if (m_systemMenu == nullptr || m_systemMenu->m_hMenu != menu) {
+    m_systemMenu.reset(new CMenu(menu));
+  }
+  return m_systemMenu.get();
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -46,4 +89,8 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   }
   m_currentMessage = outer;
   return result;
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  return m_hWnd != nullptr ? backend::WindowDefaultProc(m_hWnd, message, wParam, lParam) : 0;
 }

@@ -8,6 +8,10 @@
 
 class CMenu;
 
+namespace backend {
+class ModalDialog;
+}
+
 // A window: a dialog or one of its controls. It forwards to the backend's window its handle
 // stands for, which exists from the dialog's creation to the end of its modal loop; without
 // a window, the members do nothing and return 0, FALSE or nullptr.
@@ -73,15 +77,15 @@ class CWnd : public CCmdTarget {
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
   // What the window does with a message no entry handles: the platform's own default
-  // processing. Where the window manager keeps the title bar's menu to itself (the Qt backend
-  // on Linux), WM_CONTEXTMENU on a dialog's background opens the dialog's system menu at the
+  // processing. Where the window manager keeps the title bar's menu to itself (Linux),
+  // WM_CONTEXTMENU on a dialog's background opens the dialog's system menu at the
   // screen point its lParam packs (x in the low word, y in the high word), or, for the point
   // -1, -1 of the keyboard's context-menu keys, where SC_KEYMENU opens it; on Windows the
   // system's own processing applies, whose system menu the title bar and Alt+Space open.
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
-  friend class CDialog;
+  friend class backend::ModalDialog;
 
   struct Message {
     UINT message = 0;
@@ -89,11 +93,11 @@ class CWnd : public CCmdTarget {
     LPARAM lParam = 0;
   };
 
+  // The control's identifier in its dialog (0 for a dialog).
   int m_id = 0;
-  DWORD m_style = 0;
+  // The controls of a dialog's window while it has one, in template order.
   std::vector<std::unique_ptr<CWnd>> m_children;
+  // The window's own system menu, once GetSystemMenu has been asked for it.
   std::unique_ptr<CMenu> m_systemMenu;
   Message m_currentMessage;
-  HICON m_bigIcon = nullptr;
-  HICON m_smallIcon = nullptr;
 };

@@ -38,6 +38,18 @@ std::optional<std::string> Utf8ToCp932Prefix(std::string_view utf8, std::size_t 
 // after a stray lead byte is kept.
 std::string Cp932ToUtf8(std::string_view cp932);
 
+// UTF-16 to UTF-8. A lone surrogate becomes U+FFFD.
+std::string Utf16ToUtf8(std::u16string_view utf16);
+
+// UTF-8 to UTF-16. A byte that starts no well-formed sequence becomes U+FFFD, one per byte.
+std::u16string Utf8ToUtf16(std::string_view utf8);
+
+// UTF-16 to CP932, as Utf8ToCp932 converts each character; a lone surrogate becomes "?".
+std::string Utf16ToCp932(std::u16string_view utf16);
+
+// CP932 to UTF-16, with the U+FFFD of Cp932ToUtf8 for what is not CP932.
+std::u16string Cp932ToUtf16(std::string_view cp932);
+
 // The longest prefix of `cp932` of at most `maxBytes` bytes that does not split a
 // double-byte character. A lead byte (0x81-0x9F, 0xE0-0xFC) always starts a double-byte
 // character, whatever byte follows it; a lead byte as the last byte of `cp932` is kept when

@@ -99,6 +99,50 @@ std::optional<std::string> Utf8ToCp932Prefix(std::string_view utf8, std::size_t 
   return cp932;
 }
 
+std::string Utf16ToUtf8(std::u16string_view utf16) {
+  std::string utf8;
+  utf8.reserve(utf16.size());
+  for (std::size_t i = 0; i < utf16.size(); ++i) {
+    std::uint32_t value = utf16[i];
+    if (value >= 0xD800 && value <= 0xDFFF) {
+      const bool pair = value <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+                        utf16[i + 1] <= 0xDFFF;
+      if (pair) {
+        value = 0x10000 + ((value - 0xD800) << 10) + (utf16[i + 1] - 0xDC00u);
+        ++i;
+      } else {
+        value = 0xFFFD;
+      }
+    }
+    cp932::AppendUtf8(utf8, value);
+  }
+  return utf8;
+}
+
+std::u16string Utf8ToUtf16(std::string_view utf8) {
+  std::u16string utf16;
+  utf16.reserve(utf8.size());
+  while (!utf8.empty()) {
+    const std::size_t length = cp932::Utf8SequenceLength(utf8);
+    const std::uint32_t value = length > 0 ? cp932::DecodeUtf8(utf8.data(), length) : 0xFFFD;
+    if (value >= 0x10000) {
+      utf16 += static_cast<char16_t>(0xD800 + ((value - 0x10000) >> 10));
+      utf16 += static_cast<char16_t>(0xDC00 + ((value - 0x10000) & 0x3FF));
+    } else {
+      utf16 += static_cast<char16_t>(value);
+    }
+    utf8.remove_prefix(length > 0 ? length : 1);
+  }
+  return utf16;
+}
+
+std::string Utf16ToCp932(std::u16string_view utf16) {
+  // The UTF-8 of Utf16ToUtf8 is always well-formed, so the conversion always has a value.
+  return Utf8ToCp932(Utf16ToUtf8(utf16)).value_or(std::string());
+}
+
+std::u16string Cp932ToUtf16(std::string_view cp932) { return Utf8ToUtf16(Cp932ToUtf8(cp932)); }
+
 std::string_view TruncateCp932(std::string_view cp932, std::size_t maxBytes) noexcept {
   if (cp932.size() <= maxBytes) return cp932;
   std::size_t end = 0;

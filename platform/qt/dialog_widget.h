@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QMenu>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -35,6 +37,22 @@ struct BuiltControl {
 class DialogWidget final : public QDialog {
  public:
   DialogWidget(CDialog& dialog, QWidget* parent, Qt::WindowFlags flags);
+
+  // What the window keeps for the layer's default processing: the style of its template, the
+  // icons WM_SETICON gave it, and its system menu once asked for.
+  struct WindowState {
+    DWORD style = 0;
+    HICON bigIcon = nullptr;
+    HICON smallIcon = nullptr;
+    std::unique_ptr<QMenu> systemMenu;
+  };
+  WindowState& State() { return m_state; }
+
+  // The dialog the window belongs to.
+  CDialog& Dialog() const { return m_dialog; }
+
+  // The dialog's controls in template order.
+  const std::vector<BuiltControl>& Controls() const { return m_controls; }
 
   // The dialog's controls in template order, once they are built.
   void SetControls(std::vector<BuiltControl> controls);
@@ -88,6 +106,7 @@ class DialogWidget final : public QDialog {
   bool MoveFocusInGroup(bool forward);
 
   CDialog& m_dialog;
+  WindowState m_state;
   std::vector<BuiltControl> m_controls;
   QPaintEvent* m_paintEvent = nullptr;
   bool m_ended = false;

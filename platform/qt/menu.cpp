@@ -1,23 +1,26 @@
-#include "platform/menu.h"
-
 #include <QAction>
 #include <QMenu>
+#include <QString>
 
-#include "platform/qt/ansi_text.h"
+#include "platform/backend.h"
 #include "platform/qt/handles.h"
 
-CMenu::CMenu() : m_hMenu(HandleOf(new QMenu)) {}
+namespace backend {
 
-CMenu::~CMenu() { delete MenuOf(m_hMenu); }
+HMENU CreatePopupMenu() { return HandleOf(new QMenu); }
 
-BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem) {
-  QMenu& menu = *MenuOf(m_hMenu);
-  if (nFlags == MF_SEPARATOR) {
-    menu.addSeparator();
-    return TRUE;
-  }
-  if (nFlags != MF_STRING || lpszNewItem == nullptr) return FALSE;
-  QAction* action = menu.addAction(FromAnsi(lpszNewItem));
-  action->setData(static_cast<uint>(nIDNewItem));
-  return TRUE;
+void DestroyPopupMenu(HMENU hMenu) { delete MenuOf(hMenu); }
+
+bool AppendMenuSeparator(HMENU hMenu) {
+  MenuOf(hMenu)->addSeparator();
+  return true;
 }
+
+bool AppendMenuEntry(HMENU hMenu, UINT_PTR id, std::u16string_view text) {
+  QAction* action =
+      MenuOf(hMenu)->addAction(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+  action->setData(static_cast<uint>(id));
+  return true;
+}
+
+}  // namespace backend

@@ -1,17 +1,16 @@
-#include "platform/paint_dc.h"
-
+#include "platform/backend.h"
 #include "platform/qt/device_context.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/handles.h"
-#include "platform/wnd.h"
 
-CPaintDC::CPaintDC(CWnd* pWnd) {
-  if (pWnd == nullptr || pWnd->m_hWnd == nullptr) return;
+namespace backend {
+
+HDC BeginWindowPaint(HWND hWnd) {
   // Only a dialog's window paints through WM_PAINT, and only inside its paint event.
-  auto* window = dynamic_cast<DialogWidget*>(WidgetOf(pWnd->m_hWnd));
-  if (window != nullptr && window->IsPainting()) m_hDC = new DeviceContext(window);
+  auto* window = dynamic_cast<DialogWidget*>(WidgetOf(hWnd));
+  return window != nullptr && window->IsPainting() ? new DeviceContext(window) : nullptr;
 }
 
-CPaintDC::~CPaintDC() { delete m_hDC; }
+void EndWindowPaint(HWND, HDC hDC) { delete hDC; }
 
-HDC CPaintDC::GetSafeHdc() const { return m_hDC; }
+}  // namespace backend

@@ -1,19 +1,20 @@
-#include "platform/menu.h"
-
 #include <string>
 
-#include "platform/win32/wide_text.h"
+#include "platform/backend.h"
 
-CMenu::CMenu() : m_hMenu(CreatePopupMenu()) {}
+namespace backend {
 
-CMenu::~CMenu() {
-  if (m_hMenu != nullptr) DestroyMenu(m_hMenu);
+HMENU CreatePopupMenu() { return ::CreatePopupMenu(); }
+
+void DestroyPopupMenu(HMENU hMenu) { DestroyMenu(hMenu); }
+
+bool AppendMenuSeparator(HMENU hMenu) {
+  return AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr) != FALSE;
 }
 
-BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem) {
-  if (m_hMenu == nullptr) return FALSE;
-  if (nFlags == MF_SEPARATOR) return AppendMenuW(m_hMenu, MF_SEPARATOR, 0, nullptr);
-  if (nFlags != MF_STRING || lpszNewItem == nullptr) return FALSE;
-  const std::wstring text = WideFromCp932(lpszNewItem);
-  return AppendMenuW(m_hMenu, MF_STRING, nIDNewItem, text.c_str());
+bool AppendMenuEntry(HMENU hMenu, UINT_PTR id, std::u16string_view text) {
+  const std::wstring wide(text.begin(), text.end());
+  return AppendMenuW(hMenu, MF_STRING, id, wide.c_str()) != FALSE;
 }
+
+}  // namespace backend

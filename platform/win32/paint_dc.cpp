@@ -1,9 +1,8 @@
-#include "platform/paint_dc.h"
-
+#include <iterator>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/win32/painting.h"
-#include "platform/wnd.h"
 
 namespace {
 
@@ -24,21 +23,23 @@ PaintingScope::PaintingScope(HWND hWnd) : m_previous(t_paintingWindow) { t_paint
 
 PaintingScope::~PaintingScope() { t_paintingWindow = m_previous; }
 
-CPaintDC::CPaintDC(CWnd* pWnd) {
-  if (pWnd == nullptr || pWnd->m_hWnd == nullptr || pWnd->m_hWnd != PaintingWindow()) return;
-  OpenPaint open{pWnd->m_hWnd, {}};
-  m_hDC = BeginPaint(open.hWnd, &open.paint);
-  if (m_hDC != nullptr) t_openPaints.push_back(open);
+namespace backend {
+
+HDC BeginWindowPaint(HWND hWnd) {
+  if (hWnd != PaintingWindow()) return nullptr;
+  OpenPaint open{hWnd, {}};
+  const HDC hDC = BeginPaint(open.hWnd, &open.paint);
+  if (hDC != nullptr) t_openPaints.push_back(open);
+  return hDC;
 }
 
-CPaintDC::~CPaintDC() {
-  if (m_hDC == nullptr) return;
+void EndWindowPaint(HWND, HDC hDC) {
   for (auto it = t_openPaints.rbegin(); it != t_openPaints.rend(); ++it) {
-    if (it->paint.hdc != m_hDC) continue;
+    if (it->paint.hdc != hDC) continue;
     EndPaint(it->hWnd, &it->paint);
     t_openPaints.erase(std::next(it).base());
     break;
   }
 }
 
-HDC CPaintDC::GetSafeHdc() const { return m_hDC; }
+}  // namespace backend

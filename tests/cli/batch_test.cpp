@@ -145,6 +145,34 @@ INSTANTIATE_TEST_SUITE_P(
                                 kExitUnread}),
     [](const ::testing::TestParamInfo<BatchCase>& row) { return std::string(row.param.name); });
 
+// With --strict a line with a field that is not wholly one number is answered with an empty
+// line and named on standard error; the other lines are answered as without it.
+TEST(BatchStrictTest, RefusesLinesWithAFieldThatIsNotOneNumber) {
+  const std::string input =
+      "1\t319\t1,5\n"
+      "1\t319\t 319 \n"
+      "abc\t319\t\t50\n"
+      "1\t319\t\t50 %\n"
+      "1\t319\t" + kUnreachable + "\t100\n"
+      "1\t\xEF\xBC\x93\t2\n"
+      "1\t319\t\t\n";
+  for (const std::size_t readSize : {std::size_t{1}, std::size_t{65536}}) {
+    SCOPED_TRACE(readSize);
+    StringConsole console(input, readSize);
+    EXPECT_EQ(RunBatch(console, false, true), kExitUnread);
+    EXPECT_EQ(console.out(), "\npercent\t63.27\n\n\ndraws\t" + kUnreachable + "\n\n\n");
+    EXPECT_EQ(Lines(console.err()),
+              (std::vector<std::string>{
+                  "varnodel-calc: line 1: the draws field is not one number: '1,5'",
+                  "varnodel-calc: line 3: the numerator field is not one number: 'abc'",
+                  "varnodel-calc: line 4: the percent field is not one number: '50 %'",
+                  "varnodel-calc: line 6: the denominator field is not one number: '\uFF13'"}));
+  }
+  StringConsole lenient(input);
+  EXPECT_EQ(RunBatch(lenient, false), kExitOk);
+  EXPECT_EQ(lenient.err(), "");
+}
+
 // Inputs made of the awkward pieces in any order: a line answered where it lies in one read
 // and a line gathered over many reads must give the same answers and messages.
 TEST(BatchReadSizeTest, AnswersDoNotDependOnWhereReadsEnd) {

@@ -248,6 +248,75 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"BatchTakesNoValue", {"--batch=1"}, 2, "", "'--batch' takes no value"}),
     NameOf);
 
+// Without --strict a field reads as the window's does; with it, a field that is not wholly
+// one number is refused by name, before anything is computed.
+INSTANTIATE_TEST_SUITE_P(
+    Strict, CalcCommandTest,
+    ::testing::Values(
+        CommandCase{"DefaultDecimalCommaReadsItsStart", {"1", "319", "--draws", "1,5"}, 0,
+                    "0.31\n", ""},
+        CommandCase{"DefaultLettersReadAsZero", {"1", "319", "--draws", "abc"}, 0, "0.00\n", ""},
+        CommandCase{"DefaultFullWidthDigitsReadAsZero", {"1", "319", "--draws", "３１９"}, 0,
+                    "0.00\n", ""},
+        CommandCase{"NumbersWithBlanksAndExponents",
+                    {"--strict", " 1 ", "3.19d2", "--draws", "\t319\t"},
+                    0,
+                    "63.27\n",
+                    ""},
+        CommandCase{"DecimalComma",
+                    {"1", "319", "--draws", "1,5", "--strict"},
+                    2,
+                    "",
+                    "--strict: the value of --draws is not one number: '1,5'"},
+        CommandCase{"LettersInTheNumerator",
+                    {"--strict", "abc", "319", "--draws", "3"},
+                    2,
+                    "",
+                    "the numerator is not one number: 'abc'"},
+        CommandCase{"FullWidthDenominator",
+                    {"--strict", "1", "３１９", "--percent", "50"},
+                    2,
+                    "",
+                    "the denominator is not one number: '３１９'"},
+        CommandCase{"ExponentWithoutDigits",
+                    {"--strict", "1", "319", "--percent", "5e"},
+                    2,
+                    "",
+                    "the value of --percent is not one number: '5e'"},
+        CommandCase{"OnlyBlanks",
+                    {"--strict", "1", "319", "--draws", " ", "--percent", "50"},
+                    2,
+                    "",
+                    "the value of --draws is not one number: ' '"},
+        CommandCase{"TextEchoedEscaped",
+                    {"--strict", "1", "319", "--draws", "3\x1B[2J"},
+                    2,
+                    "",
+                    "not one number: '3\\x1B[2J'"},
+        CommandCase{"TableFieldsToo",
+                    {"--strict", "1", "319", "--table", "--percent", "50%"},
+                    2,
+                    "",
+                    "the value of --percent is not one number: '50%'"},
+        CommandCase{"EmptyDrawsStayEmpty",
+                    {"--strict", "1", "319", "--draws", "", "--percent", "50"},
+                    0,
+                    "220.77\n",
+                    ""},
+        CommandCase{"UnreachableMessageIsNoDraws",
+                    {"--strict", "1", "319", "--draws", "確率99%まで", "--percent", "100"},
+                    0,
+                    "確率99%まで\n",
+                    ""},
+        CommandCase{"EmptyNumeratorIsStillNothingToCompute",
+                    {"--strict", "", "319", "--draws", "3"},
+                    1,
+                    "",
+                    "numerator is empty"},
+        CommandCase{"StrictTakesNoValue", {"--strict=1", "1", "319", "--draws", "3"}, 2, "",
+                    "'--strict' takes no value"}),
+    NameOf);
+
 INSTANTIATE_TEST_SUITE_P(
     Information, CalcCommandTest,
     ::testing::Values(
@@ -285,7 +354,7 @@ TEST(CalcCommandHelpTest, NamesEveryOptionAndExitStatus) {
   const CalcCommandResult result = RunCalcCommand(std::vector<std::string>{"--help"});
   for (const char* part :
        {"--draws R", "--percent P", "--table", "--format=FORMAT", "'tsv'", "--batch",
-        "--line-buffered", "-h, --help", "--version", "Exit status:", "\n  0  ", "\n  1  ",
+        "--line-buffered", "--strict", "-h, --help", "--version", "Exit status:", "\n  0  ", "\n  1  ",
         "\n  2  ", "\n  3  ", "\n  4  standard output could not be written"}) {
     EXPECT_NE(result.out.find(part), std::string::npos) << part;
   }

@@ -274,6 +274,79 @@ TEST(Cp932ToUtf8Test, EveryBytePairGivesWellFormedUtf8) {
   EXPECT_EQ(failures, 0);
 }
 
+struct Utf16Case {
+  const char* name;
+  std::u16string utf16;
+  std::string utf8;   // Utf16ToUtf8(utf16)
+  std::string cp932;  // Utf16ToCp932(utf16)
+};
+
+void PrintTo(const Utf16Case& c, std::ostream* os) { *os << c.name; }
+
+class Utf16Test : public ::testing::TestWithParam<Utf16Case> {};
+
+// UTF-16 converts as its UTF-8 would; a lone surrogate is no character: U+FFFD in UTF-8, "?" in
+// CP932. Well-formed UTF-16 comes back from both.
+TEST_P(Utf16Test, ConvertsAsItsUtf8) {
+  const Utf16Case& c = GetParam();
+  EXPECT_EQ(Utf16ToUtf8(c.utf16), c.utf8);
+  EXPECT_EQ(Utf16ToCp932(c.utf16), c.cp932);
+  if (c.utf8.find("\uFFFD") == std::string::npos) {
+    EXPECT_EQ(Utf8ToUtf16(c.utf8), c.utf16);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codepage, Utf16Test,
+    ::testing::Values(
+        Utf16Case{"Empty", u"", "", ""},
+        Utf16Case{"Ascii", u"1/319 .5e2", "1/319 .5e2", "1/319 .5e2"},
+        Utf16Case{"UnreachableText", u"確率99%まで", "確率99%まで",
+                  "\x8a\x6d\x97\xa6"
+                  "99%\x82\xdc\x82\xc5"},
+        Utf16Case{"HalfWidthKatakana", u"ｶﾀｶﾅ", "ｶﾀｶﾅ", "\xb6\xc0\xb6\xc5"},
+        // 😀 and 𠀋: a surrogate pair each, no CP932 form.
+        Utf16Case{"SurrogatePairs", u"1\U0001F600\U0002000B", "1\U0001F600\U0002000B", "1??"},
+        Utf16Case{"LoneHighSurrogate", std::u16string{u'1', 0xD83D, u'2'}, "1\uFFFD2", "1?2"},
+        Utf16Case{"LoneLowSurrogate", std::u16string{0xDE00, u'2'}, "\uFFFD2", "?2"},
+        Utf16Case{"HighSurrogateAtEnd", std::u16string{u'1', 0xD83D}, "1\uFFFD", "1?"},
+        Utf16Case{"SwappedPair", std::u16string{0xDE00, 0xD83D}, "\uFFFD\uFFFD", "??"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct Utf8ToUtf16Case {
+  const char* name;
+  std::string utf8;
+  std::u16string utf16;
+};
+
+void PrintTo(const Utf8ToUtf16Case& c, std::ostream* os) { *os << c.name; }
+
+class Utf8ToUtf16Test : public ::testing::TestWithParam<Utf8ToUtf16Case> {};
+
+// Each byte that starts no well-formed sequence is one U+FFFD; what follows it is kept.
+TEST_P(Utf8ToUtf16Test, ReplacesBadBytes) {
+  EXPECT_EQ(Utf8ToUtf16(GetParam().utf8), GetParam().utf16);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codepage, Utf8ToUtf16Test,
+    ::testing::Values(Utf8ToUtf16Case{"StrayContinuation", "1\x80" "2", u"1\uFFFD2"},
+                      Utf8ToUtf16Case{"Overlong", "\xC0\xAF", u"\uFFFD\uFFFD"},
+                      Utf8ToUtf16Case{"EncodedSurrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+                      Utf8ToUtf16Case{"CutSequence", "\xE7\xA2" "1", u"\uFFFD\uFFFD1"},
+                      Utf8ToUtf16Case{"FourBytes", "\xF0\x9F\x98\x80", u"\U0001F600"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// CP932 to UTF-16 gives what its UTF-8 gives, the replacement of bad bytes included.
+TEST(Cp932ToUtf16Test, EqualsItsUtf8) {
+  for (const std::string& cp932 : {std::string("\x82\x6c\x80"), std::string("\x8a\x6d\x97\xa6"),
+                                  std::string("\x81"), std::string("a\xFF\xFD")}) {
+    SCOPED_TRACE(cp932);
+    EXPECT_EQ(Cp932ToUtf16(cp932), Utf8ToUtf16(Cp932ToUtf8(cp932)));
+  }
+  EXPECT_EQ(Cp932ToUtf16("\x82\x6c\x80"), u"Ｍ\uFFFD");
+}
+
 // Conversions keep one descriptor per thread; threads must not disturb each other.
 TEST(CodepageThreadsTest, ConvertsConcurrently) {
   std::vector<std::thread> threads;

@@ -191,13 +191,14 @@ class Checks:
     def completion(self):
         script = self.path("usr/share/bash-completion/completions/varnodel-calc")
         long_options = ["--draws", "--percent", "--table", "--format=", "--batch",
-                        "--line-buffered", "--help", "--version"]
+                        "--line-buffered", "--strict", "--help", "--version"]
         cases = [
             # name, words on the line (the last one is being completed), replies
-            ("every option", ["varnodel-calc", "-"], long_options[:7] + ["-h", "--version"]),
+            ("every option", ["varnodel-calc", "-"], long_options[:8] + ["-h", "--version"]),
             ("long options", ["varnodel-calc", "1", "319", "--"], long_options),
             ("a prefix", ["varnodel-calc", "1", "319", "--d"], ["--draws"]),
             ("after the texts", ["varnodel-calc", "--ta"], ["--table"]),
+            ("strict", ["varnodel-calc", "--st"], ["--strict"]),
             ("format value", ["varnodel-calc", "--format", "=", ""], ["text", "tsv"]),
             ("format value prefix", ["varnodel-calc", "--format", "=", "ts"], ["tsv"]),
             ("value of draws", ["varnodel-calc", "1", "319", "--draws", ""], []),

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/startup.h"
 #include "platform/qt/translation.h"
 #include "platform/resource_table.h"
-#include "platform/win_app.h"
 
 namespace {
 
@@ -42,7 +42,9 @@ std::string_view BaseName(const char* path) {
 
 }  // namespace
 
-int AfxWinMain(int argc, char* argv[]) {
+namespace backend {
+
+int RunApplication(int argc, char* argv[], ApplicationStart& start) {
   const char* const programPath = argc > 0 ? argv[0] : nullptr;
   const std::string_view program = BaseName(programPath);
   const CommandLine commandLine = ReadCommandLine(
@@ -68,8 +70,7 @@ int AfxWinMain(int argc, char* argv[]) {
     std::fprintf(stderr, "%s\n", line->c_str());
     return 1;
   }
-  CWinApp* const app = AfxGetApp();
-  if (app == nullptr) return 1;
+  if (!start.HasApplication()) return 1;
 
   // Qt takes its standard options (-style, -platform, ...) out of the command line.
   char noName[] = "";
@@ -91,9 +92,10 @@ int AfxWinMain(int argc, char* argv[]) {
   if (!kAppResources.desktopId.empty()) {
     QGuiApplication::setDesktopFileName(FromUtf8(kAppResources.desktopId));
   }
-  app->SetAppName(ToAnsi(appName));
   InstallQtTranslation(qtApp);
 
-  if (app->InitInstance() != FALSE) QApplication::exec();
+  if (start.Start(ToAnsi(appName)) != FALSE) QApplication::exec();
   return 0;
 }
+
+}  // namespace backend

@@ -5,10 +5,11 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/dialog.h"
-#include "platform/menu.h"
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/dialog_builder.h"
 #include "platform/qt/dialog_units.h"
@@ -16,7 +17,6 @@
 #include "platform/qt/handles.h"
 #include "platform/qt/x11_window.h"
 #include "platform/resource_table.h"
-#include "platform/win_app.h"
 
 namespace {
 
@@ -73,44 +73,37 @@ void WindowLost(WId id) {
 
 }  // namespace
 
-INT_PTR CDialog::DoModal() {
-  const DialogTemplate* dialog = FindDialogTemplate(static_cast<int>(m_nIDTemplate));
-  if (dialog == nullptr || m_hWnd != nullptr ||
-      qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-    return -1;
-  }
-  CWnd* owner = ModalOwner();
-  QWidget* ownerWidget = owner != nullptr ? WidgetOf(owner->m_hWnd) : nullptr;
+namespace backend {
+
+INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owner) {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return -1;
+  QWidget* ownerWidget = WidgetOf(owner);
 
   auto dialogWidget = std::make_unique<DialogWidget>(
-      *this, ownerWidget, DialogWindowFlags(dialog->style, dialog->exStyle));
+      run.Dialog(), ownerWidget, DialogWindowFlags(dialog.style, dialog.exStyle));
   DialogWidget& window = *dialogWidget;
-  m_hWnd = HandleOf(&window);
-  m_style = dialog->style;
-  window.setObjectName(QStringLiteral("dialog_%1").arg(dialog->id));
-  window.setWindowTitle(FromUtf8(dialog->caption));
-  const QFont font = DialogFont(dialog->style, dialog->font);
+  window.State().style = dialog.style;
+  window.setObjectName(QStringLiteral("dialog_%1").arg(dialog.id));
+  window.setWindowTitle(FromUtf8(dialog.caption));
+  const QFont font = DialogFont(dialog.style, dialog.font);
   window.setFont(font);
   const DialogBaseUnits units = BaseUnitsOf(font);
   // A dialog frame has no sizing border: the window keeps its template's size.
-  window.setFixedSize(MulDiv(dialog->cx, units.cx, 4), MulDiv(dialog->cy, units.cy, 8));
+  window.setFixedSize(MulDiv(dialog.cx, units.cx, 4), MulDiv(dialog.cy, units.cy, 8));
   // The owner (and only the owner) takes no input while the dialog runs.
   window.setWindowModality(Qt::WindowModal);
-  std::vector<BuiltControl> controls = BuildControls(*dialog, window, units);
-  for (const BuiltControl& control : controls) {
-    auto child = std::make_unique<CWnd>();
-    child->m_hWnd = HandleOf(control.widget);
-    child->m_id = control.id;
-    child->m_style = control.style;
-    m_children.push_back(std::move(child));
+  window.SetControls(BuildControls(dialog, window, units));
+  std::vector<ControlWindow> controls;
+  for (const BuiltControl& control : window.Controls()) {
+    controls.push_back({HandleOf(control.widget), control.id});
   }
-  window.SetControls(std::move(controls));
+  run.Attach(HandleOf(&window), controls);
 
-  if (OnInitDialog() != FALSE) {
-    for (const std::unique_ptr<CWnd>& child : m_children) {
-      QWidget* control = WidgetOf(child->m_hWnd);
-      if ((child->m_style & WS_TABSTOP) != 0 && !control->isHidden() && control->isEnabled()) {
-        control->setFocus(Qt::TabFocusReason);
+  if (run.Dialog().OnInitDialog() != FALSE) {
+    for (const BuiltControl& control : window.Controls()) {
+      QWidget* widget = control.widget;
+      if ((control.style & WS_TABSTOP) != 0 && !widget->isHidden() && widget->isEnabled()) {
+        widget->setFocus(Qt::TabFocusReason);
         break;
       }
     }
@@ -119,45 +112,37 @@ INT_PTR CDialog::DoModal() {
   // tells it; the frame is what gets centred. Created, not asked for its id: a window asked
   // for its id turns its owner's controls into native windows of their own.
   window.CreatePlatformWindow();
-  window.move(DialogPosition(*dialog, units, window.frameGeometry().size(), ownerWidget));
+  window.move(DialogPosition(dialog, units, window.frameGeometry().size(), ownerWidget));
 
   WatchX11WindowLoss(WindowLost);
   g_running.push_back(&window);
   const int result = window.HasEnded() ? window.Result() : window.exec();
   std::erase(g_running, &window);
 
-  m_systemMenu.reset();
-  m_children.clear();
-  m_hWnd = nullptr;
-  m_bigIcon = nullptr;
-  m_smallIcon = nullptr;
+  run.Detach();
   dialogWidget.reset();
   // The owner takes input again and gets the keyboard back.
-  if (owner != nullptr && owner->m_hWnd != nullptr) WidgetOf(owner->m_hWnd)->activateWindow();
+  if (ownerWidget != nullptr) ownerWidget->activateWindow();
   return result;
 }
 
-void CDialog::EndDialog(int nResult) {
+void EndModalDialog(HWND hWnd, int result) {
   // A dialog's window is always its DialogWidget.
-  if (m_hWnd != nullptr) static_cast<DialogWidget*>(WidgetOf(m_hWnd))->End(nResult);
+  static_cast<DialogWidget*>(WidgetOf(hWnd))->End(result);
 }
 
-LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT DialogDefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* window = static_cast<DialogWidget*>(WidgetOf(hWnd));
   switch (message) {
     case WM_PAINT:
-      if (m_hWnd != nullptr) static_cast<DialogWidget*>(WidgetOf(m_hWnd))->PaintDefault();
+      window->PaintDefault();
       return 0;
     case WM_CLOSE:
-      SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+      window->Dialog().SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
       return 0;
     default:
-      return CWnd::DefWindowProc(message, wParam, lParam);
+      return WindowDefaultProc(hWnd, message, wParam, lParam);
   }
 }
 
-CWnd* CDialog::ModalOwner() const {
-  CWnd* owner = m_pParentWnd;
-  if (owner == nullptr && AfxGetApp() != nullptr) owner = AfxGetApp()->m_pMainWnd;
-  if (owner == this || owner == nullptr || owner->m_hWnd == nullptr) return nullptr;
-  return owner;
-}
+}  // namespace backend

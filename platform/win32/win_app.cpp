@@ -1,8 +1,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/backend.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win_app.h"
 
 namespace {
 
@@ -30,14 +30,14 @@ std::wstring ProgramBaseName() {
 
 }  // namespace
 
-int AfxWinMain(int, char*[]) {
-  CWinApp* const app = AfxGetApp();
-  if (app == nullptr) return 1;
-  app->SetAppName(Cp932FromWide(ProgramBaseName()));
+namespace backend {
+
+int RunApplication(int, char*[], ApplicationStart& start) {
+  if (!start.HasApplication()) return 1;
   // A single-threaded apartment: screen readers reach the dialogs' accessible objects through
   // it.
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  if (app->InitInstance() != FALSE) {
+  if (start.Start(Cp932FromWide(ProgramBaseName())) != FALSE) {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
       TranslateMessage(&message);
@@ -47,6 +47,8 @@ int AfxWinMain(int, char*[]) {
   if (SUCCEEDED(com)) CoUninitialize();
   return 0;
 }
+
+}  // namespace backend
 
 // The program's entry: the command line has no effect.
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return AfxWinMain(0, nullptr); }

@@ -1,0 +1,315 @@
+#include "calc/planner.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
+#include "calc/core_math.h"
+#include "calc/format_result.h"
+#include "calc/probability.h"
+#include "calc/resolve.h"
+#include "calc/text_to_number.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kLn2 = 0.6931471805599453;
+// Below this a power is carried as a mantissa and a binary exponent of its own.
+constexpr double kTiny = 0x1p-960;
+// Terms above this are scaled down by it, so the scaled sum never overflows.
+constexpr int kScaleStep = 960;
+constexpr double kHuge = 0x1p960;
+
+// 1/j for the first wins, so that the steps of the sums below need no division by j (one
+// rounding more each, the same bits on every build).
+constexpr int kReciprocalCount = 1024;
+constexpr std::array<double, kReciprocalCount> kReciprocals = [] {
+  std::array<double, kReciprocalCount> r{};
+  for (int j = 1; j < kReciprocalCount; ++j) r[static_cast<std::size_t>(j)] = 1.0 / j;
+  return r;
+}();
+
+double Reciprocal(int j) noexcept {
+  return j < kReciprocalCount ? kReciprocals[static_cast<std::size_t>(j)]
+                              : 1.0 / static_cast<double>(j);
+}
+
+// S(b) = sum over j < k of C(b + j - 1, j) p^j q^b: the chance of fewer than k wins in
+// b + k - 1 draws, the lower tail of the negative binomial form of I_q(b, k). Carried as
+// sum * 2^scale so that neither q^b nor the terms leave the range of double. With `slope`,
+// also dS/db = S ln q + sum of t_j H_j, H_j = 1/b + ... + 1/(b + j - 1), in the same scale.
+struct LowerTail {
+  double sum = 0;
+  double slope = 0;  // without the S ln q part
+  std::int64_t scale = 0;
+  bool negligible = false;  // S is below 2^-1100: zero for every use
+
+  double Value() const noexcept {
+    if (negligible || scale < -4000) return 0.0;
+    return std::ldexp(sum, static_cast<int>(scale > 4000 ? 4000 : scale));
+  }
+  // ln S, for S > 0: of S itself wherever it is a normal double, so that the scale adds no
+  // rounding where the inverse ends.
+  double Log() const noexcept {
+    const double value = Value();
+    if (value >= 0x1p-1000) return CoreLog(value);
+    return CoreLog(sum) + static_cast<double>(scale) * kLn2;
+  }
+};
+
+// q^b as mantissa * 2^scale: the core's pow where it stays in range, else the pow of b / 2^i
+// squared i times, with the exponent kept apart. Marks the tail negligible when q^b is so
+// small that no sum of at most kMaxPlanWins terms can bring it back.
+void StartTail(double q, double b, LowerTail& tail) noexcept {
+  double h = CorePow(q, b);
+  if (!(h < kTiny) || !(q > 0.0)) {
+    tail.sum = h;
+    return;
+  }
+  int halvings = 0;
+  while (h < kTiny && halvings < 64) {
+    ++halvings;
+    h = CorePow(q, std::ldexp(b, -halvings));
+  }
+  if (h < kTiny) {
+    tail.negligible = true;
+    return;
+  }
+  int exponent = 0;
+  double mantissa = std::frexp(h, &exponent);
+  std::int64_t scale = exponent;
+  for (int i = 0; i < halvings; ++i) {
+    mantissa = std::frexp(mantissa * mantissa, &exponent);
+    scale = 2 * scale + exponent;
+    if (scale < -(std::int64_t{1} << 40)) {
+      tail.negligible = true;
+      return;
+    }
+  }
+  tail.sum = mantissa;
+  tail.scale = scale;
+}
+
+LowerTail ComputeLowerTail(double p, double q, double b, int k, bool withSlope) noexcept {
+  LowerTail tail;
+  StartTail(q, b, tail);
+  if (tail.negligible) return tail;
+  double term = tail.sum;
+  double sum = term;
+  double slope = 0;
+  double harmonic = 0;
+  std::int64_t scale = tail.scale;
+  for (int j = 1; j < k; ++j) {
+    const double previous = b + static_cast<double>(j - 1);
+    if (withSlope) harmonic += 1.0 / previous;
+    term *= previous * p * Reciprocal(j);
+    sum += term;
+    if (withSlope) slope += term * harmonic;
+    if (sum > kHuge) {
+      term = std::ldexp(term, -kScaleStep);
+      sum = std::ldexp(sum, -kScaleStep);
+      slope = std::ldexp(slope, -kScaleStep);
+      scale += kScaleStep;
+    }
+  }
+  tail.sum = sum;
+  tail.slope = slope;
+  tail.scale = scale;
+  return tail;
+}
+
+double AtLeastWinsPercent(double n, double d, double r, int k) noexcept {
+  const double b = r - static_cast<double>(k - 1);
+  if (b <= 0.0) return 0.0;
+  if (std::isinf(b)) return WinPercent(n, d, r);
+  const double p = n / d;
+  const double q = (d - n) / d;
+  double s = ComputeLowerTail(p, q, b, k, false).Value();
+  // Rounding may carry a sum of chances just past 1; no chance is below 0.
+  if (p > 0.0 && p < 1.0 && s > 1.0) s = 1.0;
+  return (1.0 - s) * 100.0;
+}
+
+// The inverse normal distribution function, roughly (relative error about 1e-3): only a start
+// for the iteration, whose result does not depend on it beyond its last bits.
+double RoughNormalQuantile(double y) noexcept {
+  const double t = y < 0.5 ? y : 1.0 - y;
+  const double s = std::sqrt(-2.0 * CoreLog(t));
+  const double z = s - (2.515517 + s * (0.802853 + s * 0.010328)) /
+                           (1.0 + s * (1.432788 + s * (0.189269 + s * 0.001308)));
+  return y < 0.5 ? -z : z;
+}
+
+// The b = r - k + 1 where S(b) = e, for 0 < e < 1, 0 < p < 1 and k >= 2: Newton's method on
+// ln S, which is concave and falling in b, so after the first step the iterates fall towards
+// the root from above; a bracket catches any step that leaves it.
+double SolveLowerTail(double p, double q, double e, int k) noexcept {
+  const double lnE = CoreLog(e);
+  const double lnQ = CoreLog(q);
+  // The draws of a Poisson process of rate -ln q to its k-th event (a gamma quantile, by
+  // Wilson and Hilferty), as a start.
+  const double kd = static_cast<double>(k);
+  const double z = RoughNormalQuantile(1.0 - e);
+  const double c = 1.0 - 1.0 / (9.0 * kd) + z / (3.0 * std::sqrt(kd));
+  double b = kd * c * c * c / -lnQ - (kd - 1.0);
+  double low = 0.0;
+  double high = std::numeric_limits<double>::infinity();
+  if (!(b > 0.0) || !std::isfinite(b)) b = kd / -lnQ;
+  for (int iteration = 0; iteration < 100; ++iteration) {
+    const LowerTail tail = ComputeLowerTail(p, q, b, k, true);
+    if (tail.negligible || tail.sum == 0.0) {
+      high = b;
+      b = (low + b) / 2;
+      continue;
+    }
+    const double g = tail.Log() - lnE;
+    if (g > 0.0) {
+      low = b;
+    } else if (g < 0.0) {
+      high = b;
+    } else {
+      return b;
+    }
+    const double slope = lnQ + tail.slope / tail.sum;  // d ln S / db
+    const double step = g / slope;
+    double next = b - step;
+    // A step this small ends the iteration: the error left is about its square.
+    if (std::fabs(step) <= 0x1p-27 * b) return next;
+    if (!(next > low && next < high)) next = std::isinf(high) ? 2.0 * b : (low + high) / 2;
+    if (next == b) return b;
+    b = next;
+  }
+  return b;
+}
+
+double AtLeastWinsDraws(double n, double d, double percent, int k) noexcept {
+  const double e = 1.0 - (percent / 100.0);
+  const double kMinus1 = static_cast<double>(k - 1);
+  if (e >= 1.0) return kMinus1;
+  const double p = n / d;
+  const double q = (d - n) / d;
+  if (!(p > 0.0 && p < 1.0 && q > 0.0 && q < 1.0)) return kNaN;
+  return SolveLowerTail(p, q, e, k) + kMinus1;
+}
+
+}  // namespace
+
+double PlanPercent(double n, double d, double r, const DrawPlan& plan) noexcept {
+  if (plan.wins > kMaxPlanWins) return kNaN;
+  if (plan.pity) {
+    if (plan.wins > 1) return kNaN;
+    if (r >= *plan.pity) return 100.0;
+    return WinPercent(n, d, r);
+  }
+  if (plan.wins <= 1) return WinPercent(n, d, r);
+  return AtLeastWinsPercent(n, d, r, plan.wins);
+}
+
+std::optional<double> PlanDraws(double n, double d, double percent,
+                                const DrawPlan& plan) noexcept {
+  if (plan.wins > kMaxPlanWins) return kNaN;
+  if (plan.pity) {
+    if (plan.wins > 1) return kNaN;
+    const double pity = *plan.pity;
+    const std::optional<double> draws = RepetitionsFor(n, d, percent);
+    if (!draws) {
+      if (1.0 - (percent / 100.0) == 0.0) return pity;
+      return std::nullopt;
+    }
+    return *draws > pity ? pity : *draws;
+  }
+  if (plan.wins <= 1) return RepetitionsFor(n, d, percent);
+  if (!(1.0 - (percent / 100.0) > 0.0)) return std::nullopt;
+  return AtLeastWinsDraws(n, d, percent, plan.wins);
+}
+
+double PlanWholeDraws(double n, double d, double percent, double draws,
+                      const DrawPlan& plan) noexcept {
+  if (!std::isfinite(draws)) return draws;
+  // Beyond 2^52 every double is whole and one draw more or less is no other number.
+  if (draws >= 0x1p52) return draws;
+  if (!(percent > 0.0)) return 0.0;
+  double whole = draws > 0.0 ? std::ceil(draws) : 0.0;
+  for (int i = 0; i < 3 && whole > 0.0 && PlanPercent(n, d, whole - 1.0, plan) >= percent; ++i)
+    whole -= 1.0;
+  for (int i = 0; i < 3 && PlanPercent(n, d, whole, plan) < percent; ++i) whole += 1.0;
+  return whole;
+}
+
+double ExpectedDrawsToFirstWin(double n, double d, std::optional<double> pity) noexcept {
+  if (!pity) return d / n;
+  const double q = (d - n) / d;
+  return (1.0 - CorePow(q, *pity)) * d / n;
+}
+
+PlanChanceTexts PlanChance(double n, double d, double r, const DrawPlan& plan) {
+  PlanChanceTexts texts;
+  texts.percent = FormatResult(PlanPercent(n, d, r, plan));
+  if (plan.cost) texts.cost = FormatResult(*plan.cost * r);
+  return texts;
+}
+
+PlanTargetTexts PlanTarget(double n, double d, double percent, const DrawPlan& plan) {
+  PlanTargetTexts texts;
+  const std::optional<double> draws = PlanDraws(n, d, percent, plan);
+  if (!draws) {
+    texts.draws = kUnreachableText;
+    return texts;
+  }
+  const double whole = PlanWholeDraws(n, d, percent, *draws, plan);
+  texts.draws = FormatResult(*draws);
+  texts.wholeDraws = FormatResult(whole);
+  if (plan.cost) {
+    texts.cost = FormatResult(*plan.cost * *draws);
+    texts.wholeCost = FormatResult(*plan.cost * whole);
+  }
+  return texts;
+}
+
+PlanExpectationTexts PlanExpectation(double n, double d, const DrawPlan& plan) {
+  PlanExpectationTexts texts;
+  const double draws = ExpectedDrawsToFirstWin(n, d, plan.pity);
+  texts.draws = FormatResult(draws);
+  if (plan.cost) texts.cost = FormatResult(*plan.cost * draws);
+  return texts;
+}
+
+PlanCurve BuildPlanCurve(double n, double d, const DrawPlan& plan, int pointCount) {
+  PlanCurve curve;
+  if (pointCount < 2) return curve;
+  const std::optional<double> end = PlanDraws(n, d, TextToNumber("99.9"), plan);
+  if (!end || !(*end > 0.0) || !std::isfinite(*end)) return curve;
+  curve.endDraws = *end;
+  const double steps = static_cast<double>(pointCount - 1);
+  const bool pityInRange = plan.pity && *plan.pity <= *end;
+  for (int i = 0; i < pointCount; ++i) {
+    const double r = i == pointCount - 1 ? *end : *end * static_cast<double>(i) / steps;
+    if (pityInRange && r >= *plan.pity &&
+        (curve.points.empty() || curve.points.back().draws < *plan.pity)) {
+      // The step at the guaranteed draw: the chance just before it, then 100.
+      curve.points.push_back({*plan.pity, WinPercent(n, d, *plan.pity)});
+    }
+    curve.points.push_back({r, PlanPercent(n, d, r, plan)});
+  }
+  for (std::string_view target : kPlanMilestonePercents) {
+    const double percent = TextToNumber(target);
+    const std::optional<double> draws = PlanDraws(n, d, percent, plan);
+    if (!draws || !(*draws >= 0.0) || *draws > *end) continue;
+    curve.milestones.push_back({CurveMilestone::Kind::kTarget,
+                                {*draws, percent},
+                                std::string(target),
+                                FormatResult(*draws)});
+  }
+  for (double multiple : kPlanDenominatorMultiples) {
+    const double r = multiple * d;
+    if (!(r >= 0.0) || r > *end) continue;
+    const PlanChanceTexts texts = PlanChance(n, d, r, plan);
+    curve.milestones.push_back({CurveMilestone::Kind::kDraws,
+                                {r, PlanPercent(n, d, r, plan)},
+                                texts.percent,
+                                FormatResult(r)});
+  }
+  return curve;
+}

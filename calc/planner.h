@@ -1,0 +1,138 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The planner: at least k wins, a guaranteed win (天井), a price per draw, and the curve, for
+// draws that each win with probability p = n/d. Every function here is pure, never fails and
+// rejects nothing: inputs outside 0 < n < d, negative or non-finite draws flow through the
+// arithmetic as in WinPercent and RepetitionsFor (calc/probability.h). All arithmetic is plain
+// IEEE double arithmetic over the core's pow and log (calc/core_math.h), so every build gives
+// the same bits. Every text is FormatResult's (calc/format_result.h), CP932 bytes.
+//
+// Accuracy. With u = 2^-53, p = n/d and q = 1 - p taken exactly, b = r - k + 1 and S the
+// chance of fewer than k wins, PlanPercent for 1 <= k <= 1000, 0 < p <= 1/2 and 0 <= r < 2^52
+// is within
+//     E = 100 u (S (1.01 b + 7k + 4) + 4)
+// of the exact percentage. Why: (d - n) / d and n / d are rounded once each (relative u),
+// which moves q^b by at most 1.01 b u and p^j by j u; pow is within one unit (2u; where q^b
+// leaves the range of double, the pow of b / 2^i squared i times adds less than 0.01 b u);
+// each of the k - 1 steps of the term recurrence rounds five times (with 1/j), the sum k - 1
+// times; 1 - S and the * 100 once each; the 4 takes in the products of the (1 + u) factors.
+// PlanDraws for 0 < P < 100 is within
+//     ((1.01 b + 7k + 10) u + u (1 - e) / e + 4 u |ln e|) / |d ln S / db| + 8 u r
+// of the exact draws r where the chance reaches P, with e = 1 - P/100 and b, S there: the
+// error of ln S (that of S, of the logarithm and of e) over the slope of ln S, and the last
+// roundings of the iteration (stopped once a step is under 2^-27 b, its error is about the
+// square of that). tests/calc/make_planner_table.py computes both bounds, row by row.
+
+// The most wins a plan counts; every evaluation costs about k steps.
+inline constexpr int kMaxPlanWins = 100000;
+
+// The targets of the milestones, as percentage field texts.
+inline constexpr std::array<std::string_view, 9> kPlanMilestonePercents = {
+    "10", "25", "50", "63.21", "75", "90", "95", "99", "99.9"};
+// The draws of the milestones of the chance, as multiples of the denominator's number.
+inline constexpr std::array<double, 5> kPlanDenominatorMultiples = {0.5, 1.0, 2.0, 3.0, 5.0};
+
+// What is asked beyond the chance n/d.
+struct DrawPlan {
+  int wins = 1;                 // at least this many wins: 1 to kMaxPlanWins (more: NaN)
+  std::optional<double> pity;   // a win guaranteed at this draw; for wins == 1 only
+  std::optional<double> cost;   // the price of one draw
+};
+
+// The chance in percent of at least plan.wins wins in r draws.
+//   - wins == 1 without pity: exactly WinPercent(n, d, r), bit for bit.
+//   - wins >= 2: the binomial upper tail, continuous in r through the regularized incomplete
+//     beta, 100 * I_p(k, r - k + 1), equal to the tail at whole r; 0 for r <= k - 1 and the
+//     same as WinPercent for r = +inf.
+//   - pity N: 100 for r >= N, WinPercent below; a NaN when wins >= 2 (no such plan).
+// Within E(r) above.
+double PlanPercent(double n, double d, double r, const DrawPlan& plan) noexcept;
+
+// The draws at which PlanPercent reaches `percent`, a real number, not rounded to whole draws.
+//   - wins == 1 without pity: exactly RepetitionsFor(n, d, percent).
+//   - the calculator's rule for targets: no value (unreachable) when 1 - percent/100 is not
+//     greater than 0; with pity N a target of exactly 100 is reached at N and the draws are
+//     never more than N.
+//   - wins >= 2: k - 1 for a target of 0 or less (where the tail starts to rise); NaN where p
+//     is not between 0 and 1 or the request is not finite.
+// Within the bound above; about 4 evaluations of the tail (4k steps).
+std::optional<double> PlanDraws(double n, double d, double percent, const DrawPlan& plan) noexcept;
+
+// The fewest whole draws m >= 0 whose PlanPercent is at least `percent` (one pays per draw),
+// found from `draws`, PlanDraws' answer for that target. NaN or an infinity for such `draws`.
+double PlanWholeDraws(double n, double d, double percent, double draws,
+                      const DrawPlan& plan) noexcept;
+
+// The expected draws to the first win: 1/p = d/n, or with pity N, (1 - (1 - p)^N) / p.
+double ExpectedDrawsToFirstWin(double n, double d, std::optional<double> pity) noexcept;
+
+// The texts of a forward request: the chance, and with a cost, the cost of the draws
+// (cost * r); `cost` is empty without one.
+struct PlanChanceTexts {
+  std::string percent;
+  std::string cost;
+
+  friend bool operator==(const PlanChanceTexts&, const PlanChanceTexts&) = default;
+};
+PlanChanceTexts PlanChance(double n, double d, double r, const DrawPlan& plan);
+
+// The texts of an inverse request: the draws (kUnreachableText when unreachable) and the
+// whole draws, and with a cost, the cost of each. The last three are empty when the target is
+// unreachable, the costs also without a cost.
+struct PlanTargetTexts {
+  std::string draws;
+  std::string wholeDraws;
+  std::string cost;
+  std::string wholeCost;
+
+  friend bool operator==(const PlanTargetTexts&, const PlanTargetTexts&) = default;
+};
+PlanTargetTexts PlanTarget(double n, double d, double percent, const DrawPlan& plan);
+
+// The expected draws to the first win with the plan's pity, and with a cost, the expected
+// cost (empty without one).
+struct PlanExpectationTexts {
+  std::string draws;
+  std::string cost;
+
+  friend bool operator==(const PlanExpectationTexts&, const PlanExpectationTexts&) = default;
+};
+PlanExpectationTexts PlanExpectation(double n, double d, const DrawPlan& plan);
+
+// One point of the curve: PlanPercent at `draws`.
+struct CurvePoint {
+  double draws = 0;
+  double percent = 0;
+
+  friend bool operator==(const CurvePoint&, const CurvePoint&) = default;
+};
+
+// A marked point of the curve: a target of kPlanMilestonePercents with the draws that reach
+// it, or a multiple of the denominator with the chance there. Texts as the planner prints them.
+struct CurveMilestone {
+  enum class Kind { kTarget, kDraws };
+  Kind kind = Kind::kTarget;
+  CurvePoint point;
+  std::string percentText;
+  std::string drawsText;
+
+  friend bool operator==(const CurveMilestone&, const CurveMilestone&) = default;
+};
+
+// The chance over draws from 0 to the 99.9 % point (the draws that reach 99.9, with pity at
+// most N): `pointCount` points at even steps, both ends included, plus the step to 100 at the
+// guaranteed draw; the milestones that lie in that range, targets first, in the order of
+// kPlanMilestonePercents and kPlanDenominatorMultiples. Empty (no points, no milestones,
+// endDraws 0) when the 99.9 % point is not a positive finite number, or pointCount < 2.
+struct PlanCurve {
+  double endDraws = 0;
+  std::vector<CurvePoint> points;
+  std::vector<CurveMilestone> milestones;
+};
+PlanCurve BuildPlanCurve(double n, double d, const DrawPlan& plan, int pointCount);

@@ -1,0 +1,77 @@
+#include "platform/dialog.h"
+
+#include <memory>
+#include <utility>
+
+#include "platform/backend.h"
+#include "platform/menu.h"
+#include "platform/resource_table.h"
+#include "platform/win_app.h"
+
+constexpr MessageMapEntry CDialog::kMessageEntries[] = {
+    {WM_COMMAND, BN_CLICKED, IDOK, Handler<&CDialog::OnOK>},
+    {WM_COMMAND, BN_CLICKED, IDCANCEL, Handler<&CDialog::OnCancel>},
+};
+
+constexpr MessageMap CDialog::kMessageMap = {&CWnd::kMessageMap, kMessageEntries};
+
+const MessageMap* CDialog::GetMessageMap() const { return &kMessageMap; }
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
+
+CDialog::~CDialog() = default;
+
+BOOL CDialog::OnInitDialog() { return TRUE; }
+
+void CDialog::OnOK() { EndDialog(IDOK); }
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+INT_PTR CDialog::DoModal() {
+  const DialogTemplate* dialogTemplate = FindDialogTemplate(static_cast<int>(m_nIDTemplate));
+  if (dialogTemplate == nullptr || m_hWnd != nullptr) return -1;
+  const CWnd* owner = ModalOwner();
+  backend::ModalDialog run(*this);
+  const INT_PTR result =
+      backend::RunModalDialog(run, *dialogTemplate, owner != nullptr ? owner->m_hWnd : nullptr);
+  run.Detach();
+  return result;
+}
+
+void CDialog::EndDialog(int nResult) {
+  if (m_hWnd != nullptr) backend::EndModalDialog(m_hWnd, nResult);
+}
+
+LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  return m_hWnd != nullptr ? backend::DialogDefaultProc(m_hWnd, message, wParam, lParam) : 0;
+}
+
+CWnd* CDialog::ModalOwner() const {
+  CWnd* owner = m_pParentWnd;
+  if (owner == nullptr && AfxGetApp() != nullptr) owner = AfxGetApp()->m_pMainWnd;
+  if (owner == this || owner == nullptr || owner->m_hWnd == nullptr) return nullptr;
+  return owner;
+}
+
+namespace backend {
+
+void ModalDialog::Attach(HWND hWnd, std::span<const ControlWindow> controls) {
+  CWnd& window = m_dialog;
+  window.m_hWnd = hWnd;
+  for (const ControlWindow& control : controls) {
+    auto child = std::make_unique<CWnd>();
+    child->m_hWnd = control.hWnd;
+    child->m_id = control.id;
+    window.m_children.push_back(std::move(child));
+  }
+}
+
+void ModalDialog::Detach() {
+  CWnd& window = m_dialog;
+  window.m_systemMenu.reset();
+  window.m_children.clear();
+  window.m_hWnd = nullptr;
+}
+
+}  // namespace backend

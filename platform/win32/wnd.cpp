@@ -1,0 +1,57 @@
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "platform/backend.h"
+
+namespace {
+
+bool IsEditControl(HWND hWnd) {
+  wchar_t className[16] = {};
+  return GetClassNameW(hWnd, className, 16) > 0 && lstrcmpiW(className, L"Edit") == 0;
+}
+
+}  // namespace
+
+namespace backend {
+
+std::u16string ReadWindowText(HWND hWnd, std::size_t maxUnits) {
+  const int length = GetWindowTextLengthW(hWnd);
+  if (length <= 0) return {};
+  const std::size_t wanted = std::min(static_cast<std::size_t>(length), maxUnits);
+  std::wstring text(wanted + 1, L'\0');
+  const int copied = GetWindowTextW(hWnd, text.data(), static_cast<int>(wanted + 1));
+  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+  return std::u16string(text.begin(), text.end());
+}
+
+void WriteWindowText(HWND hWnd, std::u16string_view text) {
+  const std::wstring wide(text.begin(), text.end());
+  if (!IsEditControl(hWnd)) {
+    SetWindowTextW(hWnd, wide.c_str());
+    return;
+  }
+  // An edit field's text is replaced as one step its undo takes back, and the field then shows
+  // the text's beginning.
+  SendMessageW(hWnd, EM_SETSEL, 0, -1);
+  SendMessageW(hWnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
+  SendMessageW(hWnd, EM_SETSEL, 0, 0);
+  SendMessageW(hWnd, EM_SCROLLCARET, 0, 0);
+}
+
+bool IsWindowIconic(HWND hWnd) { return ::IsIconic(hWnd) != FALSE; }
+
+RECT WindowClientRect(HWND hWnd) {
+  RECT rect = {};
+  ::GetClientRect(hWnd, &rect);
+  return rect;
+}
+
+HMENU WindowSystemMenu(HWND hWnd) { return ::GetSystemMenu(hWnd, FALSE); }
+
+LRESULT WindowDefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  // A control's default processing is its own class's window procedure.
+  return SendMessageW(hWnd, message, wParam, lParam);
+}
+
+}  // namespace backend
