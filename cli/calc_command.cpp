@@ -153,7 +153,7 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
       target = &line.percent;
     } else if (name == "--format") {
       target = &line.format;
-    } else if (!IsUtf8(arg)) {
+    } else if (!IsValidUtf8(arg)) {
       return NotUtf8(position, {});
     } else if (name == "--table") {
       flag = &line.table;
@@ -191,7 +191,7 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
     } else {
       return UsageError("option '" + std::string(name) + "' needs a value");
     }
-    if (target == &line.format ? !IsUtf8(value) : !IsReadUtf8(value)) {
+    if (target == &line.format ? !IsValidUtf8(value) : !IsReadUtf8(value)) {
       return NotUtf8(valuePosition, role);
     }
     *target = value;
