@@ -12,17 +12,8 @@ NODE_BUILD ?= build-node
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-# What the test build needs in its cache, as CMakeCache.txt writes it (NAME:TYPE=VALUE).
-TEST_SETTINGS := BUILD_TESTING:BOOL=ON VARNODEL_BUILD_TESTS:BOOL=ON VARNODEL_BUILD_BENCH:BOOL=ON \
-                 VARNODEL_WERROR:BOOL=ON
-
-# $(call configure,FOLDER,SETTINGS[,CMAKE OPTIONS]): configures FOLDER when it has no cache yet,
-# or when its cache lacks one of SETTINGS.
-define configure
-	@ok=true; for s in $(2); do grep -qxF "$$s" $(1)/CMakeCache.txt 2>/dev/null || ok=false; done; \
-	$$ok || cmake -S . -B $(1) $(3) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(addprefix -D,$(2))
-endef
-
+# Each build folder is configured from its preset of CMakePresets.json (run, test, test-ninja,
+# deb, windows, node, fuzz); the folder given here takes the place of the preset's.
 .PHONY: all bootstrap configure build run node test test-ninja bench fuzz deb windows test-windows clean
 
 all: build
@@ -32,7 +23,7 @@ bootstrap:
 	@scripts/bootstrap test
 
 configure: bootstrap
-	$(call configure,$(BUILD),$(TEST_SETTINGS))
+	cmake --preset test -B $(BUILD)
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -41,8 +32,7 @@ build: configure
 # an existing one keeps its settings.
 run:
 	@scripts/bootstrap run
-	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DBUILD_TESTING=OFF -DVARNODEL_WERROR=ON
+	@test -f $(BUILD)/CMakeCache.txt || cmake --preset run -B $(BUILD)
 	cmake --build $(BUILD) -j$(JOBS) --target varnodel varnodel-calc
 	$(BUILD)/app/varnodel
 
@@ -52,9 +42,8 @@ run:
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 node:
 	@scripts/bootstrap web
-	@test -f $(NODE_BUILD)/CMakeCache.txt || $(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(NODE_BUILD) \
-	  -DCMAKE_BUILD_TYPE=Release -DVARNODEL_NODE=ON -DVARNODEL_BUILD_GUI=OFF \
-	  -DVARNODEL_BUILD_BENCH=OFF -DVARNODEL_WERROR=ON -DVARNODEL_NATIVE_BUILD_DIR=$(abspath $(BUILD))
+	@test -f $(NODE_BUILD)/CMakeCache.txt || $(EMSCRIPTEN_ENV) emcmake cmake --preset node \
+	  -B $(NODE_BUILD) -DVARNODEL_NATIVE_BUILD_DIR=$(abspath $(BUILD))
 	$(EMSCRIPTEN_ENV) cmake --build $(NODE_BUILD) -j$(JOBS)
 
 test: build node
@@ -65,13 +54,13 @@ test: build node
 # generator breaks.
 test-ninja: bootstrap
 	@scripts/bootstrap ninja
-	$(call configure,$(NINJA_BUILD),$(TEST_SETTINGS),-G Ninja)
+	cmake --preset test-ninja -B $(NINJA_BUILD)
 	cmake --build $(NINJA_BUILD) -j$(JOBS)
 	ctest --test-dir $(NINJA_BUILD) --output-on-failure -j$(JOBS)
 
 bench:
 	@scripts/bootstrap bench
-	$(call configure,$(BUILD),$(TEST_SETTINGS))
+	cmake --preset test -B $(BUILD)
 	cmake --build $(BUILD) -j$(JOBS)
 	scripts/run-benchmarks $(BUILD)
 
@@ -79,9 +68,8 @@ bench:
 # knows where that is.
 windows:
 	@scripts/bootstrap windows
-	@test -f $(WIN_BUILD)/CMakeCache.txt || cmake -S . -B $(WIN_BUILD) \
-	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-	  -DVARNODEL_WERROR=ON -DVARNODEL_NATIVE_BUILD_DIR=$(abspath $(BUILD))
+	@test -f $(WIN_BUILD)/CMakeCache.txt || cmake --preset windows -B $(WIN_BUILD) \
+	  -DVARNODEL_NATIVE_BUILD_DIR=$(abspath $(BUILD))
 	cmake --build $(WIN_BUILD) -j$(JOBS)
 
 test-windows: build windows
@@ -95,9 +83,7 @@ deb:
 
 fuzz:
 	@scripts/bootstrap fuzz
-	@test -f $(FUZZ_BUILD)/CMakeCache.txt || cmake -S . -B $(FUZZ_BUILD) \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DVARNODEL_FUZZ=ON \
-	  -DVARNODEL_BUILD_GUI=OFF -DBUILD_TESTING=OFF -DVARNODEL_BUILD_BENCH=OFF -DVARNODEL_WERROR=ON
+	@test -f $(FUZZ_BUILD)/CMakeCache.txt || cmake --preset fuzz -B $(FUZZ_BUILD)
 	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target resolve_fuzz
 	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 

@@ -1,7 +1,8 @@
-#include "cli/console.h"
+#include "cli/string_console.h"
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 std::ptrdiff_t StringConsole::ReadIn(char* buffer, std::size_t size) {
   const std::size_t count = std::min({size, m_readSize, m_input.size()});
@@ -18,4 +19,12 @@ bool StringConsole::WriteOut(std::string_view utf8) {
 bool StringConsole::WriteErr(std::string_view utf8) {
   m_err += utf8;
   return true;
+}
+
+CalcCommandResult RunCalcCommand(std::span<const std::string> args, HeadingLanguage language,
+                                 std::string_view input) {
+  StringConsole console(input);
+  const std::vector<std::string_view> views(args.begin(), args.end());
+  const int exitStatus = RunVarnodelCalc(views, language, console);
+  return {exitStatus, console.out(), console.err()};
 }
