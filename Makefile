@@ -29,26 +29,40 @@ build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
 # Only the two programs: a new build folder is configured without the tests and benchmarks,
-# an existing one keeps its settings.
+# an existing one keeps its settings. When the calculator cannot open a window (status 1) its
+# own message says why, and make adds no error line under it.
 run:
 	@scripts/bootstrap run
 	@test -f $(BUILD)/CMakeCache.txt || cmake --preset run -B $(BUILD)
 	cmake --build $(BUILD) -j$(JOBS) --target varnodel varnodel-calc
-	$(BUILD)/app/varnodel
+	@$(BUILD)/app/varnodel || [ $$? -eq 1 ]
 
-# The core and varnodel-calc compiled with emscripten for node, whose tests compare them with
-# the test build's programs. emscripten's JavaScript optimiser needs node-acorn, from Debian's
-# folder of node packages.
+# The core and varnodel-calc compiled with emscripten for node: the core's tests, and
+# comparisons with the test build's programs. Its tests run under node itself (emcmake's node
+# would add an option this node no longer has). emscripten's JavaScript optimiser needs
+# node-acorn, from Debian's folder of node packages.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 node:
 	@scripts/bootstrap web
 	@test -f $(NODE_BUILD)/CMakeCache.txt || $(EMSCRIPTEN_ENV) emcmake cmake --preset node \
-	  -B $(NODE_BUILD) -DVARNODEL_NATIVE_BUILD_DIR=$(abspath $(BUILD))
+	  -B $(NODE_BUILD) -DCMAKE_CROSSCOMPILING_EMULATOR="$$(command -v node)" \
+	  -DVARNODEL_NATIVE_BUILD_DIR=$(abspath $(BUILD))
 	$(EMSCRIPTEN_ENV) cmake --build $(NODE_BUILD) -j$(JOBS)
 
+# Tests that skip themselves are listed by CTest at the end; those of the public conversion
+# data are explained after it.
 test: build node
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	ctest --test-dir $(NODE_BUILD) --output-on-failure -j$(JOBS)
+	@data=$$(sed -n 's/^VARNODEL_TEST_DATA_DIR:PATH=//p' $(BUILD)/CMakeCache.txt); \
+	if [ -n "$$data" ] && [ ! -d "$$data/strtod" ]; then \
+	  echo "make test: the ConversionData and ExactHalfPrecisionValues tests above were skipped:"; \
+	  echo "  they read the public conversion test data (about 100,000 decimal strings with their"; \
+	  echo "  correctly rounded doubles, from parse-number-fxx-test-data and other public parser"; \
+	  echo "  test suites), which is not in $$data."; \
+	  echo "  It is the shared data folder beside the checkout (../shared/data); put it there, or"; \
+	  echo "  configure with cmake -DVARNODEL_TEST_DATA_DIR=FOLDER, and run make test again."; \
+	fi
 
 # The test build once more with the Ninja generator, in a folder of its own, so that neither
 # generator breaks.
