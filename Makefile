@@ -8,13 +8,23 @@ WIN_BUILD ?= build-win
 DEB_BUILD ?= build-deb
 FUZZ_BUILD ?= build-fuzz
 NINJA_BUILD ?= build-ninja
+ASAN_BUILD ?= build-asan
 NODE_BUILD ?= build-node
-FUZZ_SECONDS ?= 60
+FUZZ_SECONDS ?= 30
+# The libFuzzer targets; `make fuzz` runs each for FUZZ_SECONDS.
+FUZZ_TARGETS ?= resolve_fuzz batch_fuzz codepage_fuzz extended_math_fuzz
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Each build folder is configured from its preset of CMakePresets.json (run, test, test-ninja,
-# deb, windows, node, fuzz); the folder given here takes the place of the preset's.
-.PHONY: all bootstrap configure build run node test test-ninja bench fuzz deb windows test-windows clean
+# asan, deb, windows, node, fuzz); the folder given here takes the place of the preset's.
+
+# The AddressSanitizer build's leak checker reports only what the suppressions (libraries of the
+# system) leave, and needs whole call stacks to match them.
+ASAN_ENV := ASAN_OPTIONS=fast_unwind_on_malloc=0 \
+            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/asan/leak_suppressions.txt:print_suppressions=0
+
+.PHONY: all bootstrap configure build run node test test-ninja test-asan bench fuzz deb windows \
+        test-windows clean
 
 all: build
 
@@ -72,6 +82,13 @@ test-ninja: bootstrap
 	cmake --build $(NINJA_BUILD) -j$(JOBS)
 	ctest --test-dir $(NINJA_BUILD) --output-on-failure -j$(JOBS)
 
+# The dialog and end-to-end tests under AddressSanitizer: each program they run must end with
+# its own status and no leak report (a leak makes the leak checker end it with status 1).
+test-asan: bootstrap
+	cmake --preset asan -B $(ASAN_BUILD)
+	cmake --build $(ASAN_BUILD) -j$(JOBS) --target varnodel ui_tests platform_tests
+	$(ASAN_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS) -L 'dialog|e2e'
+
 bench:
 	@scripts/bootstrap bench
 	cmake --preset test -B $(BUILD)
@@ -98,8 +115,9 @@ deb:
 fuzz:
 	@scripts/bootstrap fuzz
 	@test -f $(FUZZ_BUILD)/CMakeCache.txt || cmake --preset fuzz -B $(FUZZ_BUILD)
-	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target resolve_fuzz
-	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target $(FUZZ_TARGETS)
+	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 clean:
-	rm -rf $(BUILD) $(DEB_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(NINJA_BUILD) $(NODE_BUILD)
+	rm -rf $(BUILD) $(DEB_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(NINJA_BUILD) $(ASAN_BUILD) \
+	  $(NODE_BUILD)
