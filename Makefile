@@ -1,11 +1,14 @@
 # The two everyday commands: `make run` opens the calculator, `make test` builds and runs every test.
 # For Windows: `make windows` builds the zip of the Windows programs, `make test-windows` runs
 # the tests of the Windows build under Wine.
+# `make node` builds the core and varnodel-calc with emscripten for node (build-node), whose
+# tests `make test` runs beside the native ones.
 BUILD ?= build
 WIN_BUILD ?= build-win
 DEB_BUILD ?= build-deb
 FUZZ_BUILD ?= build-fuzz
 NINJA_BUILD ?= build-ninja
+NODE_BUILD ?= build-node
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
@@ -20,7 +23,7 @@ define configure
 	$$ok || cmake -S . -B $(1) $(3) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(addprefix -D,$(2))
 endef
 
-.PHONY: all bootstrap configure build run test test-ninja bench fuzz deb windows test-windows clean
+.PHONY: all bootstrap configure build run node test test-ninja bench fuzz deb windows test-windows clean
 
 all: build
 
@@ -35,16 +38,42 @@ build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
 # Only the two programs: a new build folder is configured without the tests and benchmarks,
-# an existing one keeps its settings.
+# an existing one keeps its settings. When the calculator cannot open a window (status 1) its
+# own message says why, and make adds no error line under it.
 run:
 	@scripts/bootstrap run
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DBUILD_TESTING=OFF -DVARNODEL_WERROR=ON
 	cmake --build $(BUILD) -j$(JOBS) --target varnodel varnodel-calc
-	$(BUILD)/app/varnodel
+	@$(BUILD)/app/varnodel || [ $$? -eq 1 ]
 
-test: build
+# The core and varnodel-calc compiled with emscripten for node: the core's tests, and
+# comparisons with the test build's programs. Its tests run under node itself (emcmake's node
+# would add an option this node no longer has). emscripten's JavaScript optimiser needs
+# node-acorn, from Debian's folder of node packages.
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
+node:
+	@scripts/bootstrap web
+	@test -f $(NODE_BUILD)/CMakeCache.txt || $(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(NODE_BUILD) \
+	  -DCMAKE_CROSSCOMPILING_EMULATOR="$$(command -v node)" \
+	  -DCMAKE_BUILD_TYPE=Release -DVARNODEL_NODE=ON -DVARNODEL_BUILD_GUI=OFF \
+	  -DVARNODEL_BUILD_BENCH=OFF -DVARNODEL_WERROR=ON -DVARNODEL_NATIVE_BUILD_DIR=$(abspath $(BUILD))
+	$(EMSCRIPTEN_ENV) cmake --build $(NODE_BUILD) -j$(JOBS)
+
+# Tests that skip themselves are listed by CTest at the end; those of the public conversion
+# data are explained after it.
+test: build node
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	ctest --test-dir $(NODE_BUILD) --output-on-failure -j$(JOBS)
+	@data=$$(sed -n 's/^VARNODEL_TEST_DATA_DIR:PATH=//p' $(BUILD)/CMakeCache.txt); \
+	if [ -n "$$data" ] && [ ! -d "$$data/strtod" ]; then \
+	  echo "make test: the ConversionData and ExactHalfPrecisionValues tests above were skipped:"; \
+	  echo "  they read the public conversion test data (about 100,000 decimal strings with their"; \
+	  echo "  correctly rounded doubles, from parse-number-fxx-test-data and other public parser"; \
+	  echo "  test suites), which is not in $$data."; \
+	  echo "  It is the shared data folder beside the checkout (../shared/data); put it there, or"; \
+	  echo "  configure with cmake -DVARNODEL_TEST_DATA_DIR=FOLDER, and run make test again."; \
+	fi
 
 # The test build once more with the Ninja generator, in a folder of its own, so that neither
 # generator breaks.
@@ -87,4 +116,4 @@ fuzz:
 	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(DEB_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(NINJA_BUILD)
+	rm -rf $(BUILD) $(DEB_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(NINJA_BUILD) $(NODE_BUILD)

@@ -1,10 +1,10 @@
 #include "calc/extended_math.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
+#include "calc/bit_cast.h"
 #include "calc/extended_math_tables.h"
 
 namespace {
@@ -70,21 +70,21 @@ DoublePair TwoProduct(double a, double b) noexcept {
 
 // 2^k for k in the range of normal doubles.
 double PowerOfTwo(int k) noexcept {
-  return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52);
+  return BitCast<double>(static_cast<std::uint64_t>(k + 1023) << 52);
 }
 
 // ln x for a positive, finite x, to about 2^-70 relative.
 DoublePair LogPair(double x) noexcept {
   // x = z * 2^k with z in [kLogTableStart, 2 kLogTableStart), from the bits of x (a subnormal
   // x scaled to a normal one first); the top bits of z's significand pick the table row.
-  std::uint64_t ix = std::bit_cast<std::uint64_t>(x);
+  std::uint64_t ix = BitCast<std::uint64_t>(x);
   if (ix < (std::uint64_t{1} << 52)) {
-    ix = std::bit_cast<std::uint64_t>(x * 0x1p52) - (std::uint64_t{52} << 52);
+    ix = BitCast<std::uint64_t>(x * 0x1p52) - (std::uint64_t{52} << 52);
   }
   const std::uint64_t offset = ix - kLogTableStart;
   const auto& row = kLogTable[(offset >> (52 - kLogTableBits)) % (1u << kLogTableBits)];
   const auto k = static_cast<double>(static_cast<std::int64_t>(offset) >> 52);
-  const double z = std::bit_cast<double>(ix - (offset & (std::uint64_t{0xFFF} << 52)));
+  const double z = BitCast<double>(ix - (offset & (std::uint64_t{0xFFF} << 52)));
 
   // ln z = -ln c + ln(1 + r) with r = z c - 1 = rh + rl exactly, |r| < 2^-7, and
   // ln(1 + r) = rh - rh^2 / 2 + rh^3 P(rh) + rl (1 - rh + rh^2), the series to r^11.
@@ -114,7 +114,7 @@ double ExpPair(DoublePair t) noexcept {
   // t = (128 m + j) ln 2 / 128 + r with |r| <= ln 2 / 256, so e^t = 2^m 2^(j/128) e^r; k times
   // the high part of ln 2 / 128 is exact and so is t.hi minus it.
   const double shifted = t.hi * k128ByLn2 + kRoundingShift;
-  const auto k = static_cast<int>(static_cast<std::int32_t>(std::bit_cast<std::uint64_t>(shifted)));
+  const auto k = static_cast<int>(static_cast<std::int32_t>(BitCast<std::uint64_t>(shifted)));
   const double kd = shifted - kRoundingShift;
   // r = rh + rl: the first difference is exact, the second part as large as 2^-23.
   const DoublePair r = FastTwoSum(t.hi - kd * kLn2By128Hi, t.lo - kd * kLn2By128Lo);

@@ -1,9 +1,10 @@
 #include "calc/format_result.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <string>
 
+#include "calc/decimal_text.h"
 #include "calc/fields.h"
 
 namespace {
@@ -18,11 +19,9 @@ struct Decimal17 {
   int exponent = 0;
 };
 
-Decimal17 ToDecimal17(double magnitude) noexcept {
+Decimal17 ToDecimal17(double magnitude) {
   // "d.dddddddddddddddde+XX": the correctly rounded 17-digit scientific form.
-  std::array<char, 32> sci{};
-  const auto result = std::to_chars(sci.data(), sci.data() + sci.size(), magnitude,
-                                    std::chars_format::scientific, kSignificantDigits - 1);
+  const std::string sci = ScientificText(magnitude, kSignificantDigits - 1);
   Decimal17 d;
   d.digits[0] = sci[0];
   for (int i = 1; i < kSignificantDigits; ++i)
@@ -30,7 +29,7 @@ Decimal17 ToDecimal17(double magnitude) noexcept {
   const char* exp = sci.data() + kSignificantDigits + 2;  // past "e"
   const bool negativeExp = *exp == '-';
   int e = 0;
-  for (++exp; exp < result.ptr; ++exp) e = e * 10 + (*exp - '0');
+  for (++exp; exp < sci.data() + sci.size(); ++exp) e = e * 10 + (*exp - '0');
   d.exponent = negativeExp ? -e : e;
   return d;
 }

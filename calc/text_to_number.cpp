@@ -1,10 +1,11 @@
 #include "calc/text_to_number.h"
 
 #include <array>
-#include <charconv>
 #include <limits>
+#include <optional>
 #include <string>
-#include <system_error>
+
+#include "calc/decimal_text.h"
 
 namespace {
 
@@ -63,13 +64,9 @@ bool IsLargeMagnitude(std::string_view text, const NumberParts& p) noexcept {
 // Converts `body`, an unsigned number already checked by the scanner whose exponent marker
 // (if any) is 'e' or 'E', correctly rounded.
 double Convert(std::string_view body, bool large) noexcept {
-  double value = 0.0;
-  const auto result =
-      std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
-  if (result.ec == std::errc::result_out_of_range) {
-    return large ? std::numeric_limits<double>::infinity() : 0.0;
-  }
-  return value;
+  const std::optional<double> value = DecimalTextValue(body);
+  if (!value) return large ? std::numeric_limits<double>::infinity() : 0.0;
+  return *value;
 }
 
 }  // namespace

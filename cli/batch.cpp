@@ -118,7 +118,7 @@ std::size_t BatchAnswerer::AnswerWholeLine(std::string_view bytes) {
   if (end == bytes.size()) return 0;
 
   ++m_lineNumber;
-  if (!ascii && !IsUtf8(bytes.substr(0, end))) {
+  if (!ascii && !IsValidUtf8(bytes.substr(0, end))) {
     RejectLine("not valid UTF-8");
   } else if (field >= kFieldCount) {
     RejectLine("more than seven tab-separated fields");

@@ -8,6 +8,7 @@
 
 #include "cli/console.h"
 #include "cli/field_text.h"
+#include "platform/codepage/codepage.h"
 
 // Answers a stream of requests, one a line: up to four tab-separated field texts in UTF-8
 // (numerator, denominator, draws, percent; fields left out at the end are empty), then up to

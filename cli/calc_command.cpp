@@ -184,7 +184,7 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
       target = &line.cost;
     } else if (name == "--plot") {
       target = &line.plot;
-    } else if (!IsUtf8(arg)) {
+    } else if (!IsValidUtf8(arg)) {
       return NotUtf8(position, {});
     } else if (name == "--table") {
       flag = &line.table;
@@ -223,7 +223,7 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
       return UsageError("option '" + std::string(name) + "' needs a value");
     }
     const bool whole = target == &line.format || target == &line.plot;
-    if (whole ? !IsUtf8(value) : !IsReadUtf8(value)) {
+    if (whole ? !IsValidUtf8(value) : !IsReadUtf8(value)) {
       return NotUtf8(valuePosition, role);
     }
     // Only the start of an argument is passed on: a file name must be all there.

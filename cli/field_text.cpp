@@ -37,57 +37,6 @@ void AppendHex(std::string& out, unsigned value, int digits) {
 
 }  // namespace
 
-void Utf8Check::Add(std::string_view bytes) noexcept {
-  std::size_t i = 0;
-  const std::size_t size = bytes.size();
-  while (i < size && !m_failed) {
-    if (m_pending == 0) {
-      // Between characters: pass over ASCII a word at a time.
-      while (i + 8 <= size) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + i, sizeof word);
-        if ((word & kHighBits) != 0) break;
-        i += 8;
-      }
-      if (i == size) break;
-      const auto lead = static_cast<unsigned char>(bytes[i++]);
-      if (lead < 0x80) continue;
-      // The range of the second byte excludes overlong forms, surrogates and values past
-      // U+10FFFF.
-      m_nextMin = 0x80;
-      m_nextMax = 0xBF;
-      if (lead >= 0xC2 && lead <= 0xDF) {
-        m_pending = 1;
-      } else if (lead >= 0xE0 && lead <= 0xEF) {
-        m_pending = 2;
-        if (lead == 0xE0) m_nextMin = 0xA0;
-        if (lead == 0xED) m_nextMax = 0x9F;
-      } else if (lead >= 0xF0 && lead <= 0xF4) {
-        m_pending = 3;
-        if (lead == 0xF0) m_nextMin = 0x90;
-        if (lead == 0xF4) m_nextMax = 0x8F;
-      } else {
-        m_failed = true;
-      }
-      continue;
-    }
-    const auto byte = static_cast<unsigned char>(bytes[i++]);
-    if (byte < m_nextMin || byte > m_nextMax) {
-      m_failed = true;
-      break;
-    }
-    --m_pending;
-    m_nextMin = 0x80;
-    m_nextMax = 0xBF;
-  }
-}
-
-bool IsUtf8(std::string_view text) noexcept {
-  Utf8Check check;
-  check.Add(text);
-  return check.IsComplete();
-}
-
 std::string FieldTextFromUtf8(std::string_view utf8) {
   return Utf8ToCp932Prefix(utf8, kFieldMaxTextBytes).value_or(std::string());
 }

@@ -1,13 +1,12 @@
 #include "cli/milestone_table.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <optional>
-#include <system_error>
 #include <utility>
 
+#include "calc/decimal_text.h"
 #include "calc/fields.h"
 #include "calc/resolve.h"
 #include "calc/text_to_number.h"
@@ -163,9 +162,7 @@ HeadingLanguage HeadingLanguageFromLocale(const char* lcAll, const char* lcMessa
 
 std::string DrawsText(double value) {
   if (std::isinf(value)) return value > 0 ? "1e999" : "-1e999";
-  char buffer[32];
-  const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  return ShortestText(value);
 }
 
 MilestoneTable BuildMilestoneTable(std::string_view numerator, std::string_view denominator,

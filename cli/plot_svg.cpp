@@ -1,8 +1,9 @@
 #include "cli/plot_svg.h"
 
-#include <charconv>
+#include <cmath>
 #include <cstddef>
 
+#include "calc/decimal_text.h"
 #include "calc/format_result.h"
 #include "cli/field_text.h"
 
@@ -26,20 +27,22 @@ struct Words {
 constexpr Words kEnglishWords = {"draws", "percent", " draws", "; "};
 constexpr Words kJapaneseWords = {"繰返し回数", "当選確率（％）", " 回", "、"};
 
-// Two decimals, for coordinates.
+// Two decimals, for coordinates: the value rounded to hundredths as a whole number, so that
+// no conversion of the platform's decides a digit.
 std::string Coordinate(double value) {
-  char buffer[32];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-  return std::string(buffer, result.ptr);
+  const long long hundredths = std::llround(value * 100.0);
+  const unsigned long long magnitude =
+      static_cast<unsigned long long>(hundredths < 0 ? -hundredths : hundredths);
+  std::string text = hundredths < 0 ? "-" : "";
+  text += std::to_string(magnitude / 100);
+  text += '.';
+  text += static_cast<char>('0' + magnitude % 100 / 10);
+  text += static_cast<char>('0' + magnitude % 10);
+  return text;
 }
 
 // The shortest text of a tick's value.
-std::string TickText(double value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
+std::string TickText(double value) { return ShortestText(value); }
 
 void AppendEscaped(std::string& out, std::string_view utf8) {
   for (const char c : utf8) {

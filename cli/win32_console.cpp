@@ -15,42 +15,14 @@
 
 #include "cli/calc_command.h"
 #include "cli/console.h"
+#include "platform/codepage/codepage.h"
 
 namespace {
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 // UTF-16 to UTF-8. An unpaired surrogate keeps its three-byte form, which is not UTF-8, so
 // the command reports the text as not UTF-8 instead of guessing a character.
 std::string ToUtf8(std::wstring_view wide) {
-  std::string out;
-  out.reserve(wide.size() * 3);
-  for (std::size_t i = 0; i < wide.size(); ++i) {
-    char32_t c = wide[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 &&
-        wide[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(wide[i + 1]) - 0xDC00);
-      ++i;
-    }
-    AppendUtf8(out, c);
-  }
-  return out;
+  return Utf16ToUtf8(std::u16string(wide.begin(), wide.end()), LoneSurrogate::kKeep);
 }
 
 bool IsConsole(HANDLE handle) {
@@ -160,11 +132,8 @@ class Win32Console final : public Console {
       return false;
     }
     if (IsConsole(handle)) {
-      const int size =
-          MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-      std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
-      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
-                          size);
+      const std::u16string text = Utf8ToUtf16(utf8);
+      const std::wstring wide(text.begin(), text.end());
       const wchar_t* data = wide.data();
       DWORD left = static_cast<DWORD>(wide.size());
       while (left > 0) {

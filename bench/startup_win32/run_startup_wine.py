@@ -72,7 +72,7 @@ def main():
     parser.add_argument("--bare", required=True, help="bare_dialog.exe")
     parser.add_argument("--keeper", required=True, help="desktop_keeper.exe")
     parser.add_argument("--runs", type=int, default=15)
-    parser.add_argument("--goal", type=float, default=1.10)
+    parser.add_argument("--goal", type=float, default=1.03)
     args = parser.parse_args()
 
     print("== Start-up of varnodel.exe against a bare Win32 dialog, under Wine")

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// Conversion between UTF-8 and the dialogs' code page, CP932 (Shift-JIS), free of any toolkit.
+// Every Unicode primitive of the program (validating, decoding and encoding UTF-8 and UTF-16)
+// and conversion between them and the dialogs' code page, CP932 (Shift-JIS), free of any
+// toolkit.
 // Three back ends give the same results: glibc's iconv "CP932" on Linux; on Windows the
 // system's own code page 932 (MultiByteToWideChar / WideCharToMultiByte), whatever the
 // system's ANSI code page is; and, for a C library without CP932 (emscripten's), tables
@@ -13,8 +16,26 @@
 // these throws except on allocation failure. Should iconv lack its CP932 module, only ASCII
 // converts and every other character takes the replacement ("?" or U+FFFD).
 
-// Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF,
-// no cut-off sequence).
+// Checks that a text arriving in pieces is well-formed UTF-8: no overlong forms, no
+// surrogates, nothing past U+10FFFF, no cut-off sequence. Runs of ASCII are passed over a
+// machine word at a time. Never allocates.
+class Utf8Check {
+ public:
+  // Takes the next bytes of the text.
+  void Add(std::string_view bytes) noexcept;
+  // Whether the bytes added so far are well-formed UTF-8 with no sequence left open.
+  bool IsComplete() const noexcept { return !m_failed && m_pending == 0; }
+  // Starts a new text.
+  void Reset() noexcept { *this = Utf8Check(); }
+
+ private:
+  bool m_failed = false;
+  std::uint8_t m_pending = 0;  // continuation bytes still expected
+  std::uint8_t m_nextMin = 0x80;
+  std::uint8_t m_nextMax = 0xBF;
+};
+
+// Whether `text` is well-formed UTF-8 (Utf8Check over the whole text).
 bool IsValidUtf8(std::string_view text) noexcept;
 
 // UTF-8 to CP932. A character with no CP932 form (an emoji, 𠀋) becomes "?", one byte per
@@ -38,16 +59,23 @@ std::optional<std::string> Utf8ToCp932Prefix(std::string_view utf8, std::size_t 
 // after a stray lead byte is kept.
 std::string Cp932ToUtf8(std::string_view cp932);
 
-// UTF-16 to UTF-8. A lone surrogate becomes U+FFFD.
-std::string Utf16ToUtf8(std::u16string_view utf16);
+// What UTF-16 to UTF-8 makes of a surrogate that is not half of a pair: U+FFFD, or its own
+// three-byte form, which is no UTF-8 (IsValidUtf8 rejects it), for a caller that must report
+// the text as not Unicode rather than guess a character.
+enum class LoneSurrogate { kReplace, kKeep };
+
+// UTF-16 to UTF-8; a lone surrogate as `lone` says.
+std::string Utf16ToUtf8(std::u16string_view utf16, LoneSurrogate lone = LoneSurrogate::kReplace);
 
 // UTF-8 to UTF-16. A byte that starts no well-formed sequence becomes U+FFFD, one per byte.
 std::u16string Utf8ToUtf16(std::string_view utf8);
 
-// UTF-16 to CP932, as Utf8ToCp932 converts each character; a lone surrogate becomes "?".
+// UTF-16 to CP932, as Utf8ToCp932 converts each character; a lone surrogate becomes "?". In one
+// step where the system converts UTF-16 itself (Windows).
 std::string Utf16ToCp932(std::u16string_view utf16);
 
-// CP932 to UTF-16, with the U+FFFD of Cp932ToUtf8 for what is not CP932.
+// CP932 to UTF-16, with the U+FFFD of Cp932ToUtf8 for what is not CP932. In one step where the
+// system converts to UTF-16 itself (Windows).
 std::u16string Cp932ToUtf16(std::string_view cp932);
 
 // The longest prefix of `cp932` of at most `maxBytes` bytes that does not split a

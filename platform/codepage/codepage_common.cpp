@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/codepage/codepage.h"
@@ -12,27 +13,12 @@ namespace cp932 {
 
 std::size_t Utf8SequenceLength(std::string_view text) noexcept {
   const auto byteAt = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byteAt(0);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  // The range of the second byte excludes overlong forms, surrogates and values past U+10FFFF.
-  unsigned char secondMin = 0x80;
-  unsigned char secondMax = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) secondMin = 0xA0;
-    if (lead == 0xED) secondMax = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) secondMin = 0x90;
-    if (lead == 0xF4) secondMax = 0x8F;
-  } else {
-    return 0;
-  }
+  const Utf8Lead lead = Utf8LeadOf(byteAt(0));
+  if (!lead.valid) return 0;
+  const std::size_t length = 1u + lead.continuations;
   if (text.size() < length) return 0;
-  if (byteAt(1) < secondMin || byteAt(1) > secondMax) return 0;
+  if (length == 1) return 1;
+  if (byteAt(1) < lead.secondMin || byteAt(1) > lead.secondMax) return 0;
   for (std::size_t i = 2; i < length; ++i) {
     if (byteAt(i) < 0x80 || byteAt(i) > 0xBF) return 0;
   }
@@ -69,13 +55,47 @@ void AppendUtf8(std::string& out, std::uint32_t value) {
 
 }  // namespace cp932
 
-bool IsValidUtf8(std::string_view text) noexcept {
-  while (!text.empty()) {
-    const std::size_t length = cp932::Utf8SequenceLength(text);
-    if (length == 0) return false;
-    text.remove_prefix(length);
+namespace {
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+}  // namespace
+
+void Utf8Check::Add(std::string_view bytes) noexcept {
+  std::size_t i = 0;
+  const std::size_t size = bytes.size();
+  while (i < size && !m_failed) {
+    if (m_pending == 0) {
+      // Between characters: pass over ASCII a word at a time.
+      while (i + 8 <= size) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        if ((word & kHighBits) != 0) break;
+        i += 8;
+      }
+      if (i == size) break;
+      const cp932::Utf8Lead lead = cp932::Utf8LeadOf(static_cast<unsigned char>(bytes[i++]));
+      m_failed = !lead.valid;
+      m_pending = lead.continuations;
+      m_nextMin = lead.secondMin;
+      m_nextMax = lead.secondMax;
+      continue;
+    }
+    const auto byte = static_cast<unsigned char>(bytes[i++]);
+    if (byte < m_nextMin || byte > m_nextMax) {
+      m_failed = true;
+      break;
+    }
+    --m_pending;
+    m_nextMin = 0x80;
+    m_nextMax = 0xBF;
   }
-  return true;
+}
+
+bool IsValidUtf8(std::string_view text) noexcept {
+  Utf8Check check;
+  check.Add(text);
+  return check.IsComplete();
 }
 
 std::optional<std::string> Utf8ToCp932Prefix(std::string_view utf8, std::size_t maxBytes) {
@@ -99,7 +119,7 @@ std::optional<std::string> Utf8ToCp932Prefix(std::string_view utf8, std::size_t 
   return cp932;
 }
 
-std::string Utf16ToUtf8(std::u16string_view utf16) {
+std::string Utf16ToUtf8(std::u16string_view utf16, LoneSurrogate lone) {
   std::string utf8;
   utf8.reserve(utf16.size());
   for (std::size_t i = 0; i < utf16.size(); ++i) {
@@ -110,6 +130,11 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
       if (pair) {
         value = 0x10000 + ((value - 0xD800) << 10) + (utf16[i + 1] - 0xDC00u);
         ++i;
+      } else if (lone == LoneSurrogate::kKeep) {
+        utf8 += static_cast<char>(0xE0 | (value >> 12));
+        utf8 += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (value & 0x3F));
+        continue;
       } else {
         value = 0xFFFD;
       }
@@ -135,13 +160,6 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
   }
   return utf16;
 }
-
-std::string Utf16ToCp932(std::u16string_view utf16) {
-  // The UTF-8 of Utf16ToUtf8 is always well-formed, so the conversion always has a value.
-  return Utf8ToCp932(Utf16ToUtf8(utf16)).value_or(std::string());
-}
-
-std::u16string Cp932ToUtf16(std::string_view cp932) { return Utf8ToUtf16(Cp932ToUtf8(cp932)); }
 
 std::string_view TruncateCp932(std::string_view cp932, std::size_t maxBytes) noexcept {
   if (cp932.size() <= maxBytes) return cp932;

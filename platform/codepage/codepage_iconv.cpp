@@ -127,3 +127,10 @@ std::string Cp932ToUtf8(std::string_view cp932) {
   out.resize(outUsed);
   return out;
 }
+
+std::string Utf16ToCp932(std::u16string_view utf16) {
+  // The UTF-8 of Utf16ToUtf8 is always well-formed, so the conversion always has a value.
+  return Utf8ToCp932(Utf16ToUtf8(utf16)).value_or(std::string());
+}
+
+std::u16string Cp932ToUtf16(std::string_view cp932) { return Utf8ToUtf16(Cp932ToUtf8(cp932)); }

@@ -1,5 +1,5 @@
-// UTF-8 <-> CP932 through the system's code page 932. The UTF-8 side is decoded and encoded
-// here, so the result never depends on the system's ANSI code page, and each CP932 character is
+// UTF-16 <-> CP932 through the system's code page 932, UTF-8 through UTF-16. The code page is
+// named, so the result never depends on the system's ANSI code page, and each CP932 character is
 // checked on its own, so bytes that Windows would map to private or control characters (0x80,
 // 0xA0, 0xFD-0xFF) come out as U+FFFD, as they do through iconv.
 
@@ -72,58 +72,87 @@ std::optional<wchar_t> DecodeDoubleByte(const char* pair) noexcept {
   return wide[0];
 }
 
+// CP932 for `units`, UTF-16 units in which every character beyond the Basic Multilingual Plane
+// and every lone surrogate already stands as one "?": CP932 has no character there, and the
+// conversion would otherwise see surrogates.
+std::string ToCp932(std::wstring_view units) {
+  std::string out;
+  std::size_t runStart = 0;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const OneWayForm* form = FindOneWayForm(units[i]);
+    if (form == nullptr && !HasNoForm(units[i])) continue;
+    out += ConvertRun(units.substr(runStart, i - runStart));
+    out += form != nullptr ? form->bytes : "?";
+    runStart = i + 1;
+  }
+  out += ConvertRun(units.substr(runStart));
+  return out;
+}
+
+bool IsSurrogate(char16_t unit) noexcept { return unit >= 0xD800 && unit <= 0xDFFF; }
+
 }  // namespace
 
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
   if (!IsValidUtf8(utf8)) return std::nullopt;
-  // CP932 has no character beyond the Basic Multilingual Plane, so such a character becomes
-  // "?" before the conversion, as one unit: the conversion would otherwise see two surrogates.
-  std::wstring wide;
-  wide.reserve(utf8.size());
+  std::wstring units;
+  units.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
     const std::size_t length = cp932::Utf8SequenceLength(utf8.substr(i));
     const std::uint32_t value = cp932::DecodeUtf8(utf8.data() + i, length);
-    wide += value < 0x10000 ? static_cast<wchar_t>(value) : L'?';
+    units += value < 0x10000 ? static_cast<wchar_t>(value) : L'?';
     i += length;
   }
-  std::string out;
-  std::size_t runStart = 0;
-  for (std::size_t i = 0; i < wide.size(); ++i) {
-    const OneWayForm* form = FindOneWayForm(wide[i]);
-    if (form == nullptr && !HasNoForm(wide[i])) continue;
-    out += ConvertRun(std::wstring_view(wide).substr(runStart, i - runStart));
-    out += form != nullptr ? form->bytes : "?";
-    runStart = i + 1;
-  }
-  out += ConvertRun(std::wstring_view(wide).substr(runStart));
-  return out;
+  return ToCp932(units);
 }
 
-std::string Cp932ToUtf8(std::string_view cp932) {
-  std::string out;
-  out.reserve(cp932.size() * 3);
+std::string Utf16ToCp932(std::u16string_view utf16) {
+  std::wstring units;
+  units.reserve(utf16.size());
+  for (std::size_t i = 0; i < utf16.size(); ++i) {
+    const char16_t unit = utf16[i];
+    if (!IsSurrogate(unit)) {
+      units += static_cast<wchar_t>(unit);
+      continue;
+    }
+    // A pair is one character, beyond the Basic Multilingual Plane; a lone half none.
+    if (unit <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+        utf16[i + 1] <= 0xDFFF) {
+      ++i;
+    }
+    units += L'?';
+  }
+  return ToCp932(units);
+}
+
+std::u16string Cp932ToUtf16(std::string_view cp932) {
+  std::u16string out;
+  out.reserve(cp932.size());
   for (std::size_t i = 0; i < cp932.size();) {
     const auto lead = static_cast<unsigned char>(cp932[i]);
     if (lead < 0x80) {
-      out += static_cast<char>(lead);
+      out += static_cast<char16_t>(lead);
       ++i;
     } else if (lead >= 0xA1 && lead <= 0xDF) {
       // Half-width katakana, U+FF61 to U+FF9F.
-      cp932::AppendUtf8(out, 0xFF61u + (lead - 0xA1u));
+      out += static_cast<char16_t>(0xFF61u + (lead - 0xA1u));
       ++i;
     } else if (cp932::IsLeadByte(lead) && i + 1 < cp932.size() &&
                cp932::IsTrailByte(static_cast<unsigned char>(cp932[i + 1]))) {
       if (const std::optional<wchar_t> c = DecodeDoubleByte(cp932.data() + i)) {
-        cp932::AppendUtf8(out, static_cast<std::uint32_t>(*c));
+        out += static_cast<char16_t>(*c);
         i += 2;
       } else {
-        out += cp932::kReplacementUtf8;
+        out += u'\uFFFD';
         i += cp932::BadSequenceLength(cp932.substr(i));
       }
     } else {
-      out += cp932::kReplacementUtf8;
+      out += u'\uFFFD';
       ++i;
     }
   }
   return out;
 }
+
+// Every character of code page 932 is in the Basic Multilingual Plane: one unit each.
+std::string Cp932ToUtf8(std::string_view cp932) { return Utf16ToUtf8(Cp932ToUtf16(cp932)); }

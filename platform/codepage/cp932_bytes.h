@@ -32,6 +32,30 @@ constexpr std::size_t BadSequenceLength(std::string_view cp932) noexcept {
   return 1;
 }
 
+// What the lead byte of a UTF-8 sequence allows: how many continuation bytes follow, and the
+// range of the first of them, which excludes overlong forms, surrogates and values past
+// U+10FFFF. `valid` is false for a byte that starts no sequence.
+struct Utf8Lead {
+  bool valid = false;
+  std::uint8_t continuations = 0;
+  std::uint8_t secondMin = 0x80;
+  std::uint8_t secondMax = 0xBF;
+};
+
+constexpr Utf8Lead Utf8LeadOf(unsigned char lead) noexcept {
+  if (lead < 0x80) return {true, 0};
+  if (lead >= 0xC2 && lead <= 0xDF) return {true, 1};
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    return {true, 2, static_cast<std::uint8_t>(lead == 0xE0 ? 0xA0 : 0x80),
+            static_cast<std::uint8_t>(lead == 0xED ? 0x9F : 0xBF)};
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    return {true, 3, static_cast<std::uint8_t>(lead == 0xF0 ? 0x90 : 0x80),
+            static_cast<std::uint8_t>(lead == 0xF4 ? 0x8F : 0xBF)};
+  }
+  return {};
+}
+
 // Length of the well-formed UTF-8 sequence at the start of `text`, 0 if there is none (an
 // overlong form, a surrogate, a value past U+10FFFF, a cut-off sequence or a stray byte).
 // `text` must not be empty.

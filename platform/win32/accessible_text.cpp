@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "platform/win32/accessibility_dlls.h"
 #include "platform/win32/wide_text.h"
 
 namespace {
@@ -17,8 +18,9 @@ namespace {
 // itself (CHILDID_SELF) replaced; everything else is the system's.
 class NamedAccessible final : public IAccessible {
  public:
-  NamedAccessible(IAccessible* inner, const AccessibleText& text)
+  NamedAccessible(IAccessible* inner, const AccessibleText& text, const AccessibilityDlls& dlls)
       : m_inner(inner),
+        m_dlls(dlls),
         m_name(WideFromUtf8(text.name)),
         m_description(WideFromUtf8(text.description)) {}
   NamedAccessible(const NamedAccessible&) = delete;
@@ -136,13 +138,14 @@ class NamedAccessible final : public IAccessible {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
   }
 
-  static HRESULT Text(const std::wstring& text, BSTR* out) {
+  HRESULT Text(const std::wstring& text, BSTR* out) const {
     if (out == nullptr) return E_POINTER;
-    *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    *out = m_dlls.sysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
     return *out != nullptr ? S_OK : E_OUTOFMEMORY;
   }
 
   IAccessible* m_inner;
+  const AccessibilityDlls& m_dlls;
   std::wstring m_name;
   std::wstring m_description;
   LONG m_references = 1;
@@ -152,12 +155,17 @@ constexpr UINT_PTR kSubclassId = 1;
 
 LRESULT CALLBACK NamedControlProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                   DWORD_PTR data) {
+  const AccessibilityDlls* dlls = nullptr;
   if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+    dlls = LoadAccessibilityDlls();
+  }
+  if (dlls != nullptr) {
     IAccessible* inner = nullptr;
-    if (SUCCEEDED(CreateStdAccessibleObject(hWnd, OBJID_CLIENT, IID_IAccessible,
-                                            reinterpret_cast<void**>(&inner)))) {
-      auto* named = new NamedAccessible(inner, *reinterpret_cast<const AccessibleText*>(data));
-      const LRESULT result = LresultFromObject(IID_IAccessible, wParam, named);
+    if (SUCCEEDED(dlls->createStdAccessibleObject(hWnd, OBJID_CLIENT, IID_IAccessible,
+                                                  reinterpret_cast<void**>(&inner)))) {
+      auto* named =
+          new NamedAccessible(inner, *reinterpret_cast<const AccessibleText*>(data), *dlls);
+      const LRESULT result = dlls->lresultFromObject(IID_IAccessible, wParam, named);
       named->Release();
       return result;
     }

@@ -6,6 +6,7 @@
 #include "platform/dialog.h"
 #include "platform/resource_table.h"
 #include "platform/win32/accessible_text.h"
+#include "platform/win32/dialog_font.h"
 #include "platform/win32/dialog_template.h"
 #include "platform/win32/icons.h"
 #include "platform/win32/painting.h"
@@ -126,7 +127,8 @@ INT_PTR RunModalDialog(ModalDialog& dialog, const DialogTemplate& dialogTemplate
   run.modal = &dialog;
   run.dialogTemplate = &dialogTemplate;
   run.owner = owner;
-  const std::vector<WORD> memoryTemplate = BuildDialogTemplate(dialogTemplate);
+  const std::vector<WORD> memoryTemplate =
+      BuildDialogTemplate(dialogTemplate, DialogFace(dialogTemplate));
   const INT_PTR boxResult = DialogBoxIndirectParamW(
       GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(memoryTemplate.data()), owner,
       &DialogProcedure, reinterpret_cast<LPARAM>(&run));

@@ -38,8 +38,9 @@ class TemplateWriter {
     Word(static_cast<WORD>(value));
   }
   // A terminated UTF-16 string.
-  void Text(std::string_view utf8) {
-    for (const wchar_t c : WideFromUtf8(utf8)) Word(static_cast<WORD>(c));
+  void Text(std::string_view utf8) { WideText(WideFromUtf8(utf8)); }
+  void WideText(std::wstring_view text) {
+    for (const wchar_t c : text) Word(static_cast<WORD>(c));
     Word(0);
   }
   void AlignToDword() {
@@ -54,7 +55,7 @@ class TemplateWriter {
 
 }  // namespace
 
-std::vector<WORD> BuildDialogTemplate(const DialogTemplate& dialog) {
+std::vector<WORD> BuildDialogTemplate(const DialogTemplate& dialog, std::wstring_view face) {
   TemplateWriter out;
   out.Word(1);       // dlgVer
   out.Word(0xFFFF);  // signature: the extended form
@@ -74,7 +75,11 @@ std::vector<WORD> BuildDialogTemplate(const DialogTemplate& dialog) {
     out.Word(static_cast<WORD>(dialog.font.weight));
     // The italic flag in the low byte, the character set in the high one.
     out.Word(static_cast<WORD>((dialog.font.italic ? 1 : 0) | ((dialog.font.charset & 0xFF) << 8)));
-    out.Text(dialog.font.face);
+    if (face.empty()) {
+      out.Text(dialog.font.face);
+    } else {
+      out.WideText(face);
+    }
   }
   for (const DialogItemTemplate& item : dialog.items) {
     out.AlignToDword();

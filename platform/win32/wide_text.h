@@ -4,8 +4,8 @@
 #include <string_view>
 
 // The wide (UTF-16) texts of the system's W functions beside the resources' UTF-8 and the
-// dialogs' CP932. The CP932 side goes through the code page library, so a text converts the
-// same way as on every other platform, whatever the system's ANSI code page is.
+// dialogs' CP932, converted by the code page library, so a text converts the same way as on
+// every other platform, whatever the system's ANSI code page is.
 
 // UTF-8 to UTF-16; a malformed sequence becomes U+FFFD.
 std::wstring WideFromUtf8(std::string_view utf8);

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "platform/backend.h"
+#include "platform/win32/accessibility_dlls.h"
 #include "platform/win32/wide_text.h"
 
 namespace {
@@ -34,9 +35,6 @@ namespace backend {
 
 int RunApplication(int, char*[], ApplicationStart& start) {
   if (!start.HasApplication()) return 1;
-  // A single-threaded apartment: screen readers reach the dialogs' accessible objects through
-  // it.
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   if (start.Start(Cp932FromWide(ProgramBaseName())) != FALSE) {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -44,7 +42,7 @@ int RunApplication(int, char*[], ApplicationStart& start) {
       DispatchMessageW(&message);
     }
   }
-  if (SUCCEEDED(com)) CoUninitialize();
+  ReleaseAccessibilityDlls();
   return 0;
 }
 

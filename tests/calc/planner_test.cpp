@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/bit_cast.h"
 #include "calc/format_result.h"
 #include "calc/probability.h"
 #include "calc/resolve.h"
@@ -24,7 +24,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 DrawPlan Wins(int k) { return DrawPlan{k, std::nullopt, std::nullopt}; }
 
 bool SameBits(double a, double b) {
-  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) ||
+  return BitCast<std::uint64_t>(a) == BitCast<std::uint64_t>(b) ||
          (std::isnan(a) && std::isnan(b));
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +9,8 @@
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "calc/bit_cast.h"
 
 namespace {
 
@@ -28,10 +29,10 @@ TEST_P(ScanGrammar, ReadsTheLeadingNumber) {
   const ScanCase& c = GetParam();
   const NumberScan scan = ScanNumber(c.text);
   EXPECT_EQ(scan.consumed, c.consumed);
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(scan.value), std::bit_cast<std::uint64_t>(c.value))
+  EXPECT_EQ(BitCast<std::uint64_t>(scan.value), BitCast<std::uint64_t>(c.value))
       << "got " << scan.value;
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(TextToNumber(c.text)),
-            std::bit_cast<std::uint64_t>(c.value));
+  EXPECT_EQ(BitCast<std::uint64_t>(TextToNumber(c.text)),
+            BitCast<std::uint64_t>(c.value));
 }
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -114,7 +115,7 @@ void ExpectAllConvert(const std::vector<DataLine>& lines, const std::string& fil
   int failures = 0;
   for (const DataLine& l : lines) {
     const NumberScan scan = ScanNumber(l.text);
-    const std::uint64_t got = std::bit_cast<std::uint64_t>(scan.value);
+    const std::uint64_t got = BitCast<std::uint64_t>(scan.value);
     if (got != l.bits || scan.consumed != l.text.size()) {
       if (++failures <= 10) {
         ADD_FAILURE() << file << ":" << l.lineNumber << " \"" << l.text.substr(0, 60) << "\" gave "
@@ -199,7 +200,7 @@ TEST(ConversionData, AhrvojeCollection) {
       EXPECT_EQ(scan.consumed, 0u) << uid << " " << text;
       ++words;
     } else {
-      EXPECT_EQ(std::bit_cast<std::uint64_t>(scan.value), std::stoull(quoted(line), nullptr, 16))
+      EXPECT_EQ(BitCast<std::uint64_t>(scan.value), std::stoull(quoted(line), nullptr, 16))
           << uid;
       EXPECT_EQ(scan.consumed, text.size()) << uid;
       ++converted;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include "calc/bit_cast.h"
 
 // How many doubles lie between a and b, plus one when they differ: 0 for equal values (+0 and
 // -0 included), 1 for neighbours. The largest value for a NaN or infinities of either sign that
@@ -14,7 +15,7 @@ inline std::uint64_t UlpDistance(double a, double b) {
   }
   // Doubles in the order of their values, as integers.
   const auto ordered = [](double v) {
-    const auto bits = std::bit_cast<std::int64_t>(v);
+    const auto bits = BitCast<std::int64_t>(v);
     return bits < 0 ? std::numeric_limits<std::int64_t>::min() - bits : bits;
   };
   const std::int64_t ia = ordered(a);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Readies the private Wine session (tests/windows/wine_session.sh, which also gives the template
-# fonts their IPA substitutes) for programs with windows:
+# Readies a private Wine session (tests/windows/wine_session.sh, with or without the template
+# fonts' IPA substitutes) for programs with windows:
 #   desktop_session.sh DIR KEEPER
 # Wine draws the window frames as Windows does (no window manager runs), and KEEPER
 # (desktop_keeper.exe) holds the desktop up until the session ends. Nothing outside DIR is

@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # A private, throwaway Wine session for the tests of the Windows build: its own prefix, HOME,
 # runtime folder, a dead session-bus address and its own Xvfb, made once per test run.
-#   wine_session.sh start DIR   make the session in DIR (anything there before is removed)
+#   wine_session.sh start DIR [--no-font-substitutes]
+#                               make the session in DIR (anything there before is removed);
+#                               with the option, the templates' fonts get no substitutes, as
+#                               on a Windows that has a Japanese font under another name
 #   wine_session.sh stop DIR    end its Wine server and Xvfb, and remove DIR
 # wine_run.sh runs a program in the session. Nothing outside DIR is read or written.
 set -euo pipefail
 
 command=${1:?usage: wine_session.sh start|stop DIR}
 dir=${2:?usage: wine_session.sh start|stop DIR}
+substitutes=true
+if [ "${3:-}" = --no-font-substitutes ]; then
+  substitutes=false
+fi
 here=$(cd "$(dirname "$0")" && pwd)
 
 stop_session() {
@@ -48,9 +55,10 @@ case $command in
       cat "$dir/wineboot.log" >&2
       exit 1
     fi
-    # The dialog templates' fonts are found under their substitutes, the IPA fonts, so Japanese
-    # renders in the templates' faces.
-    python3 - "$dir/font_substitutes.reg" <<'REG'
+    if $substitutes; then
+      # The dialog templates' fonts are found under their substitutes, the IPA fonts, so Japanese
+      # renders in the templates' faces.
+      python3 - "$dir/font_substitutes.reg" <<'REG'
 import sys
 text = """Windows Registry Editor Version 5.00
 
@@ -64,11 +72,12 @@ text = """Windows Registry Editor Version 5.00
 with open(sys.argv[1], "w", encoding="utf-16", newline="\r\n") as f:
     f.write(text)
 REG
-    if ! "$here/wine_run.sh" --raw "$dir" regedit /S "$dir/font_substitutes.reg" \
-         >>"$dir/wineboot.log" 2>&1 </dev/null; then
-      echo "wine_session: the font substitutes could not be set:" >&2
-      cat "$dir/wineboot.log" >&2
-      exit 1
+      if ! "$here/wine_run.sh" --raw "$dir" regedit /S "$dir/font_substitutes.reg" \
+           >>"$dir/wineboot.log" 2>&1 </dev/null; then
+        echo "wine_session: the font substitutes could not be set:" >&2
+        cat "$dir/wineboot.log" >&2
+        exit 1
+      fi
     fi
     touch "$dir/ready"
     ;;

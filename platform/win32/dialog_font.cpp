@@ -1,0 +1,151 @@
+#include "platform/win32/dialog_font.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "platform/win32/wide_text.h"
+#include "platform/win_app.h"
+
+namespace {
+
+constexpr std::array<std::wstring_view, 16> kMinchoFaces = {
+    L"ＭＳ Ｐ明朝", L"MS PMincho", L"ＭＳ 明朝",         L"MS Mincho",     L"游明朝",
+    L"Yu Mincho",   L"IPAPMincho", L"IPA P明朝",         L"IPAMincho",     L"IPA明朝",
+    L"IPAexMincho", L"IPAex明朝",  L"Noto Serif CJK JP", L"Noto Serif JP", L"Source Han Serif",
+    L"源ノ明朝",
+};
+
+constexpr std::array<std::wstring_view, 20> kGothicUiFaces = {
+    L"MS UI Gothic", L"Meiryo UI",     L"Yu Gothic UI",     L"ＭＳ Ｐゴシック", L"MS PGothic",
+    L"メイリオ",     L"Meiryo",        L"游ゴシック",       L"Yu Gothic",       L"ＭＳ ゴシック",
+    L"MS Gothic",    L"IPAPGothic",    L"IPA Pゴシック",    L"IPAGothic",       L"IPAゴシック",
+    L"IPAexGothic",  L"IPAexゴシック", L"Noto Sans CJK JP", L"Noto Sans JP",    L"Source Han Sans",
+};
+
+bool IsMincho(std::wstring_view face) {
+  return face.find(L"明朝") != std::wstring_view::npos ||
+         face.find(L"Mincho") != std::wstring_view::npos;
+}
+
+// The installed families of the Japanese character set, in the system's order, each once;
+// the vertical-writing "@" faces left out.
+std::vector<std::wstring> InstalledJapaneseFaces() {
+  std::vector<std::wstring> faces;
+  const HDC dc = CreateCompatibleDC(nullptr);
+  if (dc == nullptr) return faces;
+  LOGFONTW wanted = {};
+  wanted.lfCharSet = SHIFTJIS_CHARSET;
+  struct Collect {
+    static int CALLBACK Face(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM found) {
+      auto& list = *reinterpret_cast<std::vector<std::wstring>*>(found);
+      const std::wstring face = font->lfFaceName;
+      if (!face.empty() && face[0] != L'@' &&
+          std::find(list.begin(), list.end(), face) == list.end()) {
+        list.push_back(face);
+      }
+      return 1;
+    }
+  };
+  EnumFontFamiliesExW(dc, &wanted, &Collect::Face, reinterpret_cast<LPARAM>(&faces), 0);
+  DeleteDC(dc);
+  return faces;
+}
+
+// The caption and the control texts of a dialog, which its font has to show.
+std::wstring DialogTexts(const DialogTemplate& dialogTemplate) {
+  std::wstring texts = WideFromUtf8(dialogTemplate.caption);
+  for (const DialogItemTemplate& item : dialogTemplate.items) texts += WideFromUtf8(item.text);
+  return texts;
+}
+
+// Says, once in the process, that no installed font shows the dialogs' Japanese texts.
+void SayNoJapaneseFont() {
+  static bool said = false;
+  if (said) return;
+  said = true;
+  static constexpr wchar_t kMessage[] =
+      L"No Japanese font is installed, so the labels and buttons of this program will show "
+      L"as empty boxes.\n\n"
+      L"To read them, install a Japanese font:\n"
+      L"- Windows: Settings > Apps > Optional features > Add a feature > "
+      L"\"Japanese Supplemental Fonts\" (or add the Japanese language).\n"
+      L"- Wine: copy the IPA fonts (ipag.ttf, ipagp.ttf, ipam.ttf, ipamp.ttf; on Debian the "
+      L"packages fonts-ipafont-gothic and fonts-ipafont-mincho) into the Fonts folder of the "
+      L"prefix, or install them for the whole system.\n\n"
+      L"The program works without them.";
+  const CWinApp* app = AfxGetApp();
+  const std::wstring title =
+      WideFromCp932(app != nullptr && app->m_pszAppName != nullptr ? app->m_pszAppName : "");
+  MessageBoxW(nullptr, kMessage, title.c_str(), MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
+}
+
+}  // namespace
+
+std::span<const std::wstring_view> FallbackFaces(std::wstring_view templateFace) {
+  if (IsMincho(templateFace)) return kMinchoFaces;
+  return kGothicUiFaces;
+}
+
+std::wstring ChooseFace(std::wstring_view templateFace,
+                        const std::function<bool(std::wstring_view)>& shows,
+                        const std::function<std::vector<std::wstring>()>& installedFaces) {
+  if (shows(templateFace)) return std::wstring(templateFace);
+  for (const std::wstring_view face : FallbackFaces(templateFace)) {
+    if (face != templateFace && shows(face)) return std::wstring(face);
+  }
+  for (const std::wstring& face : installedFaces()) {
+    if (shows(face)) return face;
+  }
+  return {};
+}
+
+bool FaceShows(std::wstring_view face, const DialogFontTemplate& font, std::wstring_view text) {
+  LOGFONTW wanted = {};
+  const HDC screen = GetDC(nullptr);
+  wanted.lfHeight = -MulDiv(font.pointSize, GetDeviceCaps(screen, LOGPIXELSY), 72);
+  ReleaseDC(nullptr, screen);
+  wanted.lfWeight = font.weight;
+  wanted.lfItalic = font.italic ? TRUE : FALSE;
+  // The dialog manager asks for the face in any character set.
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  const std::size_t length = std::min<std::size_t>(face.size(), LF_FACESIZE - 1);
+  std::copy_n(face.data(), length, wanted.lfFaceName);
+
+  std::wstring shown;
+  for (const wchar_t c : text) {
+    if (c >= L' ') shown += c;
+  }
+  const HFONT made = CreateFontIndirectW(&wanted);
+  const HDC dc = CreateCompatibleDC(nullptr);
+  bool all = made != nullptr && dc != nullptr;
+  if (all) {
+    const HGDIOBJ previous = SelectObject(dc, made);
+    std::vector<WORD> glyphs(shown.size() + 1);
+    all = GetGlyphIndicesW(dc, shown.c_str(), static_cast<int>(shown.size()), glyphs.data(),
+                           GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR;
+    for (std::size_t i = 0; all && i < shown.size(); ++i) all = glyphs[i] != 0xFFFF;
+    SelectObject(dc, previous);
+  }
+  if (dc != nullptr) DeleteDC(dc);
+  if (made != nullptr) DeleteObject(made);
+  return all;
+}
+
+std::wstring DialogFace(const DialogTemplate& dialogTemplate) {
+  static std::map<std::wstring, std::wstring> chosen;
+  const std::wstring templateFace = WideFromUtf8(dialogTemplate.font.face);
+  if (const auto known = chosen.find(templateFace); known != chosen.end()) return known->second;
+
+  const std::wstring texts = DialogTexts(dialogTemplate);
+  std::wstring face = ChooseFace(
+      templateFace,
+      [&](std::wstring_view candidate) { return FaceShows(candidate, dialogTemplate.font, texts); },
+      &InstalledJapaneseFaces);
+  if (face.empty()) {
+    SayNoJapaneseFont();
+    face = templateFace;
+  }
+  chosen.emplace(templateFace, face);
+  return face;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/resource_table.h"
+#include "platform/win_vocabulary.h"
+
+// The faces to try, best first, when a template's face is not installed: Mincho faces for a
+// Mincho face, Gothic UI faces for any other, under the names Windows and the usual Japanese
+// font packages give them (the IPA fonts among them, by their English and Japanese names).
+std::span<const std::wstring_view> FallbackFaces(std::wstring_view templateFace);
+
+// The face to show a dialog's texts in: `templateFace` when `shows(templateFace)`; else the
+// first of FallbackFaces(templateFace) that shows them; else the first of `installedFaces()`
+// (the installed faces of the Japanese character set, asked for only then) that does; else
+// an empty string, when no face shows them. `shows(face)` tells whether the font the system
+// makes for `face` has a glyph for every character of the texts.
+std::wstring ChooseFace(std::wstring_view templateFace,
+                        const std::function<bool(std::wstring_view)>& shows,
+                        const std::function<std::vector<std::wstring>()>& installedFaces);
+
+// Whether the font made for `face` at the template font's size, weight and slant, as the
+// dialog manager makes it, has a glyph for every character of `text` (control characters
+// aside), as GetGlyphIndicesW reports on a screen device context.
+bool FaceShows(std::wstring_view face, const DialogFontTemplate& font, std::wstring_view text);
+
+// The face a dialog of `dialogTemplate` is shown in: ChooseFace over the fonts installed here
+// and the dialog's caption and control texts, at the template's point size (so its dialog
+// units still follow the font). When no face shows them, the template's own face, and the
+// first time in the process a message box says, in English (readable in any font), which fonts
+// to install. The choice is made once per template face.
+std::wstring DialogFace(const DialogTemplate& dialogTemplate);

@@ -1,0 +1,162 @@
+#include "platform/win32/dialog_font.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/resource_table.h"
+#include "platform/win_vocabulary.h"
+#include "res/resource.h"
+#include "tests/win32/win32_test_support.h"
+#include "ui/about_dlg.h"
+#include "ui/varnodel_dlg.h"
+
+// The dialogs' texts are readable wherever a Japanese font is installed: a template face that
+// is missing gives way to an installed face of its kind, then to any Japanese face.
+
+namespace {
+
+struct ChoiceCase {
+  const char* name;
+  std::wstring templateFace;
+  // The faces that show the texts, and the Japanese faces the system lists.
+  std::set<std::wstring> showing;
+  std::vector<std::wstring> installed;
+  std::wstring chosen;
+};
+
+class ChooseFaceTest : public testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(ChooseFaceTest, PicksTheFirstFaceThatShowsTheTexts) {
+  const ChoiceCase& c = GetParam();
+  int enumerations = 0;
+  const std::wstring chosen = ChooseFace(
+      c.templateFace,
+      [&](std::wstring_view face) { return c.showing.contains(std::wstring(face)); },
+      [&] {
+        ++enumerations;
+        return c.installed;
+      });
+  EXPECT_EQ(chosen, c.chosen);
+  // The installed faces are listed only when no face of the template's kind shows the texts.
+  const bool ofItsKind =
+      c.showing.contains(c.templateFace) ||
+      std::any_of(FallbackFaces(c.templateFace).begin(), FallbackFaces(c.templateFace).end(),
+                  [&](std::wstring_view face) { return c.showing.contains(std::wstring(face)); });
+  EXPECT_EQ(enumerations, ofItsKind ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, ChooseFaceTest,
+    testing::Values(
+        ChoiceCase{"TemplateFaceInstalled",
+                   L"ＭＳ Ｐ明朝",
+                   {L"ＭＳ Ｐ明朝", L"IPAPMincho"},
+                   {},
+                   L"ＭＳ Ｐ明朝"},
+        ChoiceCase{"MinchoBeforeGothic",
+                   L"ＭＳ Ｐ明朝",
+                   {L"IPAPGothic", L"IPAPMincho"},
+                   {},
+                   L"IPAPMincho"},
+        ChoiceCase{"WindowsMinchoBeforeIpa",
+                   L"ＭＳ Ｐ明朝",
+                   {L"IPAMincho", L"ＭＳ 明朝"},
+                   {},
+                   L"ＭＳ 明朝"},
+        ChoiceCase{"JapaneseNameOfIpa", L"ＭＳ Ｐ明朝", {L"IPA P明朝"}, {}, L"IPA P明朝"},
+        ChoiceCase{
+            "GothicUiFirst", L"MS UI Gothic", {L"IPAPGothic", L"Meiryo UI"}, {}, L"Meiryo UI"},
+        ChoiceCase{
+            "GothicNotMincho", L"MS UI Gothic", {L"IPAPMincho", L"IPAGothic"}, {}, L"IPAGothic"},
+        ChoiceCase{"AnyJapaneseFace",
+                   L"MS UI Gothic",
+                   {L"Some JP Font"},
+                   {L"Latin Only", L"Some JP Font"},
+                   L"Some JP Font"},
+        ChoiceCase{"NoFaceAtAll", L"ＭＳ Ｐ明朝", {}, {L"Latin Only"}, L""}),
+    [](const testing::TestParamInfo<ChoiceCase>& param) { return std::string(param.param.name); });
+
+// The characters of `text` that the font `font` has no glyph for.
+std::wstring MissingGlyphs(HFONT font, const std::wstring& text) {
+  const HDC dc = CreateCompatibleDC(nullptr);
+  const HGDIOBJ previous = SelectObject(dc, font);
+  std::vector<WORD> glyphs(text.size() + 1);
+  GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(),
+                   GGI_MARK_NONEXISTING_GLYPHS);
+  SelectObject(dc, previous);
+  DeleteDC(dc);
+  std::wstring missing;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (glyphs[i] == 0xFFFF) missing += text[i];
+  }
+  return missing;
+}
+
+std::string Utf8(const std::wstring& text) {
+  std::string out(text.size() * 3 + 1, '\0');
+  out.resize(static_cast<std::size_t>(
+      WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(),
+                          static_cast<int>(out.size()), nullptr, nullptr)));
+  return out;
+}
+
+// Every static and button of `dialog` that has a text has a glyph for each of its characters in
+// the font the control really draws with. Returns how many texts were looked at.
+int ExpectEveryTextHasGlyphs(HWND dialog) {
+  int looked = 0;
+  for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr;
+       control = GetWindow(control, GW_HWNDNEXT)) {
+    wchar_t className[32] = {};
+    GetClassNameW(control, className, 32);
+    const std::wstring kind = className;
+    if (kind != L"Static" && kind != L"Button") continue;
+    const auto style = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE));
+    if (kind == L"Static" && (style & SS_TYPEMASK) == SS_ICON) continue;
+    const std::wstring text = WideText(control);
+    if (text.empty()) continue;
+    ++looked;
+    auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    if (font == nullptr) font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    wchar_t face[LF_FACESIZE] = {};
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    EXPECT_EQ(MissingGlyphs(font, text), L"")
+        << "control " << GetDlgCtrlID(control) << " \"" << Utf8(text) << "\" in " << Utf8(face);
+  }
+  return looked;
+}
+
+// The statics and buttons of template `id` that have a text.
+int TextsOf(int id) {
+  const DialogTemplate* dialogTemplate = FindDialogTemplate(id);
+  if (dialogTemplate == nullptr) return -1;
+  return static_cast<int>(std::count_if(dialogTemplate->items.begin(), dialogTemplate->items.end(),
+                                        [](const DialogItemTemplate& item) {
+                                          return item.controlClass != ControlClass::kEdit &&
+                                                 !item.text.empty();
+                                        }));
+}
+
+TEST(DialogFontTest, EveryTextOfTheCalculatorHasItsGlyphs) {
+  CVarnodelDlg calculator;
+  RunModal(calculator, [](HWND window) {
+    EXPECT_EQ(ExpectEveryTextHasGlyphs(window), TextsOf(IDD_CALCULATOR));
+  });
+}
+
+TEST(DialogFontTest, EveryTextOfTheAboutBoxHasItsGlyphs) {
+  CAboutDlg about;
+  RunModal(about, [](HWND window) {
+    EXPECT_EQ(ExpectEveryTextHasGlyphs(window), TextsOf(IDD_ABOUT_BOX));
+  });
+}
+
+}  // namespace
