@@ -8,6 +8,7 @@
 #include "calc/resolve.h"
 #include "cli/exit_status.h"
 #include "cli/plan_options.h"
+#include "cli/messages.h"
 #include "cli/strict_fields.h"
 
 namespace {
@@ -23,13 +24,13 @@ constexpr std::size_t kCalcFieldCount = 4;
 std::string_view NameInALine(CalcField field) {
   switch (field) {
     case CalcField::kNumerator:
-      return "numerator";
+      return Tr("the numerator field");
     case CalcField::kDenominator:
-      return "denominator";
+      return Tr("the denominator field");
     case CalcField::kRepetitions:
-      return "draws";
+      return Tr("the draws field");
     case CalcField::kWinPercent:
-      return "percent";
+      return Tr("the percent field");
   }
   return {};
 }
@@ -119,9 +120,9 @@ std::size_t BatchAnswerer::AnswerWholeLine(std::string_view bytes) {
 
   ++m_lineNumber;
   if (!ascii && !IsValidUtf8(bytes.substr(0, end))) {
-    RejectLine("not valid UTF-8");
+    RejectLine(Tr("not valid UTF-8"));
   } else if (field >= kFieldCount) {
-    RejectLine("more than seven tab-separated fields");
+    RejectLine(Tr("more than seven tab-separated fields"));
   } else {
     std::string_view last = bytes.substr(start, end - start);
     if (last.ends_with('\r')) last.remove_suffix(1);
@@ -135,9 +136,9 @@ std::size_t BatchAnswerer::AnswerWholeLine(std::string_view bytes) {
 void BatchAnswerer::EndLine() {
   ++m_lineNumber;
   if (!m_check.IsComplete()) {
-    RejectLine("not valid UTF-8");
+    RejectLine(Tr("not valid UTF-8"));
   } else if (m_tooManyFields) {
-    RejectLine("more than seven tab-separated fields");
+    RejectLine(Tr("more than seven tab-separated fields"));
   } else {
     Answer({m_fields[0], m_fields[1], m_fields[2], m_fields[3], m_fields[4], m_fields[5],
             m_fields[6]},
@@ -167,8 +168,9 @@ void BatchAnswerer::Answer(const std::array<std::string_view, kFieldCount>& utf8
   const CalcFieldTexts fieldTexts{texts[0], texts[1], texts[2], texts[3]};
   if (m_strict) {
     if (const std::optional<CalcField> field = FirstFieldNotANumber(fieldTexts)) {
-      RejectLine("the " + std::string(NameInALine(*field)) + " field is not one number: '" +
-                 EscapeControls(FieldTextToUtf8(TextOf(fieldTexts, *field))) + "'");
+      RejectLine(FillIn(Tr("%s is not one number: '%s'"),
+                        {NameInALine(*field),
+                         EscapeControls(FieldTextToUtf8(TextOf(fieldTexts, *field)))}));
       return;
     }
   }
@@ -176,7 +178,7 @@ void BatchAnswerer::Answer(const std::array<std::string_view, kFieldCount>& utf8
     const PlanReading reading = ReadPlan(
         {utf8Fields[4].substr(0, kFieldMaxTextBytes), utf8Fields[5].substr(0, kFieldMaxTextBytes),
          utf8Fields[6].substr(0, kFieldMaxTextBytes)},
-        {"the wins field", "the pity field", "the cost field"});
+        {Tr("the wins field"), Tr("the pity field"), Tr("the cost field")});
     if (!reading.problem.empty()) {
       RejectLine(reading.problem);
       return;
@@ -207,8 +209,7 @@ void BatchAnswerer::RejectLine(std::string_view reason) {
   m_allRead = false;
   m_out += '\n';
   std::string message(kPrefix);
-  message += "line " + std::to_string(m_lineNumber) + ": ";
-  message += reason;
+  message += FillIn(Tr("line %s: %s"), {std::to_string(m_lineNumber), reason});
   message += '\n';
   m_console.WriteErr(message);
 }
@@ -238,12 +239,13 @@ int RunBatch(Console& console, bool lineBuffered, bool strict) {
   // A line cut off by a read error is not answered.
   if (written) written = answerer.Finish(!readError);
   if (!written) {
-    console.WriteErr(std::string(kPrefix) + "cannot write the output: " + console.LastErrorText() +
-                     "\n");
+    console.WriteErr(std::string(kPrefix) +
+                     FillIn(Tr("cannot write the output: %s"), {console.LastErrorText()}) + "\n");
     return kExitWriteFailed;
   }
   if (readError) {
-    console.WriteErr(std::string(kPrefix) + "cannot read standard input: " + *readError + "\n");
+    console.WriteErr(std::string(kPrefix) +
+                     FillIn(Tr("cannot read standard input: %s"), {*readError}) + "\n");
     return kExitUnread;
   }
   return answerer.AllRead() ? kExitOk : kExitUnread;

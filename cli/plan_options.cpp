@@ -4,6 +4,7 @@
 
 #include "calc/text_to_number.h"
 #include "cli/field_text.h"
+#include "cli/messages.h"
 
 namespace {
 
@@ -31,14 +32,9 @@ std::optional<double> WholeNumber(std::string_view text, double max) {
   return value;
 }
 
-std::string Problem(std::string_view name, std::string_view text, std::string_view rule) {
-  std::string problem(name);
-  problem += " is not ";
-  problem += rule;
-  problem += ": '";
-  problem += EscapeControls(text);
-  problem += '\'';
-  return problem;
+// `pattern` (a translated "%s ... '%s'") with the option's name and its text, escaped.
+std::string Problem(const char* pattern, std::string_view name, std::string_view text) {
+  return FillIn(pattern, {name, EscapeControls(text)});
 }
 
 void AppendLine(std::string& out, std::string_view name, std::string_view cp932) {
@@ -56,7 +52,8 @@ PlanReading ReadPlan(const PlanOptionTexts& texts, const std::array<std::string_
   if (const std::string_view wins = Trimmed(texts.wins); !texts.wins.empty()) {
     const std::optional<double> value = WholeNumber(wins, kMaxPlanWins);
     if (!value) {
-      reading.problem = Problem(names[0], texts.wins, "a whole number from 1 to 100000");
+      reading.problem =
+          Problem(Tr("%s is not a whole number from 1 to 100000: '%s'"), names[0], texts.wins);
       return reading;
     }
     reading.plan.wins = static_cast<int>(*value);
@@ -64,7 +61,8 @@ PlanReading ReadPlan(const PlanOptionTexts& texts, const std::array<std::string_
   if (const std::string_view pity = Trimmed(texts.pity); !texts.pity.empty()) {
     reading.plan.pity = WholeNumber(pity, kMaxPity);
     if (!reading.plan.pity) {
-      reading.problem = Problem(names[1], texts.pity, "a whole number of draws from 1 up");
+      reading.problem =
+          Problem(Tr("%s is not a whole number of draws from 1 up: '%s'"), names[1], texts.pity);
       return reading;
     }
   }
@@ -72,13 +70,14 @@ PlanReading ReadPlan(const PlanOptionTexts& texts, const std::array<std::string_
     reading.plan.cost = WhollyANumber(cost);
     if (!reading.plan.cost || !(*reading.plan.cost >= 0.0) || std::isinf(*reading.plan.cost)) {
       reading.plan.cost.reset();
-      reading.problem = Problem(names[2], texts.cost, "a price of 0 or more");
+      reading.problem = Problem(Tr("%s is not a price of 0 or more: '%s'"), names[2], texts.cost);
       return reading;
     }
   }
   if (reading.plan.pity && reading.plan.wins > 1) {
-    reading.problem = std::string(names[1]) + " counts towards the first win only: it cannot go with " +
-                      std::string(names[0]) + " above 1";
+    reading.problem =
+        FillIn(Tr("%s counts towards the first win only: it cannot go with %s above 1"),
+               {names[1], names[0]});
   }
   return reading;
 }
