@@ -93,7 +93,10 @@ std::string HelpBody() {
               "     wins, pity or cost field that is not what its option takes, or with\n"
               "     --strict a field that is not one number; it was answered with an empty\n"
               "     line), or standard input could not be read\n"),
-           Tr("  4  standard output, or the file of --plot, could not be written\n"),
+           Tr("  4  standard output, or the file of --plot, could not be written (a full\n"
+              "     disk, a closed output); a pipe whose reader has gone (| head -1) ends\n"
+              "     the program by SIGPIPE instead, where the system has that signal, as it\n"
+              "     ends any filter (a shell shows 141)\n"),
            "\n",
            Tr("This help and the messages are in Japanese under a Japanese locale (LANGUAGE,\n"
               "LC_ALL, LC_MESSAGES, LANG; on Windows, also the user's display language) and in\n"
