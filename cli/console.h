@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // The standard streams of one run of varnodel-calc: the only part of the program that depends
 // on the platform. posix_console.cpp implements it together with main(); a platform with
@@ -19,6 +21,9 @@ class Console {
   virtual bool WriteErr(std::string_view utf8) = 0;
   // Whether standard output is a terminal (a person reads it as it comes).
   virtual bool OutIsTerminal() = 0;
-  // The reason of the last failed ReadIn or WriteOut, in English, for a message.
+  // The reason of the last failed ReadIn, WriteOut or WriteFile, in English, for a message.
   virtual std::string LastErrorText() = 0;
+  // Writes `bytes` as the whole content of the file named `utf8Path`, made or replaced. False
+  // when it could not; a console without files always says so.
+  virtual bool WriteFile(std::string_view utf8Path, std::string_view bytes);
 };

@@ -21,6 +21,11 @@ bool StringConsole::WriteErr(std::string_view utf8) {
   return true;
 }
 
+bool StringConsole::WriteFile(std::string_view utf8Path, std::string_view bytes) {
+  m_files.emplace_back(utf8Path, bytes);
+  return true;
+}
+
 CalcCommandResult RunCalcCommand(std::span<const std::string> args, HeadingLanguage language,
                                  std::string_view input) {
   StringConsole console(input);
