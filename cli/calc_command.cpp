@@ -190,7 +190,6 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
       return CalcCommandResult{kExitOk, Synopsis() + HelpBody(), {}};
     }
 
-    const std::string role = FillIn(Tr("the value of %s"), {name});
     std::string_view value;
     std::size_t valuePosition = position;
     if (equals != std::string_view::npos) {
@@ -202,7 +201,7 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
       return UsageError(FillIn(Tr("option '%s' needs a value"), {name}));
     }
     if (target == &line.format ? !IsValidUtf8(value) : !IsReadUtf8(value)) {
-      return NotUtf8(valuePosition, role);
+      return NotUtf8(valuePosition, FillIn(Tr("the value of %s"), {name}));
     }
     *target = value;
   }
