@@ -8,6 +8,7 @@
 #include "calc/resolve.h"
 #include "cli/batch.h"
 #include "cli/field_text.h"
+#include "cli/messages.h"
 #include "cli/strict_fields.h"
 #include "platform/codepage/codepage.h"
 #include "res/version.h"
@@ -16,81 +17,92 @@ namespace {
 
 constexpr std::string_view kPrefix = "varnodel-calc: ";
 
-constexpr std::string_view kSynopsis =
-    "Usage: varnodel-calc NUMERATOR DENOMINATOR --draws R\n"
-    "       varnodel-calc NUMERATOR DENOMINATOR --percent P\n"
-    "       varnodel-calc NUMERATOR DENOMINATOR --table [--draws R] [--percent P]\n"
-    "                     [--format=text|tsv]\n"
-    "       varnodel-calc --batch [--line-buffered]\n";
+const char* Synopsis() {
+  return Tr(
+      "Usage: varnodel-calc NUMERATOR DENOMINATOR --draws R\n"
+      "       varnodel-calc NUMERATOR DENOMINATOR --percent P\n"
+      "       varnodel-calc NUMERATOR DENOMINATOR --table [--draws R] [--percent P]\n"
+      "                     [--format=text|tsv]\n"
+      "       varnodel-calc --batch [--line-buffered]\n");
+}
 
-constexpr std::string_view kHelpBody =
-    "\n"
-    "The odds of winning at least once in repeated draws that each win with the\n"
-    "probability NUMERATOR/DENOMINATOR, worked out as the Varnodel calculator does.\n"
-    "Every argument is read as the calculator's field would read it.\n"
-    "\n"
-    "  --draws R          print the winning percentage after R draws\n"
-    "  --percent P        print the number of draws at which P percent is reached\n"
-    "                     (given both, --draws counts)\n"
-    "  --table            print the draws needed for 10, 25, 50, 63.21, 75, 90, 95,\n"
-    "                     99 and 99.9 percent, and the percentage after D/2, D, 2D,\n"
-    "                     3D and 5D draws (D the denominator); --percent and --draws\n"
-    "                     add a row; headings in Japanese when the locale (LC_ALL,\n"
-    "                     LC_MESSAGES, LANG) is ja*\n"
-    "  --format=FORMAT    the table as 'text' (aligned columns, the default) or 'tsv'\n"
-    "                     (a header line, then draws, percent and the field computed,\n"
-    "                     tab-separated)\n"
-    "  --batch            answer requests read from standard input, one a line: the\n"
-    "                     fields NUMERATOR, DENOMINATOR, DRAWS and PERCENT separated by\n"
-    "                     tabs (empty fields at the end may be left out; CR LF is\n"
-    "                     accepted); print one line for each: 'percent' or 'draws', a\n"
-    "                     tab and the result, or an empty line where the calculator\n"
-    "                     would change nothing\n"
-    "  --line-buffered    with --batch, write each answer at once (the default when\n"
-    "                     standard output is a terminal; otherwise in blocks)\n"
-    "  --strict           refuse a field that is not wholly one number (blanks around\n"
-    "                     it allowed, an empty field stays empty): a usage error on\n"
-    "                     the command line; with --batch that line's answer is empty\n"
-    "                     and its number goes to standard error. Without it a field\n"
-    "                     reads as the calculator's does: the number it starts with,\n"
-    "                     or 0 ('1,5' is 1, 'abc' is 0)\n"
-    "  -h, --help         print this help\n"
-    "  --version          print the version\n"
-    "\n"
-    "Exit status:\n"
-    "  0  an answer was printed (with --batch: every line was read)\n"
-    "  1  nothing to compute: the numerator or the denominator is empty, or so are\n"
-    "     both --draws and --percent\n"
-    "  2  usage error: an unknown option, a missing value, a text that is not UTF-8,\n"
-    "     with --strict a field that is not one number\n"
-    "  3  with --batch: a line was not read (not UTF-8, more than four fields, or\n"
-    "     with --strict a field that is not one number; it was answered with an\n"
-    "     empty line), or standard input could not be read\n"
-    "  4  standard output could not be written\n"
-    "\n"
-    "Example: varnodel-calc 1 319 --draws 319   prints 63.27\n"
-    "         varnodel-calc 1 319 --table       prints the two milestone tables\n"
-    "         printf '1\\t319\\t\\t50\\n' | varnodel-calc --batch\n"
-    "                                           prints draws, a tab and 220.77\n";
+// The help after the synopsis, a piece for each paragraph, option and exit status, so that a
+// change to one leaves the translations of the others standing.
+std::string HelpBody() {
+  std::string help = "\n";
+  for (const char* part : {
+           Tr("The odds of winning at least once in repeated draws that each win with the\n"
+              "probability NUMERATOR/DENOMINATOR, worked out as the Varnodel calculator does.\n"
+              "Every argument is read as the calculator's field would read it.\n"),
+           "\n",
+           Tr("  --draws R          print the winning percentage after R draws\n"),
+           Tr("  --percent P        print the number of draws at which P percent is reached\n"
+              "                     (given both, --draws counts)\n"),
+           Tr("  --table            print the draws needed for 10, 25, 50, 63.21, 75, 90, 95,\n"
+              "                     99 and 99.9 percent, and the percentage after D/2, D, 2D,\n"
+              "                     3D and 5D draws (D the denominator); --percent and --draws\n"
+              "                     add a row; headings in Japanese when the locale (LC_ALL,\n"
+              "                     LC_MESSAGES, LANG) is ja*\n"),
+           Tr("  --format=FORMAT    the table as 'text' (aligned columns, the default) or 'tsv'\n"
+              "                     (a header line, then draws, percent and the field computed,\n"
+              "                     tab-separated)\n"),
+           Tr("  --batch            answer requests read from standard input, one a line: the\n"
+              "                     fields NUMERATOR, DENOMINATOR, DRAWS and PERCENT separated by\n"
+              "                     tabs (empty fields at the end may be left out; CR LF is\n"
+              "                     accepted); print one line for each: 'percent' or 'draws', a\n"
+              "                     tab and the result, or an empty line where the calculator\n"
+              "                     would change nothing\n"),
+           Tr("  --line-buffered    with --batch, write each answer at once (the default when\n"
+              "                     standard output is a terminal; otherwise in blocks)\n"),
+           Tr("  --strict           refuse a field that is not wholly one number (blanks around\n"
+              "                     it allowed, an empty field stays empty): a usage error on\n"
+              "                     the command line; with --batch that line's answer is empty\n"
+              "                     and its number goes to standard error. Without it a field\n"
+              "                     reads as the calculator's does: the number it starts with,\n"
+              "                     or 0 ('1,5' is 1, 'abc' is 0)\n"),
+           Tr("  -h, --help         print this help\n"),
+           Tr("  --version          print the version\n"),
+           "\n",
+           Tr("Exit status:\n"),
+           Tr("  0  an answer was printed (with --batch: every line was read)\n"),
+           Tr("  1  nothing to compute: the numerator or the denominator is empty, or so are\n"
+              "     both --draws and --percent\n"),
+           Tr("  2  usage error: an unknown option, a missing value, a text that is not UTF-8,\n"
+              "     with --strict a field that is not one number\n"),
+           Tr("  3  with --batch: a line was not read (not UTF-8, more than four fields, or\n"
+              "     with --strict a field that is not one number; it was answered with an\n"
+              "     empty line), or standard input could not be read\n"),
+           Tr("  4  standard output could not be written\n"),
+           "\n",
+           Tr("This help and the messages are in Japanese under a Japanese locale (LANGUAGE,\n"
+              "LC_ALL, LC_MESSAGES, LANG; on Windows, also the user's display language) and in\n"
+              "English otherwise.\n"),
+           "\n",
+           Tr("Example: varnodel-calc 1 319 --draws 319   prints 63.27\n"
+              "         varnodel-calc 1 319 --table       prints the two milestone tables\n"
+              "         printf '1\\t319\\t\\t50\\n' | varnodel-calc --batch\n"
+              "                                           prints draws, a tab and 220.77\n"),
+       }) {
+    help += part;
+  }
+  return help;
+}
 
 CalcCommandResult UsageError(std::string_view problem) {
   std::string err(kPrefix);
   err += problem;
   err += '\n';
-  err += kSynopsis;
-  err += "Try 'varnodel-calc --help' for more information.\n";
+  err += Synopsis();
+  err += Tr("Try 'varnodel-calc --help' for more information.\n");
   return {kExitUsage, {}, err};
 }
 
 CalcCommandResult NotUtf8(std::size_t position, std::string_view role) {
   std::string err(kPrefix);
-  err += "argument " + std::to_string(position);
-  if (!role.empty()) {
-    err += " (";
-    err += role;
-    err += ')';
-  }
-  err += " is not valid UTF-8\n";
+  const std::string number = std::to_string(position);
+  err += role.empty() ? FillIn(Tr("argument %s is not valid UTF-8"), {number})
+                      : FillIn(Tr("argument %s (%s) is not valid UTF-8"), {number, role});
+  err += '\n';
   return {kExitUsage, {}, err};
 }
 
@@ -128,10 +140,11 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
     const std::size_t position = i + 1;
     if (optionsEnded || !(arg.starts_with("--") || arg == "-h")) {
       if (line.positionals.size() == 2) {
-        return UsageError("too many arguments: only NUMERATOR and DENOMINATOR stand alone");
+        return UsageError(Tr("too many arguments: only NUMERATOR and DENOMINATOR stand alone"));
       }
       if (!IsReadUtf8(arg)) {
-        return NotUtf8(position, line.positionals.empty() ? "the numerator" : "the denominator");
+        return NotUtf8(position,
+                       line.positionals.empty() ? Tr("the numerator") : Tr("the denominator"));
       }
       line.positionals.push_back(arg);
       continue;
@@ -161,12 +174,12 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
     } else if (name == "--strict") {
       flag = &line.strict;
     } else if (name != "-h" && name != "--help" && name != "--version") {
-      return UsageError("unknown option '" + EscapeControls(name) + "'");
+      return UsageError(FillIn(Tr("unknown option '%s'"), {EscapeControls(name)}));
     }
 
     if (target == nullptr) {
       if (equals != std::string_view::npos) {
-        return UsageError("option '" + std::string(name) + "' takes no value");
+        return UsageError(FillIn(Tr("option '%s' takes no value"), {name}));
       }
       if (flag != nullptr) {
         *flag = true;
@@ -174,10 +187,10 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
       }
       if (name == "--version")
         return CalcCommandResult{kExitOk, "varnodel-calc " VARNODEL_VERSION_TEXT "\n", {}};
-      return CalcCommandResult{kExitOk, std::string(kSynopsis) + std::string(kHelpBody), {}};
+      return CalcCommandResult{kExitOk, Synopsis() + HelpBody(), {}};
     }
 
-    const std::string role = "the value of " + std::string(name);
+    const std::string role = FillIn(Tr("the value of %s"), {name});
     std::string_view value;
     std::size_t valuePosition = position;
     if (equals != std::string_view::npos) {
@@ -186,7 +199,7 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
       value = args[++i];
       valuePosition = i + 1;
     } else {
-      return UsageError("option '" + std::string(name) + "' needs a value");
+      return UsageError(FillIn(Tr("option '%s' needs a value"), {name}));
     }
     if (target == &line.format ? !IsValidUtf8(value) : !IsReadUtf8(value)) {
       return NotUtf8(valuePosition, role);
@@ -200,13 +213,13 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
 std::string_view NameOnTheCommandLine(CalcField field) {
   switch (field) {
     case CalcField::kNumerator:
-      return "the numerator";
+      return Tr("the numerator");
     case CalcField::kDenominator:
-      return "the denominator";
+      return Tr("the denominator");
     case CalcField::kRepetitions:
-      return "the value of --draws";
+      return Tr("the value of --draws");
     case CalcField::kWinPercent:
-      return "the value of --percent";
+      return Tr("the value of --percent");
   }
   return {};
 }
@@ -223,22 +236,23 @@ std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
     if (*line.format == "tsv") {
       tsv = true;
     } else if (*line.format != "text") {
-      return UsageError("unknown format '" + EscapeControls(*line.format) + "': use text or tsv");
+      return UsageError(
+          FillIn(Tr("unknown format '%s': use text or tsv"), {EscapeControls(*line.format)}));
     }
   }
   if (line.batch) {
     if (!line.positionals.empty()) {
       return UsageError(
-          "--batch reads its requests from standard input: give no NUMERATOR "
-          "or DENOMINATOR");
+          Tr("--batch reads its requests from standard input: give no NUMERATOR "
+             "or DENOMINATOR"));
     }
     if (line.table || line.draws || line.percent) {
-      return UsageError("--batch cannot be combined with --table, --draws or --percent");
+      return UsageError(Tr("--batch cannot be combined with --table, --draws or --percent"));
     }
   }
   if (line.lineBuffered && !line.batch)
-    return UsageError("--line-buffered applies to --batch only");
-  if (line.format && !line.table) return UsageError("--format applies to --table only");
+    return UsageError(Tr("--line-buffered applies to --batch only"));
+  if (line.format && !line.table) return UsageError(Tr("--format applies to --table only"));
   if (line.batch) {
     batch = true;
     lineBuffered = line.lineBuffered;
@@ -247,11 +261,11 @@ std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
   }
 
   if (line.positionals.size() < 2) {
-    return UsageError(line.positionals.empty() ? "missing NUMERATOR and DENOMINATOR"
-                                               : "missing DENOMINATOR");
+    return UsageError(line.positionals.empty() ? Tr("missing NUMERATOR and DENOMINATOR")
+                                               : Tr("missing DENOMINATOR"));
   }
   if (!line.table && !line.draws && !line.percent) {
-    return UsageError("give --draws R or --percent P (or --table)");
+    return UsageError(Tr("give --draws R or --percent P (or --table)"));
   }
 
   const std::string numerator = FieldTextFromUtf8(line.positionals[0]);
@@ -261,13 +275,13 @@ std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
   if (line.strict) {
     const CalcFieldTexts texts{numerator, denominator, repetitions, winPercent};
     if (const std::optional<CalcField> field = FirstFieldNotANumber(texts)) {
-      return UsageError("--strict: " + std::string(NameOnTheCommandLine(*field)) +
-                        " is not one number: '" +
-                        EscapeControls(FieldTextToUtf8(TextOf(texts, *field))) + "'");
+      return UsageError(FillIn(Tr("--strict: %s is not one number: '%s'"),
+                               {NameOnTheCommandLine(*field),
+                                EscapeControls(FieldTextToUtf8(TextOf(texts, *field)))}));
     }
   }
-  if (numerator.empty()) return NoResult("the numerator is empty");
-  if (denominator.empty()) return NoResult("the denominator is empty");
+  if (numerator.empty()) return NoResult(Tr("the numerator is empty"));
+  if (denominator.empty()) return NoResult(Tr("the denominator is empty"));
 
   if (line.table) {
     const MilestoneTable table =
@@ -284,15 +298,15 @@ std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
     // With the probability given, only the calculator's own message as the draws, and no
     // percentage beside it, leaves nothing to compute besides empty texts.
     if (!repetitions.empty()) {
-      return NoResult("nothing to compute: --draws holds the message " +
-                      FieldTextToUtf8(repetitions) +
-                      ", which is no number of draws; give --percent P");
+      return NoResult(FillIn(Tr("nothing to compute: --draws holds the message %s, which is no "
+                                "number of draws; give --percent P"),
+                             {FieldTextToUtf8(repetitions)}));
     }
     if (line.draws && line.percent) {
-      return NoResult("nothing to compute: --draws and --percent are both empty");
+      return NoResult(Tr("nothing to compute: --draws and --percent are both empty"));
     }
-    return NoResult(line.draws ? "nothing to compute: the number of draws (--draws) is empty"
-                               : "nothing to compute: the percentage (--percent) is empty");
+    return NoResult(line.draws ? Tr("nothing to compute: the number of draws (--draws) is empty")
+                               : Tr("nothing to compute: the percentage (--percent) is empty"));
   }
   return CalcCommandResult{kExitOk, FieldTextToUtf8(update->text) + "\n", {}};
 }
@@ -310,8 +324,8 @@ int RunVarnodelCalc(std::span<const std::string_view> args, HeadingLanguage lang
       Answer(cut, language, batch, lineBuffered, strict);
   if (!result) return RunBatch(console, lineBuffered, strict);
   if (!result->out.empty() && !console.WriteOut(result->out)) {
-    console.WriteErr(std::string(kPrefix) + "cannot write the output: " + console.LastErrorText() +
-                     "\n");
+    console.WriteErr(std::string(kPrefix) +
+                     FillIn(Tr("cannot write the output: %s"), {console.LastErrorText()}) + "\n");
     return kExitWriteFailed;
   }
   if (!result->err.empty()) console.WriteErr(result->err);

@@ -15,6 +15,7 @@
 
 #include "cli/calc_command.h"
 #include "cli/console.h"
+#include "cli/messages.h"
 #include "platform/codepage/codepage.h"
 
 namespace {
@@ -164,5 +165,7 @@ int main() {
   Win32Console console;
   const HeadingLanguage language =
       HeadingLanguageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), lang);
+  // The help and the messages follow the same choice, from the catalogue inside the program.
+  if (language == HeadingLanguage::kJapanese) SetMessageTranslator(BuiltInJapanese);
   return RunVarnodelCalc(args, language, console);
 }

@@ -65,6 +65,20 @@ class PushButtonControl final : public QPushButton {
   }
 };
 
+// An owner-drawn static: the dialog draws it (WM_DRAWITEM) at each paint; it paints nothing of
+// its own and has no text.
+class OwnerDrawnControl final : public QLabel {
+ public:
+  OwnerDrawnControl(int id, DialogWidget& window) : QLabel(&window), m_id(id), m_window(window) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override { m_window.DrawItem(m_id, *this); }
+
+ private:
+  int m_id;
+  DialogWidget& m_window;
+};
+
 QWidget* MakeButton(const DialogItemTemplate& item, DialogWidget& window) {
   auto* button = new PushButtonControl(FromUtf8(item.text), &window);
   button->setAutoDefault(true);
@@ -83,9 +97,10 @@ QWidget* MakeEdit(const DialogItemTemplate& item, DialogWidget& window) {
 }
 
 QWidget* MakeStatic(const DialogItemTemplate& item, DialogWidget& window) {
+  const DWORD kind = item.style & SS_TYPEMASK;
+  if (kind == SS_OWNERDRAW) return new OwnerDrawnControl(item.id, window);
   auto* label = new QLabel(&window);
   label->setTextFormat(Qt::PlainText);
-  const DWORD kind = item.style & SS_TYPEMASK;
   if (kind == SS_ICON) {
     if (const IconResource* icon = FindIconResource(item.iconId)) {
       label->setPixmap(QPixmap::fromImage(icon->Standard()));

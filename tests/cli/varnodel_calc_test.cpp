@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "calc/resolve.h"
+#include "cli/calc_command.h"
 #include "cli/field_text.h"
+#include "cli/messages.h"
 
 extern char** environ;
 
@@ -308,6 +310,46 @@ TEST(VarnodelCalcTableTest, HeadingsFollowTheLocaleAndNumbersDoNot) {
   }
 }
 
+// The help and the messages follow the locale as gettext reads it, from the installed
+// catalogue, and say exactly what the catalogue inside the program (the Windows build's) says.
+TEST(VarnodelCalcMessagesTest, FollowTheLocale) {
+  SetMessageTranslator(BuiltInJapanese);
+  const std::string japaneseHelp = RunCalcCommand(std::vector<std::string>{"--help"}).out;
+  const std::string japaneseUsage = RunCalcCommand(std::vector<std::string>{"1"}).err;
+  SetMessageTranslator(nullptr);
+  const std::string englishHelp = RunCalcCommand(std::vector<std::string>{"--help"}).out;
+  ASSERT_NE(japaneseHelp, englishHelp);
+
+  struct Case {
+    const char* name;
+    std::vector<std::string> env;
+    bool japanese;
+  };
+  for (const Case& c : {
+           Case{"NoLocale", {}, false},
+           Case{"Lang", {"LANG=ja_JP.UTF-8"}, true},
+           Case{"Messages", {"LC_MESSAGES=ja_JP.UTF-8", "LANG=C.UTF-8"}, true},
+           Case{"AllWins", {"LC_ALL=C.UTF-8", "LANG=ja_JP.UTF-8"}, false},
+           Case{"AllJapanese", {"LC_ALL=ja_JP.UTF-8", "LANG=C"}, true},
+           Case{"Language", {"LANGUAGE=ja", "LANG=de_DE.UTF-8"}, true},
+           Case{"LanguageIgnoredInC", {"LANGUAGE=ja", "LC_ALL=C"}, false},
+       }) {
+    SCOPED_TRACE(c.name);
+    const ProcessResult help = RunProgram({"--help"}, WithEnv(c.env));
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_EQ(help.out, c.japanese ? japaneseHelp : englishHelp);
+    const ProcessResult usage = RunProgram({"1"}, WithEnv(c.env));
+    EXPECT_EQ(usage.exitStatus, 2);
+    EXPECT_EQ(usage.err.starts_with("varnodel-calc: DENOMINATOR"), c.japanese) << usage.err;
+    if (c.japanese) {
+      EXPECT_EQ(usage.err, japaneseUsage);
+    }
+    // Answers never change with the language.
+    const ProcessResult answer = RunProgram({"1", "319", "--draws", "319"}, WithEnv(c.env));
+    EXPECT_EQ(answer.out, "63.27\n");
+  }
+}
+
 // A write that fails is an error, whatever was to be written.
 TEST(VarnodelCalcWriteTest, FailedWriteGivesItsOwnStatus) {
   for (const std::vector<std::string>& args :
@@ -317,6 +359,7 @@ TEST(VarnodelCalcWriteTest, FailedWriteGivesItsOwnStatus) {
     for (const bool closed : {false, true}) {
       SCOPED_TRACE(testing::Message() << args[0] << (closed ? " closed" : " full"));
       ProgramSetup setup = WithInput("1\t319\t319\n");
+      setup.env = std::vector<std::string>{"LC_ALL=C"};
       setup.outPath = "/dev/full";
       setup.closeOut = closed;
       const ProcessResult result = RunProgram(args, setup);
