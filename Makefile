@@ -8,13 +8,24 @@ WIN_BUILD ?= build-win
 DEB_BUILD ?= build-deb
 FUZZ_BUILD ?= build-fuzz
 NINJA_BUILD ?= build-ninja
+ASAN_BUILD ?= build-asan
 NODE_BUILD ?= build-node
-FUZZ_SECONDS ?= 60
+FUZZ_SECONDS ?= 30
+# The libFuzzer targets; `make fuzz` runs each for FUZZ_SECONDS.
+FUZZ_TARGETS ?= resolve_fuzz batch_fuzz codepage_fuzz extended_math_fuzz
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # What the test build needs in its cache, as CMakeCache.txt writes it (NAME:TYPE=VALUE).
 TEST_SETTINGS := BUILD_TESTING:BOOL=ON VARNODEL_BUILD_TESTS:BOOL=ON VARNODEL_BUILD_BENCH:BOOL=ON \
                  VARNODEL_WERROR:BOOL=ON
+
+# The AddressSanitizer build: the desktop program and its dialog tests, without benchmarks.
+ASAN_SETTINGS := BUILD_TESTING:BOOL=ON VARNODEL_BUILD_TESTS:BOOL=ON VARNODEL_BUILD_BENCH:BOOL=OFF \
+                 VARNODEL_WERROR:BOOL=ON VARNODEL_ASAN:BOOL=ON
+# Its leak checker reports only what the suppressions (libraries of the system) leave, and needs
+# whole call stacks to match them.
+ASAN_ENV := ASAN_OPTIONS=fast_unwind_on_malloc=0 \
+            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/asan/leak_suppressions.txt:print_suppressions=0
 
 # $(call configure,FOLDER,SETTINGS[,CMAKE OPTIONS]): configures FOLDER when it has no cache yet,
 # or when its cache lacks one of SETTINGS.
@@ -23,7 +34,8 @@ define configure
 	$$ok || cmake -S . -B $(1) $(3) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(addprefix -D,$(2))
 endef
 
-.PHONY: all bootstrap configure build run node test test-ninja bench fuzz deb windows test-windows clean
+.PHONY: all bootstrap configure build run node test test-ninja test-asan bench fuzz deb windows \
+        test-windows clean
 
 all: build
 
@@ -83,6 +95,13 @@ test-ninja: bootstrap
 	cmake --build $(NINJA_BUILD) -j$(JOBS)
 	ctest --test-dir $(NINJA_BUILD) --output-on-failure -j$(JOBS)
 
+# The dialog and end-to-end tests under AddressSanitizer: each program they run must end with
+# its own status and no leak report (a leak makes the leak checker end it with status 1).
+test-asan: bootstrap
+	$(call configure,$(ASAN_BUILD),$(ASAN_SETTINGS))
+	cmake --build $(ASAN_BUILD) -j$(JOBS) --target varnodel ui_tests platform_tests
+	$(ASAN_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS) -L 'dialog|e2e'
+
 bench:
 	@scripts/bootstrap bench
 	$(call configure,$(BUILD),$(TEST_SETTINGS))
@@ -112,8 +131,9 @@ fuzz:
 	@test -f $(FUZZ_BUILD)/CMakeCache.txt || cmake -S . -B $(FUZZ_BUILD) \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DVARNODEL_FUZZ=ON \
 	  -DVARNODEL_BUILD_GUI=OFF -DBUILD_TESTING=OFF -DVARNODEL_BUILD_BENCH=OFF -DVARNODEL_WERROR=ON
-	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target resolve_fuzz
-	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target $(FUZZ_TARGETS)
+	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 clean:
-	rm -rf $(BUILD) $(DEB_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(NINJA_BUILD) $(NODE_BUILD)
+	rm -rf $(BUILD) $(DEB_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(NINJA_BUILD) $(ASAN_BUILD) \
+	  $(NODE_BUILD)

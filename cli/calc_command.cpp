@@ -72,7 +72,10 @@ std::string HelpBody() {
            Tr("  3  with --batch: a line was not read (not UTF-8, more than four fields, or\n"
               "     with --strict a field that is not one number; it was answered with an\n"
               "     empty line), or standard input could not be read\n"),
-           Tr("  4  standard output could not be written\n"),
+           Tr("  4  standard output could not be written (a full disk, a closed output); a\n"
+              "     pipe whose reader has gone (| head -1) ends the program by SIGPIPE\n"
+              "     instead, where the system has that signal, as it ends any filter (a\n"
+              "     shell shows 141)\n"),
            "\n",
            Tr("This help and the messages are in Japanese under a Japanese locale (LANGUAGE,\n"
               "LC_ALL, LC_MESSAGES, LANG; on Windows, also the user's display language) and in\n"

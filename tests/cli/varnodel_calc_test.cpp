@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -366,6 +367,50 @@ TEST(VarnodelCalcWriteTest, FailedWriteGivesItsOwnStatus) {
       EXPECT_EQ(result.exitStatus, 4);
       EXPECT_TRUE(result.err.starts_with("varnodel-calc: cannot write the output: ")) << result.err;
     }
+  }
+}
+
+// A pipe whose reader has gone ends the program by SIGPIPE, as it ends any filter
+// (`varnodel-calc --table | head -1`): the default action of the signal, which the program
+// leaves alone, and nothing on standard error.
+TEST(VarnodelCalcWriteTest, ReaderGoneEndsItBySigpipe) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"1", "319", "--table"}, std::vector<std::string>{"--help"},
+        std::vector<std::string>{"1", "319", "--draws", "319"}}) {
+    SCOPED_TRACE(args.back());
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    close(pipeFds[0]);
+    const std::string errPath = ::testing::TempDir() + "varnodel_calc_sigpipe_" +
+                                std::to_string(getpid()) + ".err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    // The child starts with SIGPIPE at its default action, whatever the test runner set.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    std::vector<std::string> argvTexts = ArgvOf(args);
+    std::vector<char*> argv = PointersTo(argvTexts);
+    pid_t pid = 0;
+    const int spawnError = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    close(pipeFds[1]);
+    ASSERT_EQ(spawnError, 0) << "cannot start " << argv[0];
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE)
+        << "status " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    EXPECT_EQ(ReadFile(errPath), "");
+    std::remove(errPath.c_str());
   }
 }
 
