@@ -26,6 +26,7 @@ from x_session import HarnessError, XSession, clean_environment  # noqa: E402
 
 CASE_TIMEOUT = 100  # seconds; below the CTest timeout, so the harness cleans up itself
 CALCULATOR_TITLE = "Varnodel"
+NOTICE_TITLE = "varnodel"  # the program's file name
 ABOUT_TITLE = "バージョン情報 Varnodel"
 PLANNER_TITLE = "当選計画 Varnodel"
 COMPANY_KEY = "アプリケーション ウィザードで生成されたローカル アプリケーション"
@@ -282,6 +283,31 @@ def case_planner(session, args):
     expect(after == fields, f"after the planner the fields read {after}, expected {fields}")
 
 
+def case_no_japanese_font(session, args):
+    """With no Japanese font at all: before the calculator opens, a message box titled with the
+    program's name says which fonts to install; once it is closed the calculator runs."""
+    process = session.start_program(args.program)
+    notice = session.find_window(NOTICE_TITLE, timeout=30.0, process=process)
+    _, out = session.tool("xdotool", "search", "--onlyvisible", "--name", CALCULATOR_TITLE,
+                          check=False)
+    expect(not any(session.title(int(w)) == CALCULATOR_TITLE for w in out.split()),
+           "the calculator opened before the message about the fonts")
+    time.sleep(0.3)
+    session.screenshot(notice, os.path.join(args.out, "no-japanese-font.png"))
+    session.focus(notice)
+    session.keys("Return")
+    expect(session.window_gone(notice), "Enter did not close the message")
+    window = session.find_window(CALCULATOR_TITLE, timeout=30.0, process=process)
+    time.sleep(0.3)
+    session.screenshot(window, os.path.join(args.out, "calculator-no-japanese-font.png"))
+    session.focus(window)
+    session.keys("Escape")
+    deadline = time.monotonic() + 15.0
+    while process.poll() is None and time.monotonic() < deadline:
+        time.sleep(0.1)
+    expect(process.poll() == 0, f"varnodel.exe ended with {process.poll()}, expected 0")
+
+
 CASES = {
     "window": case_window,
     "road": case_road,
@@ -289,6 +315,7 @@ CASES = {
     "escape": case_escape,
     "about": case_about,
     "planner": case_planner,
+    "no_japanese_font": case_no_japanese_font,
 }
 
 

@@ -29,6 +29,10 @@ fi
 export WINEPREFIX="$dir/prefix"
 export HOME="$dir/home"
 export XDG_RUNTIME_DIR="$dir/runtime"
+# A session that shows Wine only some fonts has its own fontconfig setup.
+if [ -f "$dir/fonts.conf" ]; then
+  export FONTCONFIG_FILE="$dir/fonts.conf"
+fi
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 export WINEDEBUG=-all
 # No Mono and no Gecko: nothing tested needs them, and Wine would offer to download them.
