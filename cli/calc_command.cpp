@@ -2,13 +2,18 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "calc/fields.h"
+#include "calc/planner.h"
 #include "calc/resolve.h"
+#include "calc/text_to_number.h"
 #include "cli/batch.h"
 #include "cli/field_text.h"
 #include "cli/messages.h"
+#include "cli/plan_options.h"
+#include "cli/plot_svg.h"
 #include "cli/strict_fields.h"
 #include "platform/codepage/codepage.h"
 #include "res/version.h"
@@ -16,6 +21,8 @@
 namespace {
 
 constexpr std::string_view kPrefix = "varnodel-calc: ";
+// Points of a plotted curve.
+constexpr int kPlotPoints = 201;
 
 const char* Synopsis() {
   return Tr(
@@ -23,6 +30,8 @@ const char* Synopsis() {
       "       varnodel-calc NUMERATOR DENOMINATOR --percent P\n"
       "       varnodel-calc NUMERATOR DENOMINATOR --table [--draws R] [--percent P]\n"
       "                     [--format=text|tsv]\n"
+      "       varnodel-calc NUMERATOR DENOMINATOR --plot FILE.svg|-\n"
+      "       (each with [--wins K] [--pity N] [--cost C])\n"
       "       varnodel-calc --batch [--line-buffered]\n");
 }
 
@@ -46,12 +55,23 @@ std::string HelpBody() {
            Tr("  --format=FORMAT    the table as 'text' (aligned columns, the default) or 'tsv'\n"
               "                     (a header line, then draws, percent and the field computed,\n"
               "                     tab-separated)\n"),
+           Tr("  --wins K           the chance of at least K wins (1 to 100000, 1 by default),\n"
+              "                     and the draws at which it reaches P percent\n"),
+           Tr("  --pity N           a win is guaranteed at draw N: the chance is 100 from N on\n"
+              "                     (with one win only); adds the whole draws and the expected\n"
+              "                     draws to the first win\n"),
+           Tr("  --cost C           the price of one draw: adds the cost of the draws, of the\n"
+              "                     whole draws and of the first win (to the table: columns)\n"),
+           Tr("  --plot FILE        draw the curve of the chance up to 99.9 percent, with the\n"
+              "                     milestones marked, as an SVG picture into FILE ('-': standard\n"
+              "                     output, alone)\n"),
            Tr("  --batch            answer requests read from standard input, one a line: the\n"
               "                     fields NUMERATOR, DENOMINATOR, DRAWS and PERCENT separated by\n"
               "                     tabs (empty fields at the end may be left out; CR LF is\n"
               "                     accepted); print one line for each: 'percent' or 'draws', a\n"
               "                     tab and the result, or an empty line where the calculator\n"
-              "                     would change nothing\n"),
+              "                     would change nothing; WINS, PITY and COST may follow as\n"
+              "                     fields 5 to 7 (a cost adds columns)\n"),
            Tr("  --line-buffered    with --batch, write each answer at once (the default when\n"
               "                     standard output is a terminal; otherwise in blocks)\n"),
            Tr("  --strict           refuse a field that is not wholly one number (blanks around\n"
@@ -69,13 +89,14 @@ std::string HelpBody() {
               "     both --draws and --percent\n"),
            Tr("  2  usage error: an unknown option, a missing value, a text that is not UTF-8,\n"
               "     with --strict a field that is not one number\n"),
-           Tr("  3  with --batch: a line was not read (not UTF-8, more than four fields, or\n"
-              "     with --strict a field that is not one number; it was answered with an\n"
-              "     empty line), or standard input could not be read\n"),
-           Tr("  4  standard output could not be written (a full disk, a closed output); a\n"
-              "     pipe whose reader has gone (| head -1) ends the program by SIGPIPE\n"
-              "     instead, where the system has that signal, as it ends any filter (a\n"
-              "     shell shows 141)\n"),
+           Tr("  3  with --batch: a line was not read (not UTF-8, more than seven fields, a\n"
+              "     wins, pity or cost field that is not what its option takes, or with\n"
+              "     --strict a field that is not one number; it was answered with an empty\n"
+              "     line), or standard input could not be read\n"),
+           Tr("  4  standard output, or the file of --plot, could not be written (a full\n"
+              "     disk, a closed output); a pipe whose reader has gone (| head -1) ends\n"
+              "     the program by SIGPIPE instead, where the system has that signal, as it\n"
+              "     ends any filter (a shell shows 141)\n"),
            "\n",
            Tr("This help and the messages are in Japanese under a Japanese locale (LANGUAGE,\n"
               "LC_ALL, LC_MESSAGES, LANG; on Windows, also the user's display language) and in\n"
@@ -83,6 +104,8 @@ std::string HelpBody() {
            "\n",
            Tr("Example: varnodel-calc 1 319 --draws 319   prints 63.27\n"
               "         varnodel-calc 1 319 --table       prints the two milestone tables\n"
+              "         varnodel-calc 1 319 --wins 2 --draws 1000\n"
+              "                                           prints 82.06\n"
               "         printf '1\\t319\\t\\t50\\n' | varnodel-calc --batch\n"
               "                                           prints draws, a tab and 220.77\n"),
        }) {
@@ -127,6 +150,10 @@ struct CommandLine {
   std::optional<std::string_view> draws;
   std::optional<std::string_view> percent;
   std::optional<std::string_view> format;
+  std::optional<std::string_view> wins;
+  std::optional<std::string_view> pity;
+  std::optional<std::string_view> cost;
+  std::optional<std::string_view> plot;
   bool table = false;
   bool batch = false;
   bool lineBuffered = false;
@@ -166,6 +193,14 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
       target = &line.percent;
     } else if (name == "--format") {
       target = &line.format;
+    } else if (name == "--wins") {
+      target = &line.wins;
+    } else if (name == "--pity") {
+      target = &line.pity;
+    } else if (name == "--cost") {
+      target = &line.cost;
+    } else if (name == "--plot") {
+      target = &line.plot;
     } else if (!IsValidUtf8(arg)) {
       return NotUtf8(position, {});
     } else if (name == "--table") {
@@ -204,8 +239,16 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
     } else {
       return UsageError(FillIn(Tr("option '%s' needs a value"), {name}));
     }
-    if (target == &line.format ? !IsValidUtf8(value) : !IsReadUtf8(value)) {
+    const bool whole = target == &line.format || target == &line.plot;
+    if (whole ? !IsValidUtf8(value) : !IsReadUtf8(value)) {
       return NotUtf8(valuePosition, role);
+    }
+    // Only the start of an argument is passed on: a file name must be all there.
+    if (target == &line.plot && value.empty()) {
+      return UsageError(FillIn(Tr("option '%s' needs a value"), {name}));
+    }
+    if (target == &line.plot && args[valuePosition - 1].size() >= kArgumentBytesRead) {
+      return UsageError(Tr("the file name of --plot is too long"));
     }
     *target = value;
   }
@@ -227,10 +270,16 @@ std::string_view NameOnTheCommandLine(CalcField field) {
   return {};
 }
 
+// A picture to write into a file before the output.
+struct PlotFile {
+  std::string path;
+  std::string svg;
+};
+
 // What a run of the command line gives, unless it is --batch (an empty optional).
 std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
                                         HeadingLanguage language, bool& batch, bool& lineBuffered,
-                                        bool& strict) {
+                                        bool& strict, std::optional<PlotFile>& plotFile) {
   CommandLine line;
   if (std::optional<CalcCommandResult> settled = ReadCommandLine(args, line)) return settled;
 
@@ -249,8 +298,13 @@ std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
           Tr("--batch reads its requests from standard input: give no NUMERATOR "
              "or DENOMINATOR"));
     }
-    if (line.table || line.draws || line.percent) {
-      return UsageError(Tr("--batch cannot be combined with --table, --draws or --percent"));
+    if (line.table || line.draws || line.percent || line.plot) {
+      return UsageError(
+          Tr("--batch cannot be combined with --table, --draws, --percent or --plot"));
+    }
+    if (line.wins || line.pity || line.cost) {
+      return UsageError(Tr("--batch reads the wins, the guaranteed draw and the cost as fields "
+                           "5 to 7 of each line, not as options"));
     }
   }
   if (line.lineBuffered && !line.batch)
@@ -267,9 +321,26 @@ std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
     return UsageError(line.positionals.empty() ? Tr("missing NUMERATOR and DENOMINATOR")
                                                : Tr("missing DENOMINATOR"));
   }
-  if (!line.table && !line.draws && !line.percent) {
-    return UsageError(Tr("give --draws R or --percent P (or --table)"));
+  if (!line.table && !line.draws && !line.percent && !line.plot) {
+    return UsageError(Tr("give --draws R or --percent P (or --table, or --plot FILE)"));
   }
+  const bool plotToOutput = line.plot && *line.plot == "-";
+  if (plotToOutput && (line.table || line.draws || line.percent)) {
+    return UsageError(Tr("--plot - writes the picture to standard output: it cannot go with "
+                         "--table, --draws or --percent (give a file name)"));
+  }
+  for (const auto& [option, given] : {std::pair{"--wins", line.wins}, std::pair{"--pity", line.pity},
+                                      std::pair{"--cost", line.cost}}) {
+    if (given && given->empty()) {
+      return UsageError(FillIn(Tr("option '%s' needs a value"), {option}));
+    }
+  }
+  const PlanReading reading = ReadPlan({line.wins.value_or(std::string_view()),
+                                        line.pity.value_or(std::string_view()),
+                                        line.cost.value_or(std::string_view())},
+                                       {"--wins", "--pity", "--cost"});
+  if (!reading.problem.empty()) return UsageError(reading.problem);
+  const DrawPlan& plan = reading.plan;
 
   const std::string numerator = FieldTextFromUtf8(line.positionals[0]);
   const std::string denominator = FieldTextFromUtf8(line.positionals[1]);
@@ -286,17 +357,30 @@ std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
   if (numerator.empty()) return NoResult(Tr("the numerator is empty"));
   if (denominator.empty()) return NoResult(Tr("the denominator is empty"));
 
-  if (line.table) {
-    const MilestoneTable table =
-        BuildMilestoneTable(numerator, denominator, repetitions, winPercent);
-    return CalcCommandResult{
-        kExitOk,
-        tsv ? TableAsTsv(table, language) : TableAsText(table, numerator, denominator, language),
-        {}};
+  const double n = TextToNumber(numerator);
+  const double d = TextToNumber(denominator);
+  if (line.plot) {
+    const PlanCurve curve = BuildPlanCurve(n, d, plan, kPlotPoints);
+    if (curve.points.empty()) {
+      return NoResult(Tr("nothing to plot: the chance per draw reaches no 99.9 percent point"));
+    }
+    std::string svg = CurveAsSvg(curve, numerator, denominator, plan, language);
+    if (plotToOutput) return CalcCommandResult{kExitOk, std::move(svg), {}};
+    plotFile = PlotFile{std::string(*line.plot), std::move(svg)};
+    if (!line.table && !line.draws && !line.percent) return CalcCommandResult{kExitOk, {}, {}};
   }
 
-  const std::optional<FieldUpdate> update =
-      ResolveEnter({numerator, denominator, repetitions, winPercent});
+  if (line.table) {
+    const MilestoneTable table =
+        BuildMilestoneTable(numerator, denominator, repetitions, winPercent, plan);
+    return CalcCommandResult{kExitOk,
+                             tsv ? TableAsTsv(table, language, plan)
+                                 : TableAsText(table, numerator, denominator, language, plan),
+                             {}};
+  }
+
+  const CalcFieldTexts texts{numerator, denominator, repetitions, winPercent};
+  const std::optional<FieldUpdate> update = ResolveEnter(texts);
   if (!update) {
     // With the probability given, only the calculator's own message as the draws, and no
     // percentage beside it, leaves nothing to compute besides empty texts.
@@ -311,6 +395,12 @@ std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
     return NoResult(line.draws ? Tr("nothing to compute: the number of draws (--draws) is empty")
                                : Tr("nothing to compute: the percentage (--percent) is empty"));
   }
+  if (AsksMoreThanTheCalculator(plan)) {
+    const std::optional<PlanUpdate> planned = ResolvePlan(texts, plan);
+    return CalcCommandResult{
+        kExitOk, FieldTextToUtf8(planned->text) + "\n" + ExtraAnswerLines(*planned, plan, n, d),
+        {}};
+  }
   return CalcCommandResult{kExitOk, FieldTextToUtf8(update->text) + "\n", {}};
 }
 
@@ -323,9 +413,17 @@ int RunVarnodelCalc(std::span<const std::string_view> args, HeadingLanguage lang
   bool batch = false;
   bool lineBuffered = false;
   bool strict = false;
+  std::optional<PlotFile> plotFile;
   const std::optional<CalcCommandResult> result =
-      Answer(cut, language, batch, lineBuffered, strict);
+      Answer(cut, language, batch, lineBuffered, strict, plotFile);
   if (!result) return RunBatch(console, lineBuffered, strict);
+  if (plotFile && !console.WriteFile(plotFile->path, plotFile->svg)) {
+    console.WriteErr(std::string(kPrefix) +
+                     FillIn(Tr("cannot write %s: %s"),
+                            {EscapeControls(plotFile->path), console.LastErrorText()}) +
+                     "\n");
+    return kExitWriteFailed;
+  }
   if (!result->out.empty() && !console.WriteOut(result->out)) {
     console.WriteErr(std::string(kPrefix) +
                      FillIn(Tr("cannot write the output: %s"), {console.LastErrorText()}) + "\n");

@@ -19,3 +19,10 @@ bool StringConsole::WriteErr(std::string_view utf8) {
   m_err += utf8;
   return true;
 }
+
+bool Console::WriteFile(std::string_view, std::string_view) { return false; }
+
+bool StringConsole::WriteFile(std::string_view utf8Path, std::string_view bytes) {
+  m_files.emplace_back(utf8Path, bytes);
+  return true;
+}

@@ -2,6 +2,7 @@
 // standard streams through read(2) and write(2), with no buffering of their own, and the
 // messages through gettext.
 
+#include <fcntl.h>
 #include <libintl.h>
 #include <limits.h>
 #include <unistd.h>
@@ -66,6 +67,21 @@ class PosixConsole final : public Console {
   bool WriteErr(std::string_view utf8) override { return WriteAll(STDERR_FILENO, utf8); }
   bool OutIsTerminal() override { return isatty(STDOUT_FILENO) == 1; }
   std::string LastErrorText() override { return std::strerror(m_error); }
+
+  bool WriteFile(std::string_view utf8Path, std::string_view bytes) override {
+    const std::string path(utf8Path);
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      m_error = errno;
+      return false;
+    }
+    bool written = WriteAll(fd, bytes);
+    if (close(fd) != 0 && written) {
+      m_error = errno;
+      written = false;
+    }
+    return written;
+  }
 
  private:
   bool WriteAll(int fd, std::string_view bytes) {

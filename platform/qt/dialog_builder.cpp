@@ -19,6 +19,7 @@
 
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/dialog_widget.h"
+#include "platform/qt/edit_history.h"
 #include "platform/qt/font_choice.h"
 #include "platform/qt/icon_resource.h"
 #include "platform/qt/startup.h"
@@ -89,10 +90,12 @@ QWidget* MakeButton(const DialogItemTemplate& item, DialogWidget& window) {
 }
 
 // A single-line field: any text, the widget's own length limit, scrolling sideways when the
-// text passes its width (which is what the automatic horizontal scroll style asks for).
+// text passes its width (which is what the automatic horizontal scroll style asks for), one
+// step of undo.
 QWidget* MakeEdit(const DialogItemTemplate& item, DialogWidget& window) {
   auto* edit = new QLineEdit(FromUtf8(item.text), &window);
   edit->setFrame((item.style & WS_BORDER) != 0);
+  KeepOneUndoStep(*edit);
   return edit;
 }
 

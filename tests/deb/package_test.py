@@ -215,11 +215,12 @@ class Checks:
 
     def completion(self):
         script = self.path("usr/share/bash-completion/completions/varnodel-calc")
-        long_options = ["--draws", "--percent", "--table", "--format=", "--batch",
-                        "--line-buffered", "--strict", "--help", "--version"]
+        long_options = ["--draws", "--percent", "--table", "--format=", "--wins", "--pity",
+                        "--cost", "--plot", "--batch", "--line-buffered", "--strict", "--help",
+                        "--version"]
         cases = [
             # name, words on the line (the last one is being completed), replies
-            ("every option", ["varnodel-calc", "-"], long_options[:8] + ["-h", "--version"]),
+            ("every option", ["varnodel-calc", "-"], long_options + ["-h"]),
             ("long options", ["varnodel-calc", "1", "319", "--"], long_options),
             ("a prefix", ["varnodel-calc", "1", "319", "--d"], ["--draws"]),
             ("after the texts", ["varnodel-calc", "--ta"], ["--table"]),
@@ -228,6 +229,8 @@ class Checks:
             ("format value prefix", ["varnodel-calc", "--format", "=", "ts"], ["tsv"]),
             ("value of draws", ["varnodel-calc", "1", "319", "--draws", ""], []),
             ("value of percent", ["varnodel-calc", "1", "319", "--percent", "-"], []),
+            ("value of wins", ["varnodel-calc", "1", "319", "--wins", ""], []),
+            ("value of cost", ["varnodel-calc", "1", "319", "--cost", "1"], []),
             ("a negative text", ["varnodel-calc", "-1"], []),
             ("a text", ["varnodel-calc", "1", "3"], []),
             ("after the end of options", ["varnodel-calc", "--", "-"], []),
