@@ -228,7 +228,6 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
       return CalcCommandResult{kExitOk, Synopsis() + HelpBody(), {}};
     }
 
-    const std::string role = FillIn(Tr("the value of %s"), {name});
     std::string_view value;
     std::size_t valuePosition = position;
     if (equals != std::string_view::npos) {
@@ -241,7 +240,7 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
     }
     const bool whole = target == &line.format || target == &line.plot;
     if (whole ? !IsValidUtf8(value) : !IsReadUtf8(value)) {
-      return NotUtf8(valuePosition, role);
+      return NotUtf8(valuePosition, FillIn(Tr("the value of %s"), {name}));
     }
     // Only the start of an argument is passed on: a file name must be all there.
     if (target == &line.plot && value.empty()) {
@@ -431,12 +430,4 @@ int RunVarnodelCalc(std::span<const std::string_view> args, HeadingLanguage lang
   }
   if (!result->err.empty()) console.WriteErr(result->err);
   return result->exitStatus;
-}
-
-CalcCommandResult RunCalcCommand(std::span<const std::string> args, HeadingLanguage language,
-                                 std::string_view input) {
-  StringConsole console(input);
-  const std::vector<std::string_view> views(args.begin(), args.end());
-  const int exitStatus = RunVarnodelCalc(views, language, console);
-  return {exitStatus, console.out(), console.err()};
 }

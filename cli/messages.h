@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "cli/milestone_table.h"
+
 // The language of varnodel-calc's own texts (--help, usage errors and messages). Each text is
 // written in English in the code, inside Tr(), which gives it in the language of the run; the
 // English text is the key of the catalogues in po/ (xgettext --keyword=Tr
@@ -28,3 +30,10 @@ std::string FillIn(std::string_view pattern, std::initializer_list<std::string_v
 // `english`, or null when the catalogue has none. The translator of the builds whose C
 // library has no gettext of its own.
 const char* BuiltInJapanese(const char* english) noexcept;
+
+// Sets the translator of the platform for a run whose locale variables ask for `language`:
+// gettext's, over the catalogues installed beside the program, where the C library has
+// gettext (glibc; it reads the locale itself, LANGUAGE included); the built-in Japanese
+// catalogue for a Japanese `language` elsewhere (Windows, emscripten). Defined by
+// messages_gettext.cpp or messages_builtin.cpp, as the build chooses.
+void UsePlatformMessages(HeadingLanguage language);

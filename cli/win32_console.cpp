@@ -196,7 +196,7 @@ int main() {
   Win32Console console;
   const HeadingLanguage language =
       HeadingLanguageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), lang);
-  // The help and the messages follow the same choice, from the catalogue inside the program.
-  if (language == HeadingLanguage::kJapanese) SetMessageTranslator(BuiltInJapanese);
+  // The help and the messages follow the same choice.
+  UsePlatformMessages(language);
   return RunVarnodelCalc(args, language, console);
 }
