@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/fields.h"
+
 // The planner: at least k wins, a guaranteed win (天井), a price per draw, and the curve, for
 // draws that each win with probability p = n/d. Every function here is pure, never fails and
 // rejects nothing: inputs outside 0 < n < d, negative or non-finite draws flow through the
@@ -136,3 +138,19 @@ struct PlanCurve {
   std::vector<CurveMilestone> milestones;
 };
 PlanCurve BuildPlanCurve(double n, double d, const DrawPlan& plan, int pointCount);
+
+// ResolveEnter with a plan: the same reading of the four field texts and the same choice of
+// what to answer (numerator or denominator empty: nothing; draws filled and not
+// kUnreachableText: the chance; else a filled percentage: the draws; else nothing), answered
+// by PlanChance or PlanTarget. `field` and `text` are the field the calculator would write
+// and its text; for the plan of one win without pity they are ResolveEnter's, byte for byte.
+struct PlanUpdate {
+  CalcField field = CalcField::kWinPercent;
+  std::string text;
+  std::string wholeDraws;  // the draws' answer only
+  std::string cost;        // with a cost: of the draws given, or of the draws answered
+  std::string wholeCost;   // the draws' answer with a cost only
+
+  friend bool operator==(const PlanUpdate&, const PlanUpdate&) = default;
+};
+std::optional<PlanUpdate> ResolvePlan(const CalcFieldTexts& texts, const DrawPlan& plan);

@@ -7,6 +7,8 @@
 #include "calc/fields.h"
 #include "calc/resolve.h"
 #include "cli/exit_status.h"
+#include "cli/plan_options.h"
+#include "cli/messages.h"
 #include "cli/strict_fields.h"
 
 namespace {
@@ -15,18 +17,20 @@ namespace {
 constexpr std::size_t kKeptFieldBytes = 4 * (kFieldMaxTextBytes + 1);
 constexpr std::size_t kReadBytes = 64 * 1024;
 constexpr std::string_view kPrefix = "varnodel-calc: ";
+// The fields of a line that are the calculator's; the plan's follow.
+constexpr std::size_t kCalcFieldCount = 4;
 
 // How a message about a line names a field.
 std::string_view NameInALine(CalcField field) {
   switch (field) {
     case CalcField::kNumerator:
-      return "numerator";
+      return Tr("the numerator field");
     case CalcField::kDenominator:
-      return "denominator";
+      return Tr("the denominator field");
     case CalcField::kRepetitions:
-      return "draws";
+      return Tr("the draws field");
     case CalcField::kWinPercent:
-      return "percent";
+      return Tr("the percent field");
   }
   return {};
 }
@@ -116,9 +120,9 @@ std::size_t BatchAnswerer::AnswerWholeLine(std::string_view bytes) {
 
   ++m_lineNumber;
   if (!ascii && !IsValidUtf8(bytes.substr(0, end))) {
-    RejectLine("not valid UTF-8");
+    RejectLine(Tr("not valid UTF-8"));
   } else if (field >= kFieldCount) {
-    RejectLine("more than four tab-separated fields");
+    RejectLine(Tr("more than seven tab-separated fields"));
   } else {
     std::string_view last = bytes.substr(start, end - start);
     if (last.ends_with('\r')) last.remove_suffix(1);
@@ -132,11 +136,13 @@ std::size_t BatchAnswerer::AnswerWholeLine(std::string_view bytes) {
 void BatchAnswerer::EndLine() {
   ++m_lineNumber;
   if (!m_check.IsComplete()) {
-    RejectLine("not valid UTF-8");
+    RejectLine(Tr("not valid UTF-8"));
   } else if (m_tooManyFields) {
-    RejectLine("more than four tab-separated fields");
+    RejectLine(Tr("more than seven tab-separated fields"));
   } else {
-    Answer({m_fields[0], m_fields[1], m_fields[2], m_fields[3]}, false);
+    Answer({m_fields[0], m_fields[1], m_fields[2], m_fields[3], m_fields[4], m_fields[5],
+            m_fields[6]},
+           false);
   }
   for (std::string& field : m_fields) field.clear();
   m_field = 0;
@@ -150,7 +156,7 @@ void BatchAnswerer::EndLine() {
 void BatchAnswerer::Answer(const std::array<std::string_view, kFieldCount>& utf8Fields,
                            bool ascii) {
   std::array<std::string_view, kFieldCount> texts;
-  for (std::size_t i = 0; i < kFieldCount; ++i) {
+  for (std::size_t i = 0; i < kCalcFieldCount; ++i) {
     // CP932 shares ASCII, so an ASCII field is its own field text, cut to the read limit.
     if (ascii || IsAscii(utf8Fields[i])) {
       texts[i] = utf8Fields[i].substr(0, kFieldMaxTextBytes);
@@ -162,8 +168,28 @@ void BatchAnswerer::Answer(const std::array<std::string_view, kFieldCount>& utf8
   const CalcFieldTexts fieldTexts{texts[0], texts[1], texts[2], texts[3]};
   if (m_strict) {
     if (const std::optional<CalcField> field = FirstFieldNotANumber(fieldTexts)) {
-      RejectLine("the " + std::string(NameInALine(*field)) + " field is not one number: '" +
-                 EscapeControls(FieldTextToUtf8(TextOf(fieldTexts, *field))) + "'");
+      RejectLine(FillIn(Tr("%s is not one number: '%s'"),
+                        {NameInALine(*field),
+                         EscapeControls(FieldTextToUtf8(TextOf(fieldTexts, *field)))}));
+      return;
+    }
+  }
+  if (!utf8Fields[4].empty() || !utf8Fields[5].empty() || !utf8Fields[6].empty()) {
+    const PlanReading reading = ReadPlan(
+        {utf8Fields[4].substr(0, kFieldMaxTextBytes), utf8Fields[5].substr(0, kFieldMaxTextBytes),
+         utf8Fields[6].substr(0, kFieldMaxTextBytes)},
+        {Tr("the wins field"), Tr("the pity field"), Tr("the cost field")});
+    if (!reading.problem.empty()) {
+      RejectLine(reading.problem);
+      return;
+    }
+    if (AsksMoreThanTheCalculator(reading.plan)) {
+      if (const std::optional<PlanUpdate> update = ResolvePlan(fieldTexts, reading.plan)) {
+        m_out += update->field == CalcField::kWinPercent ? "percent\t" : "draws\t";
+        AppendFieldTextAsUtf8(m_out, update->text);
+        AppendBatchColumns(m_out, *update, reading.plan);
+      }
+      m_out += '\n';
       return;
     }
   }
@@ -183,8 +209,7 @@ void BatchAnswerer::RejectLine(std::string_view reason) {
   m_allRead = false;
   m_out += '\n';
   std::string message(kPrefix);
-  message += "line " + std::to_string(m_lineNumber) + ": ";
-  message += reason;
+  message += FillIn(Tr("line %s: %s"), {std::to_string(m_lineNumber), reason});
   message += '\n';
   m_console.WriteErr(message);
 }
@@ -214,12 +239,13 @@ int RunBatch(Console& console, bool lineBuffered, bool strict) {
   // A line cut off by a read error is not answered.
   if (written) written = answerer.Finish(!readError);
   if (!written) {
-    console.WriteErr(std::string(kPrefix) + "cannot write the output: " + console.LastErrorText() +
-                     "\n");
+    console.WriteErr(std::string(kPrefix) +
+                     FillIn(Tr("cannot write the output: %s"), {console.LastErrorText()}) + "\n");
     return kExitWriteFailed;
   }
   if (readError) {
-    console.WriteErr(std::string(kPrefix) + "cannot read standard input: " + *readError + "\n");
+    console.WriteErr(std::string(kPrefix) +
+                     FillIn(Tr("cannot read standard input: %s"), {*readError}) + "\n");
     return kExitUnread;
   }
   return answerer.AllRead() ? kExitOk : kExitUnread;

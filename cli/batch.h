@@ -11,11 +11,15 @@
 #include "platform/codepage/codepage.h"
 
 // Answers a stream of requests, one a line: up to four tab-separated field texts in UTF-8
-// (numerator, denominator, draws, percent; fields left out at the end are empty), the line
+// (numerator, denominator, draws, percent; fields left out at the end are empty), then up to
+// three more for the plan (wins, pity, cost, read by ReadPlan; empty ones are not given), the line
 // ending in LF or CR LF. Each field is read as a field of the window reads it (converted to
 // CP932, cut to kFieldMaxTextBytes) and the four go through ResolveEnter. For each line, one
 // line of output: "percent" or "draws", a tab and the text, or an empty line where the
-// calculator would change nothing. A line that is not UTF-8 or has more than four fields gets
+// calculator would change nothing. A line whose plan asks more than the calculator is answered
+// by ResolvePlan, and with a cost AppendBatchColumns adds its columns; a line of four fields,
+// or with the plan's fields empty, answers as the calculator. A line that is not UTF-8, has
+// more than seven fields or a plan that ReadPlan refuses gets
 // an empty output line and a message naming its number on standard error; so does, when
 // `strict`, a line with a field that is not wholly one number (FirstFieldNotANumber).
 // Memory stays the same whatever the input: of a field only the bytes that can reach the
@@ -34,12 +38,12 @@ class BatchAnswerer {
   // writes what is left. False when writing failed.
   bool Finish(bool answerLastLine);
 
-  // Whether every line so far was read (UTF-8 with at most four fields, and when strict
+  // Whether every line so far was read (UTF-8 with at most seven fields, a plan that reads, and when strict
   // every field empty or one number).
   bool AllRead() const { return m_allRead; }
 
  private:
-  static constexpr std::size_t kFieldCount = 4;
+  static constexpr std::size_t kFieldCount = 7;
 
   // Answers the line at the start of `bytes` when it ends there; returns the bytes it took,
   // its line feed included, or 0 when `bytes` holds no line feed.

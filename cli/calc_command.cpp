@@ -2,12 +2,18 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "calc/fields.h"
+#include "calc/planner.h"
 #include "calc/resolve.h"
+#include "calc/text_to_number.h"
 #include "cli/batch.h"
 #include "cli/field_text.h"
+#include "cli/messages.h"
+#include "cli/plan_options.h"
+#include "cli/plot_svg.h"
 #include "cli/strict_fields.h"
 #include "platform/codepage/codepage.h"
 #include "res/version.h"
@@ -15,82 +21,114 @@
 namespace {
 
 constexpr std::string_view kPrefix = "varnodel-calc: ";
+// Points of a plotted curve.
+constexpr int kPlotPoints = 201;
 
-constexpr std::string_view kSynopsis =
-    "Usage: varnodel-calc NUMERATOR DENOMINATOR --draws R\n"
-    "       varnodel-calc NUMERATOR DENOMINATOR --percent P\n"
-    "       varnodel-calc NUMERATOR DENOMINATOR --table [--draws R] [--percent P]\n"
-    "                     [--format=text|tsv]\n"
-    "       varnodel-calc --batch [--line-buffered]\n";
+const char* Synopsis() {
+  return Tr(
+      "Usage: varnodel-calc NUMERATOR DENOMINATOR --draws R\n"
+      "       varnodel-calc NUMERATOR DENOMINATOR --percent P\n"
+      "       varnodel-calc NUMERATOR DENOMINATOR --table [--draws R] [--percent P]\n"
+      "                     [--format=text|tsv]\n"
+      "       varnodel-calc NUMERATOR DENOMINATOR --plot FILE.svg|-\n"
+      "       (each with [--wins K] [--pity N] [--cost C])\n"
+      "       varnodel-calc --batch [--line-buffered]\n");
+}
 
-constexpr std::string_view kHelpBody =
-    "\n"
-    "The odds of winning at least once in repeated draws that each win with the\n"
-    "probability NUMERATOR/DENOMINATOR, worked out as the Varnodel calculator does.\n"
-    "Every argument is read as the calculator's field would read it.\n"
-    "\n"
-    "  --draws R          print the winning percentage after R draws\n"
-    "  --percent P        print the number of draws at which P percent is reached\n"
-    "                     (given both, --draws counts)\n"
-    "  --table            print the draws needed for 10, 25, 50, 63.21, 75, 90, 95,\n"
-    "                     99 and 99.9 percent, and the percentage after D/2, D, 2D,\n"
-    "                     3D and 5D draws (D the denominator); --percent and --draws\n"
-    "                     add a row; headings in Japanese when the locale (LC_ALL,\n"
-    "                     LC_MESSAGES, LANG) is ja*\n"
-    "  --format=FORMAT    the table as 'text' (aligned columns, the default) or 'tsv'\n"
-    "                     (a header line, then draws, percent and the field computed,\n"
-    "                     tab-separated)\n"
-    "  --batch            answer requests read from standard input, one a line: the\n"
-    "                     fields NUMERATOR, DENOMINATOR, DRAWS and PERCENT separated by\n"
-    "                     tabs (empty fields at the end may be left out; CR LF is\n"
-    "                     accepted); print one line for each: 'percent' or 'draws', a\n"
-    "                     tab and the result, or an empty line where the calculator\n"
-    "                     would change nothing\n"
-    "  --line-buffered    with --batch, write each answer at once (the default when\n"
-    "                     standard output is a terminal; otherwise in blocks)\n"
-    "  --strict           refuse a field that is not wholly one number (blanks around\n"
-    "                     it allowed, an empty field stays empty): a usage error on\n"
-    "                     the command line; with --batch that line's answer is empty\n"
-    "                     and its number goes to standard error. Without it a field\n"
-    "                     reads as the calculator's does: the number it starts with,\n"
-    "                     or 0 ('1,5' is 1, 'abc' is 0)\n"
-    "  -h, --help         print this help\n"
-    "  --version          print the version\n"
-    "\n"
-    "Exit status:\n"
-    "  0  an answer was printed (with --batch: every line was read)\n"
-    "  1  nothing to compute: the numerator or the denominator is empty, or so are\n"
-    "     both --draws and --percent\n"
-    "  2  usage error: an unknown option, a missing value, a text that is not UTF-8,\n"
-    "     with --strict a field that is not one number\n"
-    "  3  with --batch: a line was not read (not UTF-8, more than four fields, or\n"
-    "     with --strict a field that is not one number; it was answered with an\n"
-    "     empty line), or standard input could not be read\n"
-    "  4  standard output could not be written\n"
-    "\n"
-    "Example: varnodel-calc 1 319 --draws 319   prints 63.27\n"
-    "         varnodel-calc 1 319 --table       prints the two milestone tables\n"
-    "         printf '1\\t319\\t\\t50\\n' | varnodel-calc --batch\n"
-    "                                           prints draws, a tab and 220.77\n";
+// The help after the synopsis, a piece for each paragraph, option and exit status, so that a
+// change to one leaves the translations of the others standing.
+std::string HelpBody() {
+  std::string help = "\n";
+  for (const char* part : {
+           Tr("The odds of winning at least once in repeated draws that each win with the\n"
+              "probability NUMERATOR/DENOMINATOR, worked out as the Varnodel calculator does.\n"
+              "Every argument is read as the calculator's field would read it.\n"),
+           "\n",
+           Tr("  --draws R          print the winning percentage after R draws\n"),
+           Tr("  --percent P        print the number of draws at which P percent is reached\n"
+              "                     (given both, --draws counts)\n"),
+           Tr("  --table            print the draws needed for 10, 25, 50, 63.21, 75, 90, 95,\n"
+              "                     99 and 99.9 percent, and the percentage after D/2, D, 2D,\n"
+              "                     3D and 5D draws (D the denominator); --percent and --draws\n"
+              "                     add a row; headings in Japanese when the locale (LC_ALL,\n"
+              "                     LC_MESSAGES, LANG) is ja*\n"),
+           Tr("  --format=FORMAT    the table as 'text' (aligned columns, the default) or 'tsv'\n"
+              "                     (a header line, then draws, percent and the field computed,\n"
+              "                     tab-separated)\n"),
+           Tr("  --wins K           the chance of at least K wins (1 to 100000, 1 by default),\n"
+              "                     and the draws at which it reaches P percent\n"),
+           Tr("  --pity N           a win is guaranteed at draw N: the chance is 100 from N on\n"
+              "                     (with one win only); adds the whole draws and the expected\n"
+              "                     draws to the first win\n"),
+           Tr("  --cost C           the price of one draw: adds the cost of the draws, of the\n"
+              "                     whole draws and of the first win (to the table: columns)\n"),
+           Tr("  --plot FILE        draw the curve of the chance up to 99.9 percent, with the\n"
+              "                     milestones marked, as an SVG picture into FILE ('-': standard\n"
+              "                     output, alone)\n"),
+           Tr("  --batch            answer requests read from standard input, one a line: the\n"
+              "                     fields NUMERATOR, DENOMINATOR, DRAWS and PERCENT separated by\n"
+              "                     tabs (empty fields at the end may be left out; CR LF is\n"
+              "                     accepted); print one line for each: 'percent' or 'draws', a\n"
+              "                     tab and the result, or an empty line where the calculator\n"
+              "                     would change nothing; WINS, PITY and COST may follow as\n"
+              "                     fields 5 to 7 (a cost adds columns)\n"),
+           Tr("  --line-buffered    with --batch, write each answer at once (the default when\n"
+              "                     standard output is a terminal; otherwise in blocks)\n"),
+           Tr("  --strict           refuse a field that is not wholly one number (blanks around\n"
+              "                     it allowed, an empty field stays empty): a usage error on\n"
+              "                     the command line; with --batch that line's answer is empty\n"
+              "                     and its number goes to standard error. Without it a field\n"
+              "                     reads as the calculator's does: the number it starts with,\n"
+              "                     or 0 ('1,5' is 1, 'abc' is 0)\n"),
+           Tr("  -h, --help         print this help\n"),
+           Tr("  --version          print the version\n"),
+           "\n",
+           Tr("Exit status:\n"),
+           Tr("  0  an answer was printed (with --batch: every line was read)\n"),
+           Tr("  1  nothing to compute: the numerator or the denominator is empty, or so are\n"
+              "     both --draws and --percent\n"),
+           Tr("  2  usage error: an unknown option, a missing value, a text that is not UTF-8,\n"
+              "     with --strict a field that is not one number\n"),
+           Tr("  3  with --batch: a line was not read (not UTF-8, more than seven fields, a\n"
+              "     wins, pity or cost field that is not what its option takes, or with\n"
+              "     --strict a field that is not one number; it was answered with an empty\n"
+              "     line), or standard input could not be read\n"),
+           Tr("  4  standard output, or the file of --plot, could not be written (a full\n"
+              "     disk, a closed output); a pipe whose reader has gone (| head -1) ends\n"
+              "     the program by SIGPIPE instead, where the system has that signal, as it\n"
+              "     ends any filter (a shell shows 141)\n"),
+           "\n",
+           Tr("This help and the messages are in Japanese under a Japanese locale (LANGUAGE,\n"
+              "LC_ALL, LC_MESSAGES, LANG; on Windows, also the user's display language) and in\n"
+              "English otherwise.\n"),
+           "\n",
+           Tr("Example: varnodel-calc 1 319 --draws 319   prints 63.27\n"
+              "         varnodel-calc 1 319 --table       prints the two milestone tables\n"
+              "         varnodel-calc 1 319 --wins 2 --draws 1000\n"
+              "                                           prints 82.06\n"
+              "         printf '1\\t319\\t\\t50\\n' | varnodel-calc --batch\n"
+              "                                           prints draws, a tab and 220.77\n"),
+       }) {
+    help += part;
+  }
+  return help;
+}
 
 CalcCommandResult UsageError(std::string_view problem) {
   std::string err(kPrefix);
   err += problem;
   err += '\n';
-  err += kSynopsis;
-  err += "Try 'varnodel-calc --help' for more information.\n";
+  err += Synopsis();
+  err += Tr("Try 'varnodel-calc --help' for more information.\n");
   return {kExitUsage, {}, err};
 }
 
 CalcCommandResult NotUtf8(std::size_t position, std::string_view role) {
   std::string err(kPrefix);
-  err += "argument " + std::to_string(position);
-  if (!role.empty()) {
-    err += " (";
-    err += role;
-    err += ')';
-  }
-  err += " is not valid UTF-8\n";
+  const std::string number = std::to_string(position);
+  err += role.empty() ? FillIn(Tr("argument %s is not valid UTF-8"), {number})
+                      : FillIn(Tr("argument %s (%s) is not valid UTF-8"), {number, role});
+  err += '\n';
   return {kExitUsage, {}, err};
 }
 
@@ -112,6 +150,10 @@ struct CommandLine {
   std::optional<std::string_view> draws;
   std::optional<std::string_view> percent;
   std::optional<std::string_view> format;
+  std::optional<std::string_view> wins;
+  std::optional<std::string_view> pity;
+  std::optional<std::string_view> cost;
+  std::optional<std::string_view> plot;
   bool table = false;
   bool batch = false;
   bool lineBuffered = false;
@@ -128,10 +170,11 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
     const std::size_t position = i + 1;
     if (optionsEnded || !(arg.starts_with("--") || arg == "-h")) {
       if (line.positionals.size() == 2) {
-        return UsageError("too many arguments: only NUMERATOR and DENOMINATOR stand alone");
+        return UsageError(Tr("too many arguments: only NUMERATOR and DENOMINATOR stand alone"));
       }
       if (!IsReadUtf8(arg)) {
-        return NotUtf8(position, line.positionals.empty() ? "the numerator" : "the denominator");
+        return NotUtf8(position,
+                       line.positionals.empty() ? Tr("the numerator") : Tr("the denominator"));
       }
       line.positionals.push_back(arg);
       continue;
@@ -150,6 +193,14 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
       target = &line.percent;
     } else if (name == "--format") {
       target = &line.format;
+    } else if (name == "--wins") {
+      target = &line.wins;
+    } else if (name == "--pity") {
+      target = &line.pity;
+    } else if (name == "--cost") {
+      target = &line.cost;
+    } else if (name == "--plot") {
+      target = &line.plot;
     } else if (!IsValidUtf8(arg)) {
       return NotUtf8(position, {});
     } else if (name == "--table") {
@@ -161,12 +212,12 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
     } else if (name == "--strict") {
       flag = &line.strict;
     } else if (name != "-h" && name != "--help" && name != "--version") {
-      return UsageError("unknown option '" + EscapeControls(name) + "'");
+      return UsageError(FillIn(Tr("unknown option '%s'"), {EscapeControls(name)}));
     }
 
     if (target == nullptr) {
       if (equals != std::string_view::npos) {
-        return UsageError("option '" + std::string(name) + "' takes no value");
+        return UsageError(FillIn(Tr("option '%s' takes no value"), {name}));
       }
       if (flag != nullptr) {
         *flag = true;
@@ -174,10 +225,9 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
       }
       if (name == "--version")
         return CalcCommandResult{kExitOk, "varnodel-calc " VARNODEL_VERSION_TEXT "\n", {}};
-      return CalcCommandResult{kExitOk, std::string(kSynopsis) + std::string(kHelpBody), {}};
+      return CalcCommandResult{kExitOk, Synopsis() + HelpBody(), {}};
     }
 
-    const std::string role = "the value of " + std::string(name);
     std::string_view value;
     std::size_t valuePosition = position;
     if (equals != std::string_view::npos) {
@@ -186,10 +236,18 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
       value = args[++i];
       valuePosition = i + 1;
     } else {
-      return UsageError("option '" + std::string(name) + "' needs a value");
+      return UsageError(FillIn(Tr("option '%s' needs a value"), {name}));
     }
-    if (target == &line.format ? !IsValidUtf8(value) : !IsReadUtf8(value)) {
-      return NotUtf8(valuePosition, role);
+    const bool whole = target == &line.format || target == &line.plot;
+    if (whole ? !IsValidUtf8(value) : !IsReadUtf8(value)) {
+      return NotUtf8(valuePosition, FillIn(Tr("the value of %s"), {name}));
+    }
+    // Only the start of an argument is passed on: a file name must be all there.
+    if (target == &line.plot && value.empty()) {
+      return UsageError(FillIn(Tr("option '%s' needs a value"), {name}));
+    }
+    if (target == &line.plot && args[valuePosition - 1].size() >= kArgumentBytesRead) {
+      return UsageError(Tr("the file name of --plot is too long"));
     }
     *target = value;
   }
@@ -200,21 +258,27 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
 std::string_view NameOnTheCommandLine(CalcField field) {
   switch (field) {
     case CalcField::kNumerator:
-      return "the numerator";
+      return Tr("the numerator");
     case CalcField::kDenominator:
-      return "the denominator";
+      return Tr("the denominator");
     case CalcField::kRepetitions:
-      return "the value of --draws";
+      return Tr("the value of --draws");
     case CalcField::kWinPercent:
-      return "the value of --percent";
+      return Tr("the value of --percent");
   }
   return {};
 }
 
+// A picture to write into a file before the output.
+struct PlotFile {
+  std::string path;
+  std::string svg;
+};
+
 // What a run of the command line gives, unless it is --batch (an empty optional).
 std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
                                         HeadingLanguage language, bool& batch, bool& lineBuffered,
-                                        bool& strict) {
+                                        bool& strict, std::optional<PlotFile>& plotFile) {
   CommandLine line;
   if (std::optional<CalcCommandResult> settled = ReadCommandLine(args, line)) return settled;
 
@@ -223,22 +287,28 @@ std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
     if (*line.format == "tsv") {
       tsv = true;
     } else if (*line.format != "text") {
-      return UsageError("unknown format '" + EscapeControls(*line.format) + "': use text or tsv");
+      return UsageError(
+          FillIn(Tr("unknown format '%s': use text or tsv"), {EscapeControls(*line.format)}));
     }
   }
   if (line.batch) {
     if (!line.positionals.empty()) {
       return UsageError(
-          "--batch reads its requests from standard input: give no NUMERATOR "
-          "or DENOMINATOR");
+          Tr("--batch reads its requests from standard input: give no NUMERATOR "
+             "or DENOMINATOR"));
     }
-    if (line.table || line.draws || line.percent) {
-      return UsageError("--batch cannot be combined with --table, --draws or --percent");
+    if (line.table || line.draws || line.percent || line.plot) {
+      return UsageError(
+          Tr("--batch cannot be combined with --table, --draws, --percent or --plot"));
+    }
+    if (line.wins || line.pity || line.cost) {
+      return UsageError(Tr("--batch reads the wins, the guaranteed draw and the cost as fields "
+                           "5 to 7 of each line, not as options"));
     }
   }
   if (line.lineBuffered && !line.batch)
-    return UsageError("--line-buffered applies to --batch only");
-  if (line.format && !line.table) return UsageError("--format applies to --table only");
+    return UsageError(Tr("--line-buffered applies to --batch only"));
+  if (line.format && !line.table) return UsageError(Tr("--format applies to --table only"));
   if (line.batch) {
     batch = true;
     lineBuffered = line.lineBuffered;
@@ -247,12 +317,29 @@ std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
   }
 
   if (line.positionals.size() < 2) {
-    return UsageError(line.positionals.empty() ? "missing NUMERATOR and DENOMINATOR"
-                                               : "missing DENOMINATOR");
+    return UsageError(line.positionals.empty() ? Tr("missing NUMERATOR and DENOMINATOR")
+                                               : Tr("missing DENOMINATOR"));
   }
-  if (!line.table && !line.draws && !line.percent) {
-    return UsageError("give --draws R or --percent P (or --table)");
+  if (!line.table && !line.draws && !line.percent && !line.plot) {
+    return UsageError(Tr("give --draws R or --percent P (or --table, or --plot FILE)"));
   }
+  const bool plotToOutput = line.plot && *line.plot == "-";
+  if (plotToOutput && (line.table || line.draws || line.percent)) {
+    return UsageError(Tr("--plot - writes the picture to standard output: it cannot go with "
+                         "--table, --draws or --percent (give a file name)"));
+  }
+  for (const auto& [option, given] : {std::pair{"--wins", line.wins}, std::pair{"--pity", line.pity},
+                                      std::pair{"--cost", line.cost}}) {
+    if (given && given->empty()) {
+      return UsageError(FillIn(Tr("option '%s' needs a value"), {option}));
+    }
+  }
+  const PlanReading reading = ReadPlan({line.wins.value_or(std::string_view()),
+                                        line.pity.value_or(std::string_view()),
+                                        line.cost.value_or(std::string_view())},
+                                       {"--wins", "--pity", "--cost"});
+  if (!reading.problem.empty()) return UsageError(reading.problem);
+  const DrawPlan& plan = reading.plan;
 
   const std::string numerator = FieldTextFromUtf8(line.positionals[0]);
   const std::string denominator = FieldTextFromUtf8(line.positionals[1]);
@@ -261,38 +348,57 @@ std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
   if (line.strict) {
     const CalcFieldTexts texts{numerator, denominator, repetitions, winPercent};
     if (const std::optional<CalcField> field = FirstFieldNotANumber(texts)) {
-      return UsageError("--strict: " + std::string(NameOnTheCommandLine(*field)) +
-                        " is not one number: '" +
-                        EscapeControls(FieldTextToUtf8(TextOf(texts, *field))) + "'");
+      return UsageError(FillIn(Tr("--strict: %s is not one number: '%s'"),
+                               {NameOnTheCommandLine(*field),
+                                EscapeControls(FieldTextToUtf8(TextOf(texts, *field)))}));
     }
   }
-  if (numerator.empty()) return NoResult("the numerator is empty");
-  if (denominator.empty()) return NoResult("the denominator is empty");
+  if (numerator.empty()) return NoResult(Tr("the numerator is empty"));
+  if (denominator.empty()) return NoResult(Tr("the denominator is empty"));
+
+  const double n = TextToNumber(numerator);
+  const double d = TextToNumber(denominator);
+  if (line.plot) {
+    const PlanCurve curve = BuildPlanCurve(n, d, plan, kPlotPoints);
+    if (curve.points.empty()) {
+      return NoResult(Tr("nothing to plot: the chance per draw reaches no 99.9 percent point"));
+    }
+    std::string svg = CurveAsSvg(curve, numerator, denominator, plan, language);
+    if (plotToOutput) return CalcCommandResult{kExitOk, std::move(svg), {}};
+    plotFile = PlotFile{std::string(*line.plot), std::move(svg)};
+    if (!line.table && !line.draws && !line.percent) return CalcCommandResult{kExitOk, {}, {}};
+  }
 
   if (line.table) {
     const MilestoneTable table =
-        BuildMilestoneTable(numerator, denominator, repetitions, winPercent);
-    return CalcCommandResult{
-        kExitOk,
-        tsv ? TableAsTsv(table, language) : TableAsText(table, numerator, denominator, language),
-        {}};
+        BuildMilestoneTable(numerator, denominator, repetitions, winPercent, plan);
+    return CalcCommandResult{kExitOk,
+                             tsv ? TableAsTsv(table, language, plan)
+                                 : TableAsText(table, numerator, denominator, language, plan),
+                             {}};
   }
 
-  const std::optional<FieldUpdate> update =
-      ResolveEnter({numerator, denominator, repetitions, winPercent});
+  const CalcFieldTexts texts{numerator, denominator, repetitions, winPercent};
+  const std::optional<FieldUpdate> update = ResolveEnter(texts);
   if (!update) {
     // With the probability given, only the calculator's own message as the draws, and no
     // percentage beside it, leaves nothing to compute besides empty texts.
     if (!repetitions.empty()) {
-      return NoResult("nothing to compute: --draws holds the message " +
-                      FieldTextToUtf8(repetitions) +
-                      ", which is no number of draws; give --percent P");
+      return NoResult(FillIn(Tr("nothing to compute: --draws holds the message %s, which is no "
+                                "number of draws; give --percent P"),
+                             {FieldTextToUtf8(repetitions)}));
     }
     if (line.draws && line.percent) {
-      return NoResult("nothing to compute: --draws and --percent are both empty");
+      return NoResult(Tr("nothing to compute: --draws and --percent are both empty"));
     }
-    return NoResult(line.draws ? "nothing to compute: the number of draws (--draws) is empty"
-                               : "nothing to compute: the percentage (--percent) is empty");
+    return NoResult(line.draws ? Tr("nothing to compute: the number of draws (--draws) is empty")
+                               : Tr("nothing to compute: the percentage (--percent) is empty"));
+  }
+  if (AsksMoreThanTheCalculator(plan)) {
+    const std::optional<PlanUpdate> planned = ResolvePlan(texts, plan);
+    return CalcCommandResult{
+        kExitOk, FieldTextToUtf8(planned->text) + "\n" + ExtraAnswerLines(*planned, plan, n, d),
+        {}};
   }
   return CalcCommandResult{kExitOk, FieldTextToUtf8(update->text) + "\n", {}};
 }
@@ -306,22 +412,22 @@ int RunVarnodelCalc(std::span<const std::string_view> args, HeadingLanguage lang
   bool batch = false;
   bool lineBuffered = false;
   bool strict = false;
+  std::optional<PlotFile> plotFile;
   const std::optional<CalcCommandResult> result =
-      Answer(cut, language, batch, lineBuffered, strict);
+      Answer(cut, language, batch, lineBuffered, strict, plotFile);
   if (!result) return RunBatch(console, lineBuffered, strict);
-  if (!result->out.empty() && !console.WriteOut(result->out)) {
-    console.WriteErr(std::string(kPrefix) + "cannot write the output: " + console.LastErrorText() +
+  if (plotFile && !console.WriteFile(plotFile->path, plotFile->svg)) {
+    console.WriteErr(std::string(kPrefix) +
+                     FillIn(Tr("cannot write %s: %s"),
+                            {EscapeControls(plotFile->path), console.LastErrorText()}) +
                      "\n");
+    return kExitWriteFailed;
+  }
+  if (!result->out.empty() && !console.WriteOut(result->out)) {
+    console.WriteErr(std::string(kPrefix) +
+                     FillIn(Tr("cannot write the output: %s"), {console.LastErrorText()}) + "\n");
     return kExitWriteFailed;
   }
   if (!result->err.empty()) console.WriteErr(result->err);
   return result->exitStatus;
-}
-
-CalcCommandResult RunCalcCommand(std::span<const std::string> args, HeadingLanguage language,
-                                 std::string_view input) {
-  StringConsole console(input);
-  const std::vector<std::string_view> views(args.begin(), args.end());
-  const int exitStatus = RunVarnodelCalc(views, language, console);
-  return {exitStatus, console.out(), console.err()};
 }

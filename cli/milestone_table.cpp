@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 #include "calc/decimal_text.h"
 #include "calc/fields.h"
 #include "calc/resolve.h"
 #include "calc/text_to_number.h"
 #include "cli/field_text.h"
+#include "cli/plan_options.h"
 
 namespace {
 
@@ -20,6 +22,17 @@ struct Headings {
   std::string_view percent;      // column of percentages
   std::string_view draws;        // column of numbers of draws
   std::string_view tsvHeader;
+  // With a plan that asks more than the calculator.
+  std::string_view wins;          // before the number of wins
+  std::string_view winsAfter;     // after it
+  std::string_view pity;          // before the guaranteed draw
+  std::string_view cost;          // before the price of a draw
+  std::string_view firstWin;      // before the expected draws to the first win
+  std::string_view firstWinCost;  // before the expected cost to the first win
+  std::string_view wholeDraws;    // column of whole draws
+  std::string_view costColumn;    // column of the cost
+  std::string_view wholeCost;     // column of the cost of the whole draws
+  std::string_view tsvCost;       // after tsvHeader's columns, before its line feed
 };
 
 constexpr Headings kEnglish = {"Chance per draw: ",
@@ -27,22 +40,52 @@ constexpr Headings kEnglish = {"Chance per draw: ",
                                "Winning percentage after a number of draws",
                                "percent",
                                "draws",
-                               "draws\tpercent\tcomputed\n"};
+                               "draws\tpercent\tcomputed\n",
+                               "At least ",
+                               " wins",
+                               "A win guaranteed at draw ",
+                               "Cost per draw: ",
+                               "Expected draws to the first win: ",
+                               "Expected cost to the first win: ",
+                               "whole draws",
+                               "cost",
+                               "whole cost",
+                               "\twhole draws\tcost\twhole cost"};
 
 constexpr Headings kJapanese = {"1回の確率: ",
                                 "当選確率に届く繰返し回数",
                                 "繰返し回数ごとの当選確率",
                                 "当選確率（％）",
                                 "繰返し回数",
-                                "繰返し回数\t当選確率\t計算した欄\n"};
+                                "繰返し回数\t当選確率\t計算した欄\n",
+                                "当選回数: ",
+                                "回以上",
+                                "天井: ",
+                                "1回の費用: ",
+                                "初当選までの平均回数: ",
+                                "初当選までの平均費用: ",
+                                "回数（整数）",
+                                "費用",
+                                "費用（整数回）",
+                                "\t回数（整数）\t費用\t費用（整数回）"};
 
 const Headings& HeadingsFor(HeadingLanguage language) {
   return language == HeadingLanguage::kJapanese ? kJapanese : kEnglish;
 }
 
-std::string Answer(const CalcFieldTexts& texts) {
-  const std::optional<FieldUpdate> update = ResolveEnter(texts);
-  return update ? update->text : std::string();
+TableRow Row(std::string given, const CalcFieldTexts& texts, const DrawPlan& plan) {
+  TableRow row{std::move(given), {}, {}, {}, {}};
+  if (!AsksMoreThanTheCalculator(plan)) {
+    if (const std::optional<FieldUpdate> update = ResolveEnter(texts)) row.answer = update->text;
+    return row;
+  }
+  if (std::optional<PlanUpdate> update = ResolvePlan(texts, plan)) {
+    row.answer = std::move(update->text);
+    if (plan.pity || plan.cost) row.wholeDraws = std::move(update->wholeDraws);
+    row.cost = std::move(update->cost);
+    row.wholeCost = std::move(update->wholeCost);
+  }
+  return row;
 }
 
 // The text as shown: UTF-8 with its control characters escaped.
@@ -81,26 +124,28 @@ void AppendRight(std::string& out, std::string_view text, std::size_t width) {
   out += text;
 }
 
-// One small table: a title, a heading line and the rows, two columns right-aligned.
-void AppendTable(std::string& out, std::string_view title, std::string_view left,
-                 std::string_view right,
-                 const std::vector<std::pair<std::string, std::string>>& rows) {
-  std::size_t leftWidth = Columns(left);
-  std::size_t rightWidth = Columns(right);
-  for (const auto& [l, r] : rows) {
-    leftWidth = std::max(leftWidth, Columns(l));
-    rightWidth = std::max(rightWidth, Columns(r));
+// One small table: a title, a heading line and the rows, columns right-aligned.
+void AppendTable(std::string& out, std::string_view title,
+                 const std::vector<std::string_view>& headings,
+                 const std::vector<std::vector<std::string>>& rows) {
+  std::vector<std::size_t> widths;
+  for (const std::string_view heading : headings) widths.push_back(Columns(heading));
+  for (const auto& row : rows) {
+    for (std::size_t i = 0; i < row.size() && i < widths.size(); ++i)
+      widths[i] = std::max(widths[i], Columns(row[i]));
   }
   out += title;
   out += '\n';
-  const auto appendLine = [&](std::string_view l, std::string_view r) {
-    AppendRight(out, l, leftWidth);
-    out += "  ";
-    AppendRight(out, r, rightWidth);
+  const auto appendLine = [&](const auto& cells) {
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+      if (i > 0) out += "  ";
+      AppendRight(out, i < cells.size() ? std::string_view(cells[i]) : std::string_view(),
+                  widths[i]);
+    }
     out += '\n';
   };
-  appendLine(left, right);
-  for (const auto& [l, r] : rows) appendLine(l, r);
+  appendLine(headings);
+  for (const auto& row : rows) appendLine(row);
 }
 
 }  // namespace
@@ -121,17 +166,18 @@ std::string DrawsText(double value) {
 }
 
 MilestoneTable BuildMilestoneTable(std::string_view numerator, std::string_view denominator,
-                                   std::string_view extraDraws, std::string_view extraPercent) {
+                                   std::string_view extraDraws, std::string_view extraPercent,
+                                   const DrawPlan& plan) {
   MilestoneTable table;
   const auto addDrawsNeeded = [&](std::string_view percent) {
     table.drawsNeeded.push_back(
-        {std::string(percent), Answer({numerator, denominator, {}, percent})});
+        Row(std::string(percent), {numerator, denominator, {}, percent}, plan));
   };
   for (const std::string_view percent : kMilestonePercents) addDrawsNeeded(percent);
   if (!extraPercent.empty()) addDrawsNeeded(extraPercent);
 
   const auto addChanceAfter = [&](const std::string& draws) {
-    table.chanceAfter.push_back({draws, Answer({numerator, denominator, draws, {}})});
+    table.chanceAfter.push_back(Row(draws, {numerator, denominator, draws, {}}, plan));
   };
   const double d = TextToNumber(denominator);
   for (const double multiple : kDenominatorMultiples) addChanceAfter(DrawsText(d * multiple));
@@ -140,32 +186,78 @@ MilestoneTable BuildMilestoneTable(std::string_view numerator, std::string_view 
 }
 
 std::string TableAsText(const MilestoneTable& table, std::string_view numerator,
-                        std::string_view denominator, HeadingLanguage language) {
+                        std::string_view denominator, HeadingLanguage language,
+                        const DrawPlan& plan) {
   const Headings& h = HeadingsFor(language);
   std::string out(h.chance);
   out += Shown(numerator);
   out += '/';
   out += Shown(denominator);
-  out += "\n\n";
-  std::vector<std::pair<std::string, std::string>> rows;
-  for (const TableRow& row : table.drawsNeeded)
-    rows.emplace_back(Shown(row.given), Shown(row.answer));
-  AppendTable(out, h.drawsNeeded, h.percent, h.draws, rows);
+  out += '\n';
+  if (AsksMoreThanTheCalculator(plan)) {
+    const auto line = [&](std::string_view before, std::string_view text,
+                          std::string_view after = {}) {
+      out += before;
+      out += text;
+      out += after;
+      out += '\n';
+    };
+    if (plan.wins > 1) line(h.wins, std::to_string(plan.wins), h.winsAfter);
+    if (plan.pity) line(h.pity, DrawsText(*plan.pity));
+    if (plan.cost) line(h.cost, DrawsText(*plan.cost));
+    if (plan.pity || plan.cost) {
+      const PlanExpectationTexts expected =
+          PlanExpectation(TextToNumber(numerator), TextToNumber(denominator), plan);
+      line(h.firstWin, Shown(expected.draws));
+      if (plan.cost) line(h.firstWinCost, Shown(expected.cost));
+    }
+  }
+  out += '\n';
+  const bool costs = plan.cost.has_value();
+  std::vector<std::vector<std::string>> rows;
+  for (const TableRow& row : table.drawsNeeded) {
+    rows.push_back({Shown(row.given), Shown(row.answer)});
+    if (costs) {
+      rows.back().push_back(Shown(row.wholeDraws));
+      rows.back().push_back(Shown(row.cost));
+      rows.back().push_back(Shown(row.wholeCost));
+    }
+  }
+  std::vector<std::string_view> headings = {h.percent, h.draws};
+  if (costs) headings.insert(headings.end(), {h.wholeDraws, h.costColumn, h.wholeCost});
+  AppendTable(out, h.drawsNeeded, headings, rows);
   out += '\n';
   rows.clear();
-  for (const TableRow& row : table.chanceAfter)
-    rows.emplace_back(Shown(row.given), Shown(row.answer));
-  AppendTable(out, h.chanceAfter, h.draws, h.percent, rows);
+  for (const TableRow& row : table.chanceAfter) {
+    rows.push_back({Shown(row.given), Shown(row.answer)});
+    if (costs) rows.back().push_back(Shown(row.cost));
+  }
+  headings = {h.draws, h.percent};
+  if (costs) headings.push_back(h.costColumn);
+  AppendTable(out, h.chanceAfter, headings, rows);
   return out;
 }
 
-std::string TableAsTsv(const MilestoneTable& table, HeadingLanguage language) {
-  std::string out(HeadingsFor(language).tsvHeader);
+std::string TableAsTsv(const MilestoneTable& table, HeadingLanguage language,
+                       const DrawPlan& plan) {
+  const Headings& h = HeadingsFor(language);
+  const bool costs = plan.cost.has_value();
+  std::string out(h.tsvHeader);
+  if (costs) {
+    out.pop_back();
+    out += h.tsvCost;
+    out += '\n';
+  }
   for (const TableRow& row : table.drawsNeeded) {
-    out += Shown(row.answer) + '\t' + Shown(row.given) + "\tdraws\n";
+    out += Shown(row.answer) + '\t' + Shown(row.given) + "\tdraws";
+    if (costs) out += '\t' + Shown(row.wholeDraws) + '\t' + Shown(row.cost) + '\t' +
+                      Shown(row.wholeCost);
+    out += '\n';
   }
   for (const TableRow& row : table.chanceAfter) {
-    out += Shown(row.given) + '\t' + Shown(row.answer) + "\tpercent\n";
+    out += Shown(row.given) + '\t' + Shown(row.answer) + "\tpercent";
+    if (costs) out += "\t\t" + Shown(row.cost) + '\t';
+    out += '\n';
   }
   return out;
 }

@@ -1,6 +1,7 @@
 // The POSIX side of varnodel-calc: main(), the command line as bytes (UTF-8 expected), and
 // the standard streams through read(2) and write(2), with no buffering of their own.
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 
 #include "cli/calc_command.h"
 #include "cli/console.h"
+#include "cli/messages.h"
 
 namespace {
 
@@ -31,6 +33,21 @@ class PosixConsole final : public Console {
   bool WriteErr(std::string_view utf8) override { return WriteAll(STDERR_FILENO, utf8); }
   bool OutIsTerminal() override { return isatty(STDOUT_FILENO) == 1; }
   std::string LastErrorText() override { return std::strerror(m_error); }
+
+  bool WriteFile(std::string_view utf8Path, std::string_view bytes) override {
+    const std::string path(utf8Path);
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      m_error = errno;
+      return false;
+    }
+    bool written = WriteAll(fd, bytes);
+    if (close(fd) != 0 && written) {
+      m_error = errno;
+      written = false;
+    }
+    return written;
+  }
 
  private:
   bool WriteAll(int fd, std::string_view bytes) {
@@ -59,5 +76,6 @@ int main(int argc, char** argv) {
   PosixConsole console;
   const HeadingLanguage language = HeadingLanguageFromLocale(
       std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+  UsePlatformMessages(language);
   return RunVarnodelCalc(args, language, console);
 }

@@ -15,6 +15,7 @@
 
 #include "cli/calc_command.h"
 #include "cli/console.h"
+#include "cli/messages.h"
 #include "platform/codepage/codepage.h"
 
 namespace {
@@ -47,6 +48,37 @@ class Win32Console final : public Console {
   bool WriteOut(std::string_view utf8) override { return WriteAll(STD_OUTPUT_HANDLE, utf8); }
   bool WriteErr(std::string_view utf8) override { return WriteAll(STD_ERROR_HANDLE, utf8); }
   bool OutIsTerminal() override { return IsConsole(GetStdHandle(STD_OUTPUT_HANDLE)); }
+
+  bool WriteFile(std::string_view utf8Path, std::string_view bytes) override {
+    const int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8Path.data(),
+                                         static_cast<int>(utf8Path.size()), nullptr, 0);
+    if (size <= 0) {
+      m_error = ERROR_INVALID_NAME;
+      return false;
+    }
+    std::wstring path(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8Path.data(),
+                        static_cast<int>(utf8Path.size()), path.data(), size);
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+      m_error = GetLastError();
+      return false;
+    }
+    bool written = true;
+    while (written && !bytes.empty()) {
+      DWORD count = 0;
+      const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 20));
+      written = ::WriteFile(file, bytes.data(), chunk, &count, nullptr) && count > 0;
+      if (!written) m_error = GetLastError();
+      bytes.remove_prefix(written ? count : 0);
+    }
+    if (!CloseHandle(file) && written) {
+      m_error = GetLastError();
+      written = false;
+    }
+    return written;
+  }
 
   std::string LastErrorText() override {
     wchar_t* text = nullptr;
@@ -119,7 +151,7 @@ class Win32Console final : public Console {
     while (!utf8.empty()) {
       DWORD written = 0;
       const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(utf8.size(), 1 << 20));
-      if (!WriteFile(handle, utf8.data(), chunk, &written, nullptr) || written == 0) {
+      if (!::WriteFile(handle, utf8.data(), chunk, &written, nullptr) || written == 0) {
         m_error = GetLastError();
         return false;
       }
@@ -164,5 +196,7 @@ int main() {
   Win32Console console;
   const HeadingLanguage language =
       HeadingLanguageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), lang);
+  // The help and the messages follow the same choice.
+  UsePlatformMessages(language);
   return RunVarnodelCalc(args, language, console);
 }

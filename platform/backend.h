@@ -45,6 +45,10 @@ HMENU WindowSystemMenu(HWND hWnd);
 // CWnd::DefWindowProc), WM_SETICON included.
 LRESULT WindowDefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Has the whole window painted again (for an owner-drawn control: its owner's WM_DRAWITEM)
+// once the messages waiting now are handled.
+void InvalidateWindow(HWND hWnd);
+
 // CDialog.
 
 // One control of a dialog's window, as the backend made it from its template item.
@@ -109,6 +113,21 @@ bool AppendMenuEntry(HMENU hMenu, UINT_PTR id, std::u16string_view text);
 // otherwise. EndWindowPaint closes it.
 HDC BeginWindowPaint(HWND hWnd);
 void EndWindowPaint(HWND hWnd, HDC hDC);
+
+// CDC. Coordinates are pixels of the client area of the window the context draws on.
+
+// One-pixel lines in `colour` through `points` (at least two) in turn.
+void DrawPolyline(HDC hDC, std::span<const POINT> points, COLORREF colour);
+
+// Fills `rect` with `colour`, its right and bottom edges left out.
+void FillRectangle(HDC hDC, const RECT& rect, COLORREF colour);
+
+// Draws `text` on one line in `colour`, in the font of the window the context draws on, with the
+// top-left corner of its box at (x, y); `opaque`: the box is filled white first.
+void DrawTextLine(HDC hDC, int x, int y, std::u16string_view text, COLORREF colour, bool opaque);
+
+// The width and height in pixels of that box.
+SIZE MeasureText(HDC hDC, std::u16string_view text);
 
 // CWinApp.
 

@@ -24,6 +24,10 @@ LRESULT CCmdTarget::CallHandler(const MessageMapEntry& entry, WPARAM wParam, LPA
     (this->**handler)(static_cast<UINT>(wParam), lParam);
     return 0;
   }
+  if (const auto* handler = std::get_if<DrawItemHandler>(&entry.handler)) {
+    (this->**handler)(static_cast<int>(wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+    return TRUE;
+  }
   const auto handler = std::get<CursorHandler>(entry.handler);
   return reinterpret_cast<LRESULT>((this->*handler)());
 }

@@ -18,8 +18,12 @@ using VoidHandler = void (CCmdTarget::*)();
 using SysCommandHandler = void (CCmdTarget::*)(UINT, LPARAM);
 // WM_QUERYDRAGICON: returns the cursor to show.
 using CursorHandler = HCURSOR (CCmdTarget::*)();
+// WM_DRAWITEM: the owner-drawn control's identifier and what to draw; the message's result is
+// TRUE.
+using DrawItemHandler = void (CCmdTarget::*)(int, LPDRAWITEMSTRUCT);
 
-using MessageHandler = std::variant<VoidHandler, SysCommandHandler, CursorHandler>;
+using MessageHandler =
+    std::variant<VoidHandler, SysCommandHandler, CursorHandler, DrawItemHandler>;
 
 // One entry: the message, for WM_COMMAND the notification code and the control or command
 // identifier (both 0 for other messages), and the member that handles it, for example
@@ -45,6 +49,8 @@ constexpr MessageHandler ToHandler() {
     return MessageHandler(static_cast<VoidHandler>(H));
   } else if constexpr (requires { static_cast<SysCommandHandler>(H); }) {
     return MessageHandler(static_cast<SysCommandHandler>(H));
+  } else if constexpr (requires { static_cast<DrawItemHandler>(H); }) {
+    return MessageHandler(static_cast<DrawItemHandler>(H));
   } else {
     return MessageHandler(static_cast<CursorHandler>(H));
   }

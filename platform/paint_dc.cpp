@@ -10,5 +10,3 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd != nullptr ? pWnd->m_hWnd : nullptr
 CPaintDC::~CPaintDC() {
   if (m_hDC != nullptr) backend::EndWindowPaint(m_hWnd, m_hDC);
 }
-
-HDC CPaintDC::GetSafeHdc() const { return m_hDC; }

@@ -46,6 +46,10 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
                                              reinterpret_cast<LPARAM>(hIcon)));
 }
 
+void CWnd::Invalidate(BOOL) {
+  if (m_hWnd != nullptr) backend::InvalidateWindow(m_hWnd);
+}
+
 BOOL CWnd::IsIconic() const {
   return m_hWnd != nullptr && backend::IsWindowIconic(m_hWnd) ? TRUE : FALSE;
 }

@@ -39,6 +39,11 @@ class CWnd : public CCmdTarget {
   // icon it replaces (nullptr at first).
   HICON SetIcon(HICON hIcon, BOOL bBigIcon);
 
+  // Has the whole window painted again (its WM_PAINT, or for an owner-drawn control its
+  // owner's WM_DRAWITEM) once the messages waiting now are handled, its background first
+  // (bErase is there for the callers' sake: the whole window is always painted anew).
+  void Invalidate(BOOL bErase = TRUE);
+
   // TRUE while the window is minimised as the desktop shows it (a request to minimise that
   // nothing carried out, as without a window manager, leaves it FALSE).
   BOOL IsIconic() const;

@@ -7,9 +7,11 @@
 // Dialog templates.
 #define IDD_ABOUT_BOX 100
 #define IDD_CALCULATOR 102
+#define IDD_PLANNER 104
 
 // Strings.
 #define IDS_ABOUT_MENU 101
+#define IDS_PLANNER_MENU 105
 
 // Icons.
 #define IDI_APP 128
@@ -20,5 +22,23 @@
 #define IDC_REPETITIONS 1002
 #define IDC_WIN_PERCENT 1003
 
-// System-menu command of the About entry (the low four bits are free for the system).
+// Controls of the planner: its fields, the texts it computes, the curve, and the cells of its
+// two milestone tables (row by row: a target's percentage, draws, whole draws and their cost;
+// a multiple of the denominator's draws and the chance there).
+#define IDC_PLAN_WINS 1010
+#define IDC_PLAN_DRAWS 1011
+#define IDC_PLAN_PITY 1012
+#define IDC_PLAN_COST 1013
+#define IDC_PLAN_CHANCE 1020
+#define IDC_PLAN_PERCENT 1021
+#define IDC_PLAN_DRAWS_COST 1022
+#define IDC_PLAN_EXPECTED_DRAWS 1023
+#define IDC_PLAN_EXPECTED_COST 1024
+#define IDC_PLAN_CURVE 1030
+#define IDC_PLAN_TARGET_FIRST 1100
+#define IDC_PLAN_MULTIPLE_FIRST 1200
+
+// System-menu commands of the About and the planner entries (the low four bits are free for
+// the system).
 #define ID_SYS_ABOUT 0x0010
+#define ID_SYS_PLANNER 0x0040

@@ -14,6 +14,7 @@
 #include "platform/wnd.h"
 #include "res/resource.h"
 #include "ui/about_dlg.h"
+#include "ui/planner_dlg.h"
 
 namespace {
 
@@ -58,7 +59,16 @@ CVarnodelDlg::CVarnodelDlg(CWnd* pParent) : CDialog(IDD_CALCULATOR, pParent) {
 BOOL CVarnodelDlg::OnInitDialog() {
   CDialog::OnInitDialog();
 
-  // The About entry at the end of the system menu.
+  // The planner's entry, then the About entry at the end of the system menu, each after a
+  // separator of its own.
+  if (CMenu* pSysMenu = GetSystemMenu(FALSE); pSysMenu != nullptr) {
+    CString strPlannerMenu;
+    strPlannerMenu.LoadString(IDS_PLANNER_MENU);
+    if (!strPlannerMenu.IsEmpty()) {
+      pSysMenu->AppendMenu(MF_SEPARATOR);
+      pSysMenu->AppendMenu(MF_STRING, ID_SYS_PLANNER, strPlannerMenu);
+    }
+  }
   if (CMenu* pSysMenu = GetSystemMenu(FALSE); pSysMenu != nullptr) {
     CString strAboutMenu;
     strAboutMenu.LoadString(IDS_ABOUT_MENU);
@@ -77,6 +87,8 @@ void CVarnodelDlg::OnSysCommand(UINT nID, LPARAM lParam) {
   if ((nID & 0xFFF0) == ID_SYS_ABOUT) {
     CAboutDlg dlgAbout;
     dlgAbout.DoModal();
+  } else if ((nID & 0xFFF0) == ID_SYS_PLANNER) {
+    OpenPlanner();
   } else {
     CDialog::OnSysCommand(nID, lParam);
   }
@@ -97,6 +109,20 @@ void CVarnodelDlg::OnPaint() {
   } else {
     CDialog::OnPaint();
   }
+}
+
+void CVarnodelDlg::OpenPlanner() {
+  // The chance and the draws as the fields hold them now, read as "enter" reads them.
+  constexpr int kRead[] = {IDC_NUMERATOR, IDC_DENOMINATOR, IDC_REPETITIONS};
+  char buffers[std::size(kRead)][kFieldBufferSize] = {};
+  std::string_view texts[std::size(kRead)];
+  for (std::size_t i = 0; i < std::size(kRead); ++i) {
+    const int length =
+        GetDlgItem(kRead[i])->GetWindowText(buffers[i], static_cast<int>(kFieldReadLimit));
+    texts[i] = std::string_view(buffers[i], static_cast<std::size_t>(length));
+  }
+  CPlannerDlg dlgPlanner(texts[0], texts[1], texts[2], this);
+  dlgPlanner.DoModal();
 }
 
 HCURSOR CVarnodelDlg::OnQueryDragIcon() { return m_appIcon; }

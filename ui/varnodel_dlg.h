@@ -15,13 +15,14 @@ class CVarnodelDlg : public CDialog {
   static const MessageMap kMessageMap;
 
  protected:
-  // The base's initialisation, the About entry at the end of the system menu, then the
-  // window's big and small icons; returns TRUE so that the focus goes to the first tab stop,
+  // The base's initialisation, the planner's entry and the About entry at the end of the
+  // system menu, then the window's big and small icons; returns TRUE so that the focus goes to the first tab stop,
   // "enter".
   BOOL OnInitDialog() override;
 
-  // WM_SYSCOMMAND: the About entry (any identifier 0x0010 to 0x001F) opens the About box;
-  // every other command gets the default processing (move, minimise, restore, close).
+  // WM_SYSCOMMAND: the About entry (any identifier 0x0010 to 0x001F) opens the About box, the
+  // planner's (0x0040 to 0x004F) the planner; every other command gets the default processing
+  // (move, minimise, restore, close).
   void OnSysCommand(UINT nID, LPARAM lParam);
 
   // WM_PAINT: while minimised, the icon centred in the client area; otherwise the base's.
@@ -36,6 +37,10 @@ class CVarnodelDlg : public CDialog {
 
  private:
   static const MessageMapEntry kMessageEntries[];
+
+  // Runs the planner modally for the chance and the draws the fields hold now; the fields keep
+  // their texts.
+  void OpenPlanner();
 
   HICON m_appIcon = nullptr;
 };

@@ -52,6 +52,12 @@ class Converter {
   iconv_t m_cd;
 };
 
+// Whether `utf8` starts with a tag character, U+E0000-U+E007F (F3 A0 80 xx or F3 A0 81 xx).
+bool IsTagAt(std::string_view utf8) noexcept {
+  return utf8.size() >= 4 && utf8[0] == '\xF3' && utf8[1] == '\xA0' &&
+         (utf8[2] == '\x80' || utf8[2] == '\x81');
+}
+
 Converter& Utf8ToCp932Converter() {
   thread_local Converter converter(kCp932Name, kUtf8Name);
   return converter;
@@ -81,15 +87,28 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
   // A CP932 character never takes more bytes than its UTF-8 form.
   out.resize(utf8.size() + 16);
   std::size_t outUsed = 0;
-  const char* in = utf8.data();
-  std::size_t inLeft = utf8.size();
-  while (converter.Convert(in, inLeft, out, outUsed) != 0) {
-    // The input is well-formed, so a stop is a character with no CP932 form.
-    const std::size_t length = cp932::Utf8SequenceLength(std::string_view(in, inLeft));
-    out.resize(std::max(out.size(), outUsed + 1));
-    out[outUsed++] = '?';
-    in += length;
-    inLeft -= length;
+  while (!utf8.empty()) {
+    // glibc's iconv drops the tag characters (U+E0000-U+E007F) without a trace, so they are
+    // kept from it: like any character with no CP932 form, each becomes "?". Their UTF-8
+    // forms start F3 A0 80 or F3 A0 81, and in well-formed UTF-8 F3 only ever starts one.
+    std::size_t tag = 0;
+    while (tag < utf8.size() && !IsTagAt(utf8.substr(tag))) ++tag;
+    const char* in = utf8.data();
+    std::size_t inLeft = tag;
+    while (converter.Convert(in, inLeft, out, outUsed) != 0) {
+      // The input is well-formed, so a stop is a character with no CP932 form.
+      const std::size_t length = cp932::Utf8SequenceLength(std::string_view(in, inLeft));
+      out.resize(std::max(out.size(), outUsed + 1));
+      out[outUsed++] = '?';
+      in += length;
+      inLeft -= length;
+    }
+    utf8.remove_prefix(tag);
+    if (!utf8.empty()) {
+      out.resize(std::max(out.size(), outUsed + 1));
+      out[outUsed++] = '?';
+      utf8.remove_prefix(4);
+    }
   }
   out.resize(outUsed);
   return out;

@@ -19,6 +19,7 @@
 
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/dialog_widget.h"
+#include "platform/qt/edit_history.h"
 #include "platform/qt/font_choice.h"
 #include "platform/qt/icon_resource.h"
 #include "platform/qt/startup.h"
@@ -65,6 +66,20 @@ class PushButtonControl final : public QPushButton {
   }
 };
 
+// An owner-drawn static: the dialog draws it (WM_DRAWITEM) at each paint; it paints nothing of
+// its own and has no text.
+class OwnerDrawnControl final : public QLabel {
+ public:
+  OwnerDrawnControl(int id, DialogWidget& window) : QLabel(&window), m_id(id), m_window(window) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override { m_window.DrawItem(m_id, *this); }
+
+ private:
+  int m_id;
+  DialogWidget& m_window;
+};
+
 QWidget* MakeButton(const DialogItemTemplate& item, DialogWidget& window) {
   auto* button = new PushButtonControl(FromUtf8(item.text), &window);
   button->setAutoDefault(true);
@@ -75,17 +90,20 @@ QWidget* MakeButton(const DialogItemTemplate& item, DialogWidget& window) {
 }
 
 // A single-line field: any text, the widget's own length limit, scrolling sideways when the
-// text passes its width (which is what the automatic horizontal scroll style asks for).
+// text passes its width (which is what the automatic horizontal scroll style asks for), one
+// step of undo.
 QWidget* MakeEdit(const DialogItemTemplate& item, DialogWidget& window) {
   auto* edit = new QLineEdit(FromUtf8(item.text), &window);
   edit->setFrame((item.style & WS_BORDER) != 0);
+  KeepOneUndoStep(*edit);
   return edit;
 }
 
 QWidget* MakeStatic(const DialogItemTemplate& item, DialogWidget& window) {
+  const DWORD kind = item.style & SS_TYPEMASK;
+  if (kind == SS_OWNERDRAW) return new OwnerDrawnControl(item.id, window);
   auto* label = new QLabel(&window);
   label->setTextFormat(Qt::PlainText);
-  const DWORD kind = item.style & SS_TYPEMASK;
   if (kind == SS_ICON) {
     if (const IconResource* icon = FindIconResource(item.iconId)) {
       label->setPixmap(QPixmap::fromImage(icon->Standard()));

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/dialog.h"
+#include "platform/qt/device_context.h"
 #include "platform/qt/handles.h"
 
 namespace {
@@ -52,6 +53,18 @@ void DialogWidget::Lose() {
 
 void DialogWidget::PaintDefault() {
   if (m_paintEvent != nullptr) QDialog::paintEvent(m_paintEvent);
+}
+
+void DialogWidget::DrawItem(int id, QWidget& control) {
+  DeviceContext dc(&control);
+  DRAWITEMSTRUCT item;
+  item.CtlType = ODT_STATIC;
+  item.CtlID = static_cast<UINT>(id);
+  item.itemAction = ODA_DRAWENTIRE;
+  item.hwndItem = HandleOf(&control);
+  item.hDC = &dc;
+  item.rcItem = RECT{0, 0, control.width(), control.height()};
+  m_dialog.SendMessage(WM_DRAWITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&item));
 }
 
 void DialogWidget::ButtonClicked(int id) {

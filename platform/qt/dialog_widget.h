@@ -78,6 +78,10 @@ class DialogWidget final : public QDialog {
   // Paints the window the way Qt does; only inside the paint event it is handling.
   void PaintDefault();
 
+  // Has the owner-drawn control `control` (identifier `id`) drawn by the dialog: WM_DRAWITEM
+  // with a device context open on the control. Only inside the control's paint event.
+  void DrawItem(int id, QWidget& control);
+
   // A click of the button with identifier `id`.
   void ButtonClicked(int id);
 

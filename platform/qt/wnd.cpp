@@ -241,6 +241,8 @@ void WriteWindowText(HWND hWnd, std::u16string_view text) {
                 QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+void InvalidateWindow(HWND hWnd) { WidgetOf(hWnd)->update(); }
+
 bool IsWindowIconic(HWND hWnd) { return IsMinimized(*WidgetOf(hWnd)); }
 
 RECT WindowClientRect(HWND hWnd) {

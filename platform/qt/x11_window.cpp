@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QObject>
+#include <QPointer>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -73,6 +75,20 @@ class WindowLossFilter final : public QAbstractNativeEventFilter {
   std::function<void(WId)> m_lost;
 };
 
+// The filter is no QObject, so that the application, which never deletes a filter, deletes it
+// all the same: a child of the application holds it, and its end removes it from the
+// application.
+class WindowLossWatch final : public QObject {
+ public:
+  WindowLossWatch(QCoreApplication& application, std::function<void(WId)> lost)
+      : QObject(&application), m_filter(std::move(lost)) {
+    application.installNativeEventFilter(&m_filter);
+  }
+
+ private:
+  WindowLossFilter m_filter;
+};
+
 }  // namespace
 
 std::optional<bool> X11Iconic(const QWindow& window) {
@@ -120,10 +136,7 @@ bool X11StartKeyboardMove(const QWindow& window) {
 }
 
 void WatchX11WindowLoss(std::function<void(WId)> lost) {
-  static bool installed = false;
-  if (installed || Connection() == nullptr) return;
-  installed = true;
-  // Lives as long as the application, which removes it when it goes.
-  auto* filter = new WindowLossFilter(std::move(lost));
-  QCoreApplication::instance()->installNativeEventFilter(filter);
+  static QPointer<WindowLossWatch> watch;
+  if (watch != nullptr || Connection() == nullptr) return;
+  watch = new WindowLossWatch(*QCoreApplication::instance(), std::move(lost));
 }

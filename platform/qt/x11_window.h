@@ -19,5 +19,5 @@ bool X11StartKeyboardMove(const QWindow& window);
 // Has `lost` called, from the event loop, with the id of each X window of this program that
 // is destroyed (DestroyNotify), whoever destroyed it; the program's own windows are among
 // them, so `lost` tells apart the ones it still counts on. Installed once for the life of the
-// application; does nothing off X11.
+// application, which owns it and removes it when it goes; does nothing off X11.
 void WatchX11WindowLoss(std::function<void(WId)> lost);

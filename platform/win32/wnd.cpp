@@ -39,6 +39,8 @@ void WriteWindowText(HWND hWnd, std::u16string_view text) {
   SendMessageW(hWnd, EM_SCROLLCARET, 0, 0);
 }
 
+void InvalidateWindow(HWND hWnd) { InvalidateRect(hWnd, nullptr, TRUE); }
+
 bool IsWindowIconic(HWND hWnd) { return ::IsIconic(hWnd) != FALSE; }
 
 RECT WindowClientRect(HWND hWnd) {

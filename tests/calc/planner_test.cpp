@@ -82,6 +82,35 @@ TEST(PlannerOneWin, IsTheCalculatorsAnswerForEveryInput) {
   }
 }
 
+// The plan of one win without pity answers every press as the calculator does.
+TEST(ResolvePlan, OneWinIsResolveEnter) {
+  const std::vector<std::string> texts = {"", "1", "319", "0", "50", "100", "120", "abc", " ",
+                                          "2.5", "-1", "1d2", "1/319", "1e999", kUnreachableText};
+  for (const std::string& n : texts)
+    for (const std::string& d : {std::string("319"), std::string(""), std::string("0")})
+      for (const std::string& r : texts)
+        for (const std::string& p : texts) {
+          const CalcFieldTexts fields{n, d, r, p};
+          const std::optional<FieldUpdate> expected = ResolveEnter(fields);
+          const std::optional<PlanUpdate> update = ResolvePlan(fields, Wins(1));
+          ASSERT_EQ(update.has_value(), expected.has_value()) << n << "|" << d << "|" << r << "|" << p;
+          if (expected) {
+            ASSERT_EQ(update->field, expected->field);
+            ASSERT_EQ(update->text, expected->text);
+          }
+        }
+}
+
+TEST(ResolvePlan, AnswersWithThePlan) {
+  EXPECT_EQ(ResolvePlan({"1", "319", "1000", ""}, Wins(2)),
+            (PlanUpdate{CalcField::kWinPercent, "82.06", "", "", ""}));
+  EXPECT_EQ(ResolvePlan({"1", "319", "", "90"}, {2, std::nullopt, 300.0}),
+            (PlanUpdate{CalcField::kRepetitions, "1239.38", "1240.00", "371812.53", "372000.00"}));
+  EXPECT_EQ(ResolvePlan({"1", "319", kUnreachableText, "100"}, {1, 300.0, std::nullopt}),
+            (PlanUpdate{CalcField::kRepetitions, "300.00", "300.00", "", ""}));
+  EXPECT_EQ(ResolvePlan({"1", "", "5", ""}, Wins(2)), std::nullopt);
+}
+
 struct ChanceCase {
   const char* name;
   double n, d, r;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/console.h"
+#include "cli/string_console.h"
 #include "cli/exit_status.h"
 
 namespace {
@@ -100,6 +100,36 @@ INSTANTIATE_TEST_SUITE_P(
                   kExitOk}),
     [](const ::testing::TestParamInfo<BatchCase>& row) { return std::string(row.param.name); });
 
+// The plan's fields after the four: wins, pity and cost.
+INSTANTIATE_TEST_SUITE_P(
+    Planner, BatchTest,
+    ::testing::Values(
+        BatchCase{"TwoWins", "1\t319\t1000\t\t2\n1\t319\t\t50\t2\n",
+                  "percent\t82.06\ndraws\t535.05\n", {}, kExitOk},
+        BatchCase{"EmptyPlanFieldsAnswerAsTheCalculator", "1\t319\t\t50\t\t\t\r\n1\t319\t\t100\t1\n",
+                  "draws\t220.77\ndraws\t" + std::string("\xE7\xA2\xBA\xE7\x8E\x87") +
+                      "99%\xE3\x81\xBE\xE3\x81\xA7\n",
+                  {}, kExitOk},
+        BatchCase{"CostColumns", "1\t319\t319\t\t\t\t300\n1\t319\t\t90\t\t\t300\n",
+                  "percent\t63.27\t95700.00\ndraws\t733.37\t734.00\t220011.82\t220200.00\n", {},
+                  kExitOk},
+        BatchCase{"PityAndCost", "1\t319\t\t100\t\t300\t300\n1\t319\t\t120\t\t300\t300\n",
+                  "draws\t300.00\t300.00\t90000.00\t90000.00\ndraws\t" +
+                      std::string("\xE7\xA2\xBA\xE7\x8E\x87") +
+                      "99%\xE3\x81\xBE\xE3\x81\xA7\t\t\t\n",
+                  {}, kExitOk},
+        BatchCase{"NothingToComputeWithAPlan", "1\t319\t\t\t2\n", "\n", {}, kExitOk},
+        BatchCase{"BadPlanFieldsAreNotRead",
+                  "1\t319\t5\t\tmany\n1\t319\t5\t\t2\t9\n1\t319\t5\t\t\t\t-3\n1\t2\t2\n",
+                  "\n\n\npercent\t75.00\n",
+                  {"varnodel-calc: line 1: the wins field is not a whole number from 1 to 100000: "
+                   "'many'",
+                   "varnodel-calc: line 2: the pity field counts towards the first win only: it "
+                   "cannot go with the wins field above 1",
+                   "varnodel-calc: line 3: the cost field is not a price of 0 or more: '-3'"},
+                  kExitUnread}),
+    testing::PrintToStringParamName());
+
 INSTANTIATE_TEST_SUITE_P(
     Unread, BatchTest,
     ::testing::Values(BatchCase{"InvalidUtf8MidStream",
@@ -132,10 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 "\n",
                                 {"varnodel-calc: line 1: not valid UTF-8"},
                                 kExitUnread},
-                      BatchCase{"FiveFields",
-                                "1\t2\t2\t\t\n1\t2\t2\n",
+                      BatchCase{"EightFields",
+                                "1\t2\t2\t\t\t\t\t\n1\t2\t2\n",
                                 "\npercent\t75.00\n",
-                                {"varnodel-calc: line 1: more than four tab-separated fields"},
+                                {"varnodel-calc: line 1: more than seven tab-separated fields"},
                                 kExitUnread},
                       BatchCase{"SeveralLinesNamed",
                                 "\xFF\n\n\xC0\xAF\n",

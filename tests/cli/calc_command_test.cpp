@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/text_to_number.h"
+#include "cli/string_console.h"
 
 namespace {
 
@@ -325,6 +326,138 @@ INSTANTIATE_TEST_SUITE_P(
             "VersionAmongArguments", {"1", "319", "--version"}, 0, "varnodel-calc 1.0.0.1\n", ""}),
     NameOf);
 
+// At least k wins, a guaranteed draw and a price per draw, on one request.
+INSTANTIATE_TEST_SUITE_P(
+    Planner, CalcCommandTest,
+    ::testing::Values(
+        CommandCase{"TwoWins", {"1", "319", "--wins", "2", "--draws", "1000"}, 0, "82.06\n", ""},
+        CommandCase{"TwoWinsTarget", {"1", "319", "--wins=2", "--percent", "50"}, 0, "535.05\n", ""},
+        CommandCase{"OneWinIsTheCalculator", {"1", "319", "--wins", "1", "--draws", "319"}, 0,
+                    "63.27\n", ""},
+        CommandCase{"TwoWinsUnreachable", {"1", "319", "--wins", "2", "--percent", "100"}, 0,
+                    "確率99%まで\n", ""},
+        CommandCase{"CostOfATarget",
+                    {"1", "319", "--percent", "90", "--cost", "300"},
+                    0,
+                    "733.37\nwhole-draws\t734.00\ncost\t220011.82\nwhole-cost\t220200.00\n"
+                    "first-win-draws\t319.00\nfirst-win-cost\t95700.00\n",
+                    ""},
+        CommandCase{"CostOfDraws",
+                    {"1", "319", "--draws", "319", "--cost", "1.5"},
+                    0,
+                    "63.27\ncost\t478.50\nfirst-win-draws\t319.00\nfirst-win-cost\t478.50\n",
+                    ""},
+        CommandCase{"PityCapsTheDraws",
+                    {"1", "319", "--percent", "90", "--pity", "300"},
+                    0,
+                    "300.00\nwhole-draws\t300.00\nfirst-win-draws\t194.63\n",
+                    ""},
+        CommandCase{"PityReachesAHundred", {"1", "319", "--percent", "100", "--pity", "300"}, 0,
+                    "300.00\nwhole-draws\t300.00\nfirst-win-draws\t194.63\n", ""},
+        CommandCase{"UnreachableWithCostHasNoCost",
+                    {"1", "319", "--percent", "100", "--cost", "300"},
+                    0,
+                    "確率99%まで\nfirst-win-draws\t319.00\nfirst-win-cost\t95700.00\n",
+                    ""},
+        CommandCase{"WinsNotWhole", {"1", "319", "--wins", "1.5", "--draws", "9"}, 2, "",
+                    "--wins is not a whole number from 1 to 100000: '1.5'"},
+        CommandCase{"WinsTooMany", {"1", "319", "--wins", "100001", "--draws", "9"}, 2, "",
+                    "--wins is not a whole number"},
+        CommandCase{"WinsEmpty", {"1", "319", "--wins=", "--draws", "9"}, 2, "",
+                    "option '--wins' needs a value"},
+        CommandCase{"PityZero", {"1", "319", "--pity", "0", "--draws", "9"}, 2, "",
+                    "--pity is not a whole number of draws"},
+        CommandCase{"CostNegative", {"1", "319", "--cost=-1", "--draws", "9"}, 2, "",
+                    "--cost is not a price of 0 or more: '-1'"},
+        CommandCase{"CostNotANumber", {"1", "319", "--cost", "3 yen", "--draws", "9"}, 2, "",
+                    "--cost is not a price"},
+        CommandCase{"PityWithWins", {"1", "319", "--pity", "300", "--wins", "2", "--draws", "9"},
+                    2, "", "--pity counts towards the first win only"},
+        CommandCase{"BatchTakesNoPlanOptions", {"--batch", "--wins", "2"}, 2, "",
+                    "as fields 5 to 7"},
+        CommandCase{"PlotToOutputGoesAlone", {"1", "319", "--plot", "-", "--table"}, 2, "",
+                    "--plot - writes the picture to standard output"},
+        CommandCase{"PlotNeedsAChance", {"--plot", "x.svg"}, 2, "", "missing NUMERATOR"},
+        CommandCase{"NothingToPlot", {"0", "319", "--plot", "-"}, 1, "",
+                    "nothing to plot"}),
+    NameOf);
+
+// --plot FILE writes the picture through the console and prints what else was asked.
+TEST(CalcCommandPlotTest, WritesTheFileAndTheAnswer) {
+  StringConsole console("");
+  const std::vector<std::string_view> args = {"1", "319", "--wins", "2", "--plot", "curve.svg",
+                                              "--draws", "1000"};
+  EXPECT_EQ(RunVarnodelCalc(args, HeadingLanguage::kEnglish, console), kExitOk);
+  EXPECT_EQ(console.out(), "82.06\n");
+  ASSERT_EQ(console.files().size(), 1u);
+  EXPECT_EQ(console.files()[0].first, "curve.svg");
+  EXPECT_EQ(console.files()[0].second,
+            RunCalcCommand(std::vector<std::string>{"1", "319", "--wins", "2", "--plot", "-"}).out);
+  EXPECT_TRUE(console.files()[0].second.ends_with("</svg>\n"));
+}
+
+// A file that cannot be written is a failed write, never a success.
+TEST(CalcCommandPlotTest, AFileThatCannotBeWrittenFails) {
+  class NoFiles final : public Console {
+   public:
+    std::ptrdiff_t ReadIn(char*, std::size_t) override { return 0; }
+    bool WriteOut(std::string_view utf8) override {
+      out += utf8;
+      return true;
+    }
+    bool WriteErr(std::string_view utf8) override {
+      err += utf8;
+      return true;
+    }
+    bool OutIsTerminal() override { return false; }
+    std::string LastErrorText() override { return "Permission denied"; }
+    std::string out, err;
+  } console;
+  const std::vector<std::string_view> args = {"1", "319", "--plot", "/x.svg", "--draws", "1"};
+  EXPECT_EQ(RunVarnodelCalc(args, HeadingLanguage::kEnglish, console), kExitWriteFailed);
+  EXPECT_EQ(console.out, "");
+  EXPECT_EQ(console.err, "varnodel-calc: cannot write /x.svg: Permission denied\n");
+}
+
+// A file name longer than what is passed on would name another file: it is refused.
+TEST(CalcCommandPlotTest, RefusesAFileNameItCannotHoldWhole) {
+  const std::string name(kArgumentBytesRead, 'a');
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"1", "319", "--plot", name},
+        std::vector<std::string>{"1", "319", "--plot=" + name}}) {
+    const CalcCommandResult result = RunCalcCommand(args);
+    EXPECT_EQ(result.exitStatus, kExitUsage);
+    EXPECT_NE(result.err.find("the file name of --plot is too long"), std::string::npos);
+  }
+}
+
+// The table with a plan: its lines and its extra columns.
+TEST(CalcCommandPlannerTableTest, NamesThePlanAndAddsTheCostColumns) {
+  const CalcCommandResult result = RunCalcCommand(
+      std::vector<std::string>{"1", "319", "--table", "--wins", "2", "--cost", "300"});
+  EXPECT_EQ(result.exitStatus, kExitOk);
+  EXPECT_TRUE(result.out.starts_with("Chance per draw: 1/319\nAt least 2 wins\nCost per draw: 300\n"
+                                     "Expected draws to the first win: 319.00\n"
+                                     "Expected cost to the first win: 95700.00\n\n"))
+      << result.out;
+  EXPECT_NE(result.out.find("percent    draws  whole draws       cost  whole cost\n"
+                            "     10   169.88       170.00   50964.82    51000.00\n"),
+            std::string::npos)
+      << result.out;
+  EXPECT_NE(result.out.find("draws  percent       cost\n159.5     9.00   47850.00\n"),
+            std::string::npos)
+      << result.out;
+  const CalcCommandResult tsv = RunCalcCommand(std::vector<std::string>{
+      "1", "319", "--table", "--format=tsv", "--cost", "300", "--percent", "80"});
+  EXPECT_TRUE(tsv.out.starts_with("draws\tpercent\tcomputed\twhole draws\tcost\twhole cost\n"
+                                  "33.56\t10\tdraws\t34.00\t10067.19\t10200.00\n"))
+      << tsv.out;
+  EXPECT_NE(tsv.out.find("\n159.5\t39.39\tpercent\t\t47850.00\t\n"), std::string::npos);
+  // Without a plan the table is the calculator's, as before.
+  EXPECT_EQ(RunCalcCommand(std::vector<std::string>{"1", "319", "--table", "--wins", "1"}).out,
+            RunCalcCommand(std::vector<std::string>{"1", "319", "--table"}).out);
+}
+
 TEST(CalcCommandHelpTest, PrintsUsageOnStdout) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--help"}, std::vector<std::string>{"1", "319", "--help"},
@@ -354,8 +487,9 @@ TEST(CalcCommandHelpTest, NamesEveryOptionAndExitStatus) {
   const CalcCommandResult result = RunCalcCommand(std::vector<std::string>{"--help"});
   for (const char* part :
        {"--draws R", "--percent P", "--table", "--format=FORMAT", "'tsv'", "--batch",
-        "--line-buffered", "--strict", "-h, --help", "--version", "Exit status:", "\n  0  ", "\n  1  ",
-        "\n  2  ", "\n  3  ", "\n  4  standard output could not be written"}) {
+        "--line-buffered", "--strict", "--wins K", "--pity N", "--cost C", "--plot FILE",
+        "-h, --help", "--version", "Exit status:", "\n  0  ", "\n  1  ", "\n  2  ", "\n  3  ",
+        "\n  4  standard output, or the file of --plot, could not be written"}) {
     EXPECT_NE(result.out.find(part), std::string::npos) << part;
   }
 }

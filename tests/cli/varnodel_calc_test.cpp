@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -17,7 +18,10 @@
 #include <vector>
 
 #include "calc/resolve.h"
+#include "cli/calc_command.h"
 #include "cli/field_text.h"
+#include "cli/messages.h"
+#include "cli/string_console.h"
 
 extern char** environ;
 
@@ -308,6 +312,46 @@ TEST(VarnodelCalcTableTest, HeadingsFollowTheLocaleAndNumbersDoNot) {
   }
 }
 
+// The help and the messages follow the locale as gettext reads it, from the installed
+// catalogue, and say exactly what the catalogue inside the program (the Windows build's) says.
+TEST(VarnodelCalcMessagesTest, FollowTheLocale) {
+  SetMessageTranslator(BuiltInJapanese);
+  const std::string japaneseHelp = RunCalcCommand(std::vector<std::string>{"--help"}).out;
+  const std::string japaneseUsage = RunCalcCommand(std::vector<std::string>{"1"}).err;
+  SetMessageTranslator(nullptr);
+  const std::string englishHelp = RunCalcCommand(std::vector<std::string>{"--help"}).out;
+  ASSERT_NE(japaneseHelp, englishHelp);
+
+  struct Case {
+    const char* name;
+    std::vector<std::string> env;
+    bool japanese;
+  };
+  for (const Case& c : {
+           Case{"NoLocale", {}, false},
+           Case{"Lang", {"LANG=ja_JP.UTF-8"}, true},
+           Case{"Messages", {"LC_MESSAGES=ja_JP.UTF-8", "LANG=C.UTF-8"}, true},
+           Case{"AllWins", {"LC_ALL=C.UTF-8", "LANG=ja_JP.UTF-8"}, false},
+           Case{"AllJapanese", {"LC_ALL=ja_JP.UTF-8", "LANG=C"}, true},
+           Case{"Language", {"LANGUAGE=ja", "LANG=de_DE.UTF-8"}, true},
+           Case{"LanguageIgnoredInC", {"LANGUAGE=ja", "LC_ALL=C"}, false},
+       }) {
+    SCOPED_TRACE(c.name);
+    const ProcessResult help = RunProgram({"--help"}, WithEnv(c.env));
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_EQ(help.out, c.japanese ? japaneseHelp : englishHelp);
+    const ProcessResult usage = RunProgram({"1"}, WithEnv(c.env));
+    EXPECT_EQ(usage.exitStatus, 2);
+    EXPECT_EQ(usage.err.starts_with("varnodel-calc: DENOMINATOR"), c.japanese) << usage.err;
+    if (c.japanese) {
+      EXPECT_EQ(usage.err, japaneseUsage);
+    }
+    // Answers never change with the language.
+    const ProcessResult answer = RunProgram({"1", "319", "--draws", "319"}, WithEnv(c.env));
+    EXPECT_EQ(answer.out, "63.27\n");
+  }
+}
+
 // A write that fails is an error, whatever was to be written.
 TEST(VarnodelCalcWriteTest, FailedWriteGivesItsOwnStatus) {
   for (const std::vector<std::string>& args :
@@ -317,12 +361,57 @@ TEST(VarnodelCalcWriteTest, FailedWriteGivesItsOwnStatus) {
     for (const bool closed : {false, true}) {
       SCOPED_TRACE(testing::Message() << args[0] << (closed ? " closed" : " full"));
       ProgramSetup setup = WithInput("1\t319\t319\n");
+      setup.env = std::vector<std::string>{"LC_ALL=C"};
       setup.outPath = "/dev/full";
       setup.closeOut = closed;
       const ProcessResult result = RunProgram(args, setup);
       EXPECT_EQ(result.exitStatus, 4);
       EXPECT_TRUE(result.err.starts_with("varnodel-calc: cannot write the output: ")) << result.err;
     }
+  }
+}
+
+// A pipe whose reader has gone ends the program by SIGPIPE, as it ends any filter
+// (`varnodel-calc --table | head -1`): the default action of the signal, which the program
+// leaves alone, and nothing on standard error.
+TEST(VarnodelCalcWriteTest, ReaderGoneEndsItBySigpipe) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"1", "319", "--table"}, std::vector<std::string>{"--help"},
+        std::vector<std::string>{"1", "319", "--draws", "319"}}) {
+    SCOPED_TRACE(args.back());
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    close(pipeFds[0]);
+    const std::string errPath = ::testing::TempDir() + "varnodel_calc_sigpipe_" +
+                                std::to_string(getpid()) + ".err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    // The child starts with SIGPIPE at its default action, whatever the test runner set.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    std::vector<std::string> argvTexts = ArgvOf(args);
+    std::vector<char*> argv = PointersTo(argvTexts);
+    pid_t pid = 0;
+    const int spawnError = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    close(pipeFds[1]);
+    ASSERT_EQ(spawnError, 0) << "cannot start " << argv[0];
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE)
+        << "status " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    EXPECT_EQ(ReadFile(errPath), "");
+    std::remove(errPath.c_str());
   }
 }
 

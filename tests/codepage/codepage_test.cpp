@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       "\x8a\x6d??\x97\xa6"},
                       Utf8ToCp932Case{"ReplacementCharacter", "\uFFFD", "?"},
                       Utf8ToCp932Case{"LargestScalar", "\U0010FFFF", "?"},
+                      Utf8ToCp932Case{"TagCharacters", "1\U000E0001\U000E0041\U000E007F2",
+                                      "1???2"},
                       // Codes that read back as no character: none for these.
                       Utf8ToCp932Case{"C1Control", "\u0080", "?"},
                       Utf8ToCp932Case{"PrivateUseOfWindows", "\uF8F0\uF8F3", "??"}),
@@ -208,6 +210,7 @@ TEST(Utf8ToCp932PrefixTest, EqualsWholeConversionCut) {
       std::string(97, '9') + kanji + "1",
       std::string(96, '9') + kanji + "1",
       std::string(97, '9') + "\U0001F600" + "12",  // "?" is one byte
+      std::string(97, '9') + "\U000E0031\U000E0032" + "12",  // so is a tag character's
       "ｶﾀｶﾅ" + std::string(120, 'x'),
       "確率99%まで",
       [] {

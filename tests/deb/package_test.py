@@ -65,6 +65,8 @@ class Checks:
         share = "usr/share"
         want = {f"usr/bin/{p}" for p in PROGRAMS}
         want |= {f"{share}/man/man1/{p}.1.gz" for p in PROGRAMS}
+        want |= {f"{share}/man/ja/man1/{p}.1.gz" for p in PROGRAMS}
+        want.add(f"{share}/locale/ja/LC_MESSAGES/varnodel-calc.mo")
         want |= {
             f"{share}/applications/{self.args.app_id}.desktop",
             f"{share}/metainfo/{self.args.app_id}.metainfo.xml",
@@ -129,6 +131,15 @@ class Checks:
                 done = self.run([calc, *arguments], env=self.clean_env(home))
                 self.expect_equal(f"varnodel-calc {name}: status", done.returncode, status)
                 self.expect_equal(f"varnodel-calc {name}: output", done.stdout, out)
+            # The help and the messages in Japanese, from the package's own catalogue.
+            for locale, usage in (("ja_JP.UTF-8", "使い方: varnodel-calc "),
+                                  ("C.UTF-8", "Usage: varnodel-calc ")):
+                done = self.run([calc, "--help"], env=self.clean_env(home, LC_ALL=locale))
+                if not done.stdout.startswith(usage):
+                    self.fail(f"varnodel-calc --help under {locale}: {done.stdout[:80]!r}")
+                done = self.run([calc, "1"], env=self.clean_env(home, LC_ALL=locale))
+                if usage not in done.stderr:
+                    self.fail(f"varnodel-calc's usage error under {locale}: {done.stderr!r}")
 
             varnodel = self.path("usr/bin/varnodel")
             if not os.access(varnodel, os.X_OK):
@@ -155,23 +166,37 @@ class Checks:
 
     # man_pages
 
+    # The pages of each language: folder, locale, section headings.
+    MAN_LANGUAGES = (
+        ("man1", "C.UTF-8", ("NAME", "SYNOPSIS", "DESCRIPTION", "EXIT STATUS")),
+        ("ja/man1", "ja_JP.UTF-8", ("名前", "書式", "説明", "終了ステータス")),
+    )
+
     def man_pages(self):
         with tempfile.TemporaryDirectory() as home:
-            for program in PROGRAMS:
-                page = self.path(f"usr/share/man/man1/{program}.1.gz")
-                if not os.path.exists(page):
-                    self.fail(f"{program} has no manual page")
-                    continue
-                done = self.run(["man", "--warnings", "-l", page],
-                                env=self.clean_env(home, MANWIDTH="80", MANPAGER="cat",
-                                                   PAGER="cat"))
-                self.expect_equal(f"man {program}: status", done.returncode, 0)
-                self.expect_equal(f"man {program}: warnings", done.stderr, "")
-                for heading in ("NAME", "SYNOPSIS", "DESCRIPTION", "EXIT STATUS"):
-                    if not re.search(rf"^{heading}$", done.stdout, re.MULTILINE):
-                        self.fail(f"man {program}: no {heading} section")
-                if not done.stdout.startswith(f"{program.upper()}(1)"):
-                    self.fail(f"man {program}: the page is not {program}(1)")
+            for folder, locale, headings in self.MAN_LANGUAGES:
+                for program in PROGRAMS:
+                    page = self.path(f"usr/share/man/{folder}/{program}.1.gz")
+                    if not os.path.exists(page):
+                        self.fail(f"{program} has no manual page in {folder}")
+                        continue
+                    env = self.clean_env(home, MANWIDTH="80", MANPAGER="cat", PAGER="cat",
+                                         LC_ALL=locale)
+                    done = self.run(["man", "--warnings", "-l", page], env=env)
+                    self.expect_equal(f"man {folder}/{program}: status", done.returncode, 0)
+                    self.expect_equal(f"man {folder}/{program}: warnings", done.stderr, "")
+                    for heading in headings:
+                        if not re.search(rf"^{heading}$", done.stdout, re.MULTILINE):
+                            self.fail(f"man {folder}/{program}: no {heading} section")
+                    if not done.stdout.startswith(f"{program.upper()}(1)"):
+                        self.fail(f"man {folder}/{program}: the page is not {program}(1)")
+                    # man finds the page of the locale's language by the program's name, as
+                    # it would in /usr/share/man.
+                    found = self.run(["man", program],
+                                     env=dict(env, MANPATH=self.path("usr/share/man")))
+                    if not re.search(rf"^{headings[0]}$", found.stdout, re.MULTILINE):
+                        self.fail(f"man {program} under {locale} does not show the page in "
+                                  f"{folder}: {found.stdout[:200]!r} {found.stderr!r}")
 
     # completion
 
@@ -190,11 +215,12 @@ class Checks:
 
     def completion(self):
         script = self.path("usr/share/bash-completion/completions/varnodel-calc")
-        long_options = ["--draws", "--percent", "--table", "--format=", "--batch",
-                        "--line-buffered", "--strict", "--help", "--version"]
+        long_options = ["--draws", "--percent", "--table", "--format=", "--wins", "--pity",
+                        "--cost", "--plot", "--batch", "--line-buffered", "--strict", "--help",
+                        "--version"]
         cases = [
             # name, words on the line (the last one is being completed), replies
-            ("every option", ["varnodel-calc", "-"], long_options[:8] + ["-h", "--version"]),
+            ("every option", ["varnodel-calc", "-"], long_options + ["-h"]),
             ("long options", ["varnodel-calc", "1", "319", "--"], long_options),
             ("a prefix", ["varnodel-calc", "1", "319", "--d"], ["--draws"]),
             ("after the texts", ["varnodel-calc", "--ta"], ["--table"]),
@@ -203,6 +229,8 @@ class Checks:
             ("format value prefix", ["varnodel-calc", "--format", "=", "ts"], ["tsv"]),
             ("value of draws", ["varnodel-calc", "1", "319", "--draws", ""], []),
             ("value of percent", ["varnodel-calc", "1", "319", "--percent", "-"], []),
+            ("value of wins", ["varnodel-calc", "1", "319", "--wins", ""], []),
+            ("value of cost", ["varnodel-calc", "1", "319", "--cost", "1"], []),
             ("a negative text", ["varnodel-calc", "-1"], []),
             ("a text", ["varnodel-calc", "1", "3"], []),
             ("after the end of options", ["varnodel-calc", "--", "-"], []),
@@ -234,13 +262,16 @@ class Checks:
                         named |= set(re.findall(r"--[a-z][a-z-]*=?|(?<![\w-])-[a-z]+\b", column))
                 if not {"--help", "--version"} <= named:
                     self.fail(f"no options found in {program} --help: {helped.stdout!r}")
-                page = self.run(["man", "-l", self.path(f"usr/share/man/man1/{program}.1.gz")],
-                                env=self.clean_env(home, MANWIDTH="200", MANPAGER="cat",
-                                                   PAGER="cat"))
+                pages = {folder: self.run(
+                    ["man", "-l", self.path(f"usr/share/man/{folder}/{program}.1.gz")],
+                    env=self.clean_env(home, MANWIDTH="200", MANPAGER="cat", PAGER="cat",
+                                       LC_ALL=locale)).stdout
+                    for folder, locale, _ in self.MAN_LANGUAGES}
                 for option in sorted(named):
-                    if not re.search(rf"(?<![\w-]){re.escape(option.rstrip('='))}(?![\w-])",
-                                     page.stdout):
-                        self.fail(f"{program}(1) does not describe {option}")
+                    for folder, text in pages.items():
+                        if not re.search(
+                                rf"(?<![\w-]){re.escape(option.rstrip('='))}(?![\w-])", text):
+                            self.fail(f"{program}(1) in {folder} does not describe {option}")
                     if (program == "varnodel-calc" and option not in offered
                             and option + "=" not in offered):
                         self.fail(f"the completion does not offer {option}")

@@ -11,7 +11,7 @@ properties, and saves screenshots to --out.
 Usage: varnodel_e2e.py --program PATH --out DIR [--desktop-entry FILE] CASE
 Cases on a bare Xvfb: window, road, escape, undo, about, window_closed, minimise_without_wm,
 display_option, no_japanese_font; without a display: no_display; with the accessibility bus:
-accessibility; under a window manager: openbox_about, xfwm4_about, openbox_shift_f10,
+accessibility, planner; under a window manager: openbox_about, xfwm4_about, openbox_shift_f10,
 xfwm4_shift_f10, openbox_keyboard_move, xfwm4_keyboard_move; on Weston: wayland_start,
 wayland_keys.
 Exit status: 0 passed, 1 failed (a missing program is named), 77 skipped (the cases on a bare
@@ -37,6 +37,7 @@ SKIP = 77
 CASE_TIMEOUT = 100  # seconds; below the CTest timeout, so the harness cleans up itself
 CALCULATOR_TITLE = "Varnodel"
 ABOUT_TITLE = "バージョン情報 Varnodel"
+PLANNER_TITLE = "当選計画 Varnodel"
 # The window icon's images: every square size of the icon theme up to 128 (the theme's 256
 # is for launchers).
 ICON_SIZES = [(n, n) for n in (16, 22, 24, 32, 48, 64, 128)]
@@ -284,6 +285,12 @@ def case_no_japanese_font(session, args):
 
 def open_about_box(calculator):
     """Alt+Space, then A once the system menu is up: the About box's window id."""
+    return open_system_menu_entry(calculator, "a", ABOUT_TITLE)
+
+
+def open_system_menu_entry(calculator, key, title):
+    """Alt+Space, then `key` once the system menu is up: the id of the window `title` it
+    opens."""
     session = calculator.session
     before = visible_windows(session, calculator.process)
     session.keys("alt+space")
@@ -295,8 +302,8 @@ def open_about_box(calculator):
             raise HarnessError("Alt+Space opened no system menu within 10 s")
         time.sleep(0.1)
     time.sleep(0.3)
-    session.keys("a")
-    return session.find_window(ABOUT_TITLE, process=calculator.process)
+    session.keys(key)
+    return session.find_window(title, process=calculator.process)
 
 
 def case_about(session, args):
@@ -419,6 +426,74 @@ def case_accessibility(session, args):
                        "percentage": "63.27"})
     session.screenshot(calculator.window, os.path.join(args.out, "accessibility.png"))
     calculator.expect_running()
+
+
+def reader_planner_texts(session, process):
+    """The planner's computed texts as the screen reader sees them, by their descriptions."""
+    tree = accessible_tree(session, process)
+    dialogs = find_nodes(tree, role="dialog", name=PLANNER_TITLE)
+    expect(len(dialogs) == 1, f"the reader sees {len(dialogs)} dialogs named {PLANNER_TITLE!r}")
+    return dialogs[0], {n["description"]: n["name"] for n in find_nodes(dialogs[0], role="label")
+                        if n["description"]}
+
+
+def case_planner(session, args):
+    """The system menu's planner entry opens the planner over the calculator for its chance
+    and draws; "at least 2 wins" and Enter give varnodel-calc's text for the same request;
+    every field and the curve are named for the reader; Escape closes it and the calculator's
+    fields are as they were."""
+    calculator = Calculator(session, args.program)
+    fields = {"numerator": "1", "denominator": "319", "repetitions": "1000",
+              "percentage": "95.67"}
+    for name in FIELD_NAMES[:3]:
+        calculator.focus_field(name)
+        session.type(fields[name])
+    session.keys("Return")
+    focus_before = calculator.focus_index
+
+    planner = open_system_menu_entry(calculator, "p", PLANNER_TITLE)
+    session.focus(planner)
+    # The focus starts in "at least k".
+    session.type("2")
+    session.keys("Return")
+    # 100 (1 - q^1000 - 1000 p q^999) for p = 1/319 is 82.0557...; a varnodel-calc that knows
+    # --wins answers the same request with the same text.
+    wanted = "82.06"
+    calc = subprocess.run([args.calc, "1", "319", "--wins", "2", "--draws", "1000"],
+                          capture_output=True, text=True, timeout=30)
+    if calc.returncode != 2:
+        expect(calc.returncode == 0 and calc.stdout.strip() == wanted,
+               f"varnodel-calc 1 319 --wins 2 --draws 1000: status {calc.returncode}, "
+               f"{calc.stdout!r}, expected {wanted}")
+    deadline = time.monotonic() + 10
+    while True:
+        dialog, texts = reader_planner_texts(session, calculator.process)
+        if texts.get("少なくとも k 回当たる確率（％）") == wanted:
+            break
+        if time.monotonic() > deadline:
+            raise HarnessError(f"the planner shows {texts}, expected the chance {wanted}")
+        time.sleep(0.2)
+    expect(texts.get("1回の確率") == "1／319", f"the planner's chance line: {texts}")
+    named = {n["name"] for n in find_nodes(dialog, role="text")}
+    expect({"当選回数", "繰返し回数", "天井", "1回の費用"} <= named,
+           f"the reader's fields of the planner: {named}")
+    expect(find_nodes(dialog, name="当選確率の曲線"), "the reader sees no curve")
+    session.screenshot(planner, os.path.join(args.out, "planner.png"))
+    px, py, pw, ph = session.geometry(planner)
+    cx, cy, cw, ch = session.geometry(calculator.window)
+    expect(abs((2 * px + pw) - (2 * cx + cw)) <= 2 and abs((2 * py + ph) - (2 * cy + ch)) <= 2,
+           f"the planner at {px}, {py} ({pw} x {ph}) is not centred over the calculator")
+
+    # The calculator takes no input while the planner is open.
+    session.focus(calculator.window)
+    session.type("9")
+    session.focus(planner)
+    session.keys("Escape")
+    expect(session.window_gone(planner), "Escape did not close the planner")
+    calculator.expect_running()
+    session.focus(calculator.window)
+    calculator.focus_index = focus_before
+    expect_fields(calculator, fields, "after the planner closed")
 
 
 def wait_new_window(session, process, before, what, timeout=10.0):
@@ -736,6 +811,7 @@ CASES = {
     "no_display": run_without_display(case_no_display),
     "about": run_in_x(case_about),
     "accessibility": run_in_x(case_accessibility, accessibility=True),
+    "planner": run_in_x(case_planner, accessibility=True),
     "openbox_about": run_in_x(case_window_manager_about, window_manager="openbox"),
     "xfwm4_about": run_in_x(case_window_manager_about, window_manager="xfwm4"),
     "openbox_shift_f10": run_in_x(case_keyboard_menu_about, window_manager="openbox"),
@@ -765,6 +841,7 @@ def main():
     parser.add_argument("--program", required=True, help="the built varnodel")
     parser.add_argument("--out", required=True, help="folder for screenshots")
     parser.add_argument("--desktop-entry", help="the built desktop entry (.desktop file)")
+    parser.add_argument("--calc", help="the built varnodel-calc, for the planner's case")
     parser.add_argument("case", choices=sorted(CASES))
     args = parser.parse_args()
     args.program = os.path.abspath(args.program)

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 // The templates write their styles as names; the words they make are the ones a template
 // stores, bit for bit.
@@ -44,6 +46,31 @@ TEST(TemplatesTest, StyleNamesMakeTheStoredWords) {
   }
   EXPECT_EQ(std::size(kCalculatorItems), 12u);
   EXPECT_EQ(std::size(kAboutBoxItems), 4u);
+}
+
+// Every control of the planner lies inside the dialog, every control number is used once, and
+// each accessible text names a control of the template.
+TEST(TemplatesTest, PlannerControlsAreNumberedOnceAndLieInsideTheDialog) {
+  EXPECT_EQ(kPlannerTemplate.style, 0x80C800C0u);
+  std::vector<int> ids;
+  for (const DialogItemTemplate& item : kPlannerItems) {
+    SCOPED_TRACE(item.id);
+    EXPECT_GE(item.x, 0);
+    EXPECT_GE(item.y, 0);
+    EXPECT_LE(item.x + item.cx, kPlannerTemplate.cx);
+    EXPECT_LE(item.y + item.cy, kPlannerTemplate.cy);
+    if (item.id != IDC_STATIC) ids.push_back(item.id);
+  }
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "a number used twice";
+  const auto has = [&ids](int id) { return std::binary_search(ids.begin(), ids.end(), id); };
+  EXPECT_TRUE(has(IDC_PLAN_TARGET_FIRST + 35));
+  EXPECT_TRUE(has(IDC_PLAN_MULTIPLE_FIRST + 9));
+  for (const AccessibleText& text : kPlannerAccessibleTexts) EXPECT_TRUE(has(text.id)) << text.id;
+  // The system menu's commands keep the low four bits free, and the planner's lie outside the
+  // About entry's 0x0010 to 0x001F.
+  EXPECT_EQ(ID_SYS_PLANNER & 0x000F, 0);
+  EXPECT_NE(ID_SYS_PLANNER & 0xFFF0, ID_SYS_ABOUT);
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ Each --runner PART is one word of the command that runs OTHER_PROGRAM (wine_run.
 node); NAME names that build in the messages. With --requests, both read a large set of random
 requests of the calculator's shape (d up to 100,000, up to 5,000 draws, whole or with
 decimals, targets with two decimals) from standard input, one a line (the four field texts,
-tab-separated), and answer each with one line. With --requests-from REQUEST_PROGRAM, the
+tab-separated, and for the planner's requests the wins, the guaranteed draw and the cost after
+them), and answer each with one line. With --requests-from REQUEST_PROGRAM, the
 requests are the lines the native REQUEST_PROGRAM prints. Without either their standard input
 is empty.
 Prints 'N passed, N failed' over the lines. Exit status 0 when all agree, 1 when any differs,
@@ -24,6 +25,17 @@ import sys
 SEED = 20261220
 FORWARD_REQUESTS = 100_000
 INVERSE_REQUESTS = 50_000
+PLANNER_REQUESTS = 20_000
+
+# The planner's requests: at least k wins, a guaranteed draw and a cost, as the fields after the
+# four (the road of the planner's own tests, the edges of its range, and no plan at all).
+FIXED_PLANNER_REQUESTS = [
+    "1\t319\t1000\t\t2", "1\t319\t\t50\t2", "1\t2\t5\t\t5", "1\t2\t1.5\t\t2",
+    "1\t319\t\t90\t2\t\t300", "1\t319\t\t90\t\t300\t300", "1\t319\t\t100\t\t300",
+    "1\t319\t299\t\t\t300", "1\t100\t100000\t\t1000", "1\t100\t80000\t\t1000",
+    "1\t1000000000\t10000000\t\t3", "1\t65536\t\t99.9\t1000", "1\t319\t\t0\t2",
+    "0\t319\t\t50\t2", "3\t2\t2.5\t\t2", "1\t319\t1e999\t\t3", "1\t319\t\t50\t\t\t0",
+]
 
 
 # Requests of the core's own test tables: the road of one request, fractional and zero draws,
@@ -56,6 +68,18 @@ def requests():
         n, d = probability()
         p = f"{rng.uniform(0, 100):.2f}" if rng.random() < 0.97 else f"{rng.uniform(100, 120):.2f}"
         rows.append(f"{n}\t{d}\t\t{p}")
+    rows += FIXED_PLANNER_REQUESTS
+    for _ in range(PLANNER_REQUESTS):
+        n, d = probability()
+        k = rng.choice([1, 2, 3, 5, 10, 30, 100, 1000]) if rng.random() < 0.9 else rng.randint(1, 1000)
+        pity = str(rng.randint(1, 3 * int(d))) if k == 1 and rng.random() < 0.3 else ""
+        cost = f"{rng.uniform(0, 1000):.2f}" if rng.random() < 0.3 else ""
+        if rng.random() < 0.5:
+            r = f"{rng.uniform(0, 3 * k * int(d) / max(int(n), 1)):.2f}"
+            rows.append(f"{n}\t{d}\t{r}\t\t{k}\t{pity}\t{cost}")
+        else:
+            p = f"{rng.uniform(0, 100):.2f}" if rng.random() < 0.97 else "100"
+            rows.append(f"{n}\t{d}\t\t{p}\t{k}\t{pity}\t{cost}")
     return rows
 
 

@@ -69,8 +69,12 @@ TEST_F(AboutTest, SystemMenuEndsWithASeparatorAndTheAboutEntry) {
     EXPECT_EQ(about->text(), "バージョン情報 Varnodel(&A)...");
     EXPECT_EQ(about->data().toUInt(), static_cast<uint>(ID_SYS_ABOUT));
     EXPECT_TRUE(about->isEnabled());
-    EXPECT_EQ(actions[actions.size() - 3]->data().toUInt(), SC_CLOSE)
-        << "the entry follows the standard entries";
+    ASSERT_GE(actions.size(), 5);
+    EXPECT_EQ(actions[actions.size() - 3]->data().toUInt(), static_cast<uint>(ID_SYS_PLANNER))
+        << "the planner's entry stands before the About entry's separator";
+    EXPECT_TRUE(actions[actions.size() - 4]->isSeparator());
+    EXPECT_EQ(actions[actions.size() - 5]->data().toUInt(), SC_CLOSE)
+        << "the entries follow the standard entries";
   });
 }
 

@@ -8,7 +8,7 @@ go in through xdotool, field texts come back through the clipboard, which Wine s
 (xclip), and screenshots of the calculator, its system menu and the About box land in --out.
 
 Usage: varnodel_wine_e2e.py --session DIR --program PATH --out DIR CASE
-Cases: window, road, unreachable, escape, about.
+Cases: window, road, unreachable, escape, about, planner.
 Exit status: 0 passed, 1 failed.
 """
 
@@ -26,7 +26,9 @@ from x_session import HarnessError, XSession, clean_environment  # noqa: E402
 
 CASE_TIMEOUT = 100  # seconds; below the CTest timeout, so the harness cleans up itself
 CALCULATOR_TITLE = "Varnodel"
+NOTICE_TITLE = "varnodel"  # the program's file name
 ABOUT_TITLE = "バージョン情報 Varnodel"
+PLANNER_TITLE = "当選計画 Varnodel"
 COMPANY_KEY = "アプリケーション ウィザードで生成されたローカル アプリケーション"
 WINE_RUN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windows",
                         "wine_run.sh")
@@ -192,6 +194,12 @@ def program_windows(session, calculator):
 def open_about_box(calculator, menu_picture=None):
     """Alt+Space opens the system menu; Up goes to its last entry, the program's own (Wine
     puts entries of its own above it), and Enter chooses it. Returns the About box's window."""
+    return open_system_menu_entry(calculator, 1, ABOUT_TITLE, menu_picture)
+
+
+def open_system_menu_entry(calculator, from_end, title, menu_picture=None):
+    """Alt+Space opens the system menu; Up `from_end` times goes to that entry counted from the
+    end (separators are passed over), and Enter chooses it. Returns the window `title`."""
     session = calculator.session
     before = program_windows(session, calculator)
     session.keys("alt+space")
@@ -208,8 +216,8 @@ def open_about_box(calculator, menu_picture=None):
         x, y, width, height = session.geometry(calculator.window)
         session.screenshot_area(min(x, mx), min(y, my), max(x + width, mx + mw),
                                 max(y + height, my + mh), menu_picture)
-    session.keys("Up", "Return")
-    return session.find_window(ABOUT_TITLE, process=calculator.process)
+    session.keys(*(["Up"] * from_end), "Return")
+    return session.find_window(title, process=calculator.process)
 
 
 def case_about(session, args):
@@ -243,12 +251,71 @@ def case_about(session, args):
     expect(after == fields, f"after the About box the fields read {after}, expected {fields}")
 
 
+def case_planner(session, args):
+    """The system menu's planner entry, the one before the About entry, opens the planner over
+    the calculator; Escape closes it, and the calculator's fields are as they were."""
+    calculator = Calculator(session, args.program)
+    enter_road_of_one_request(calculator)
+    fields = {"numerator": "1", "denominator": "319", "repetitions": "319",
+              "percentage": "63.27"}
+    focus_before = calculator.focus_index
+
+    planner = open_system_menu_entry(calculator, 2, PLANNER_TITLE)
+    px, py, pw, ph = session.geometry(planner)
+    cx, cy, cw, ch = session.geometry(calculator.window)
+    expect(abs((2 * px + pw) - (2 * cx + cw)) <= 2 and abs((2 * py + ph) - (2 * cy + ch)) <= 2,
+           f"the planner at {px}, {py} ({pw} x {ph}) is not centred over the calculator at "
+           f"{cx}, {cy} ({cw} x {ch})")
+    session.focus(planner)
+    # The focus starts in "at least k": two wins, computed with Enter.
+    session.type("2")
+    session.keys("Return")
+    time.sleep(0.5)
+    expect(session.title(planner) == PLANNER_TITLE, "Enter closed the planner")
+    session.screenshot_area(px, py, px + pw, py + ph, os.path.join(args.out, "planner.png"))
+    session.keys("Escape")
+    expect(session.window_gone(planner), "Escape did not close the planner")
+    calculator.expect_running()
+
+    session.focus(calculator.window)
+    calculator.focus_index = focus_before
+    after = calculator.read_fields()
+    expect(after == fields, f"after the planner the fields read {after}, expected {fields}")
+
+
+def case_no_japanese_font(session, args):
+    """With no Japanese font at all: before the calculator opens, a message box titled with the
+    program's name says which fonts to install; once it is closed the calculator runs."""
+    process = session.start_program(args.program)
+    notice = session.find_window(NOTICE_TITLE, timeout=30.0, process=process)
+    _, out = session.tool("xdotool", "search", "--onlyvisible", "--name", CALCULATOR_TITLE,
+                          check=False)
+    expect(not any(session.title(int(w)) == CALCULATOR_TITLE for w in out.split()),
+           "the calculator opened before the message about the fonts")
+    time.sleep(0.3)
+    session.screenshot(notice, os.path.join(args.out, "no-japanese-font.png"))
+    session.focus(notice)
+    session.keys("Return")
+    expect(session.window_gone(notice), "Enter did not close the message")
+    window = session.find_window(CALCULATOR_TITLE, timeout=30.0, process=process)
+    time.sleep(0.3)
+    session.screenshot(window, os.path.join(args.out, "calculator-no-japanese-font.png"))
+    session.focus(window)
+    session.keys("Escape")
+    deadline = time.monotonic() + 15.0
+    while process.poll() is None and time.monotonic() < deadline:
+        time.sleep(0.1)
+    expect(process.poll() == 0, f"varnodel.exe ended with {process.poll()}, expected 0")
+
+
 CASES = {
     "window": case_window,
     "road": case_road,
     "unreachable": case_unreachable,
     "escape": case_escape,
     "about": case_about,
+    "planner": case_planner,
+    "no_japanese_font": case_no_japanese_font,
 }
 
 

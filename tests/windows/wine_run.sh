@@ -29,12 +29,17 @@ fi
 export WINEPREFIX="$dir/prefix"
 export HOME="$dir/home"
 export XDG_RUNTIME_DIR="$dir/runtime"
+# A session that shows Wine only some fonts has its own fontconfig setup.
+if [ -f "$dir/fonts.conf" ]; then
+  export FONTCONFIG_FILE="$dir/fonts.conf"
+fi
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 export WINEDEBUG=-all
 # No Mono and no Gecko: nothing tested needs them, and Wine would offer to download them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-# Wine reads the Unix side (command line, file names) in the locale's character set.
-export LC_ALL=C.UTF-8
+# Wine reads the Unix side (command line, file names) in the locale's character set: a UTF-8
+# locale, C's unless a test asks for another one (WINE_RUN_LC_ALL).
+export LC_ALL=${WINE_RUN_LC_ALL:-C.UTF-8}
 unset WAYLAND_DISPLAY XAUTHORITY
 if [ -s "$dir/display" ]; then
   DISPLAY=:$(head -n 1 "$dir/display")

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # A private, throwaway Wine session for the tests of the Windows build: its own prefix, HOME,
 # runtime folder, a dead session-bus address and its own Xvfb, made once per test run.
-#   wine_session.sh start DIR [--no-font-substitutes]
+#   wine_session.sh start DIR [--no-font-substitutes | --no-japanese-font]
 #                               make the session in DIR (anything there before is removed);
-#                               with the option, the templates' fonts get no substitutes, as
-#                               on a Windows that has a Japanese font under another name
+#                               --no-font-substitutes: the templates' fonts get no substitutes,
+#                               as on a Windows that has a Japanese font under another name;
+#                               --no-japanese-font: Wine sees only the DejaVu fonts, as on a
+#                               Windows without any Japanese font
 #   wine_session.sh stop DIR    end its Wine server and Xvfb, and remove DIR
 # wine_run.sh runs a program in the session. Nothing outside DIR is read or written.
 set -euo pipefail
@@ -12,9 +14,11 @@ set -euo pipefail
 command=${1:?usage: wine_session.sh start|stop DIR}
 dir=${2:?usage: wine_session.sh start|stop DIR}
 substitutes=true
-if [ "${3:-}" = --no-font-substitutes ]; then
-  substitutes=false
-fi
+latin_only=false
+case ${3:-} in
+  --no-font-substitutes) substitutes=false ;;
+  --no-japanese-font) substitutes=false; latin_only=true ;;
+esac
 here=$(cd "$(dirname "$0")" && pwd)
 
 stop_session() {
@@ -32,6 +36,17 @@ case $command in
     stop_session
     mkdir -p "$dir/home" "$dir/runtime" "$dir/prefix"
     chmod 700 "$dir/runtime"
+    if $latin_only; then
+      # wine_run.sh hands this fontconfig setup to every Wine process of the session.
+      cat >"$dir/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <cachedir>$dir/fontconfig-cache</cachedir>
+</fontconfig>
+CONF
+    fi
 
     # Xvfb picks a free display itself and writes its number to the file on descriptor 3.
     setsid Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 \

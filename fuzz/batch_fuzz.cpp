@@ -1,0 +1,150 @@
+// libFuzzer target of varnodel-calc's --batch reader (RunBatch over a console of strings).
+//
+// Input: the first byte chooses how the rest arrives (bits 0-3 seed the sizes of the pieces a
+// read hands over, bit 4 asks for line-buffered output); the rest is standard input. Checked:
+// the answers do not depend on where the pieces end or on the buffering; there is one output
+// line per input line, each empty or "percent"/"draws" and tab-separated columns of UTF-8
+// (the result, then a plan's costs); every line is answered
+// as it would be alone; the status is 0 exactly when nothing was written to standard error,
+// otherwise 3; and a failed write gives status 4. Every violated property prints what failed
+// and aborts.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "cli/batch.h"
+#include "cli/console.h"
+#include "cli/exit_status.h"
+#include "platform/codepage/codepage.h"
+
+namespace {
+
+void Require(bool ok, const char* what, std::string_view detail = {}) {
+  if (ok) return;
+  std::fprintf(stderr, "batch_fuzz: %s [%.*s]\n", what, static_cast<int>(detail.size()),
+               detail.data());
+  std::abort();
+}
+
+// Standard input from a string, handed over in pieces whose sizes follow from `seed` (0: the
+// whole rest at once). Writes collect in out and err; standard output fails from the first
+// write on when `failWrites`.
+class FuzzConsole final : public Console {
+ public:
+  FuzzConsole(std::string_view input, unsigned seed, bool failWrites)
+      : m_input(input), m_state(seed), m_failWrites(failWrites) {}
+
+  std::ptrdiff_t ReadIn(char* buffer, std::size_t size) override {
+    std::size_t count = std::min(size, m_input.size());
+    if (m_state != 0) {
+      m_state = m_state * 1103515245u + 12345u;
+      count = std::min<std::size_t>(count, 1 + (m_state >> 16) % 13);
+    }
+    if (count > 0) std::memcpy(buffer, m_input.data(), count);
+    m_input.remove_prefix(count);
+    return static_cast<std::ptrdiff_t>(count);
+  }
+  bool WriteOut(std::string_view utf8) override {
+    if (m_failWrites) return false;
+    out += utf8;
+    return true;
+  }
+  bool WriteErr(std::string_view utf8) override {
+    err += utf8;
+    return true;
+  }
+  bool OutIsTerminal() override { return false; }
+  std::string LastErrorText() override { return "Broken pipe"; }
+
+  std::string out;
+  std::string err;
+
+ private:
+  std::string_view m_input;
+  unsigned m_state;
+  bool m_failWrites;
+};
+
+struct Run {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Run RunOn(std::string_view input, unsigned seed, bool lineBuffered, bool failWrites = false) {
+  FuzzConsole console(input, seed, failWrites);
+  const int status = RunBatch(console, lineBuffered);
+  return {status, std::move(console.out), std::move(console.err)};
+}
+
+// The lines of `text`: each ends at a line feed; a last piece without one is a line too.
+template <typename Visit>
+void ForEachLine(std::string_view text, Visit visit) {
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    visit(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+}
+
+void CheckAnswerLine(std::string_view line, std::string_view input) {
+  if (line.empty()) return;
+  const bool labelled = line.starts_with("percent\t") || line.starts_with("draws\t");
+  Require(labelled, "an answer is neither percent nor draws", input);
+  // The result, then the columns a plan with a cost adds (empty where the plan has no
+  // number, as for an unreachable target).
+  const std::string_view columns = line.substr(line.find('\t') + 1);
+  Require(!columns.empty() && columns.front() != '\t', "an answer has an empty result", input);
+  Require(IsValidUtf8(columns), "an answer is not UTF-8", input);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const unsigned options = data[0];
+  const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
+  const unsigned seed = options & 0x0F;
+  const bool lineBuffered = (options & 0x10) != 0;
+
+  const Run whole = RunOn(input, 0, false);
+  Require(whole.status == kExitOk || whole.status == kExitUnread, "status neither 0 nor 3", input);
+  Require((whole.status == kExitOk) == whole.err.empty(), "status and messages disagree", input);
+
+  const Run pieces = RunOn(input, seed, lineBuffered);
+  Require(pieces.status == whole.status, "the status depends on the reads", input);
+  Require(pieces.out == whole.out, "the answers depend on the reads or the buffering", input);
+  Require(pieces.err == whole.err, "the messages depend on the reads or the buffering", input);
+
+  std::size_t inputLines = 0;
+  ForEachLine(input, [&](std::string_view) { ++inputLines; });
+  Require(static_cast<std::size_t>(std::count(whole.out.begin(), whole.out.end(), '\n')) ==
+              inputLines,
+          "not one output line per input line", input);
+  Require(whole.out.empty() || whole.out.back() == '\n', "output not ended by a line feed",
+          input);
+
+  // Every line is answered as it is alone: nothing of one line carries over to the next.
+  std::string_view answers = whole.out;
+  ForEachLine(input, [&](std::string_view line) {
+    const std::size_t end = answers.find('\n');
+    const std::string_view answer = answers.substr(0, end);
+    answers.remove_prefix(end + 1);
+    CheckAnswerLine(answer, input);
+    const Run alone = RunOn(std::string(line) + '\n', 0, false);
+    Require(alone.out.size() == answer.size() + 1 && alone.out.starts_with(answer),
+            "a line is answered differently alone", line);
+  });
+
+  const Run failed = RunOn(input, seed, lineBuffered, true);
+  Require(failed.status == (whole.out.empty() ? whole.status : kExitWriteFailed),
+          "a failed write gives the wrong status", input);
+  return 0;
+}

@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets into fuzz/corpus/TARGET/: one small input per
+kind of request or text each target reads."""
+
+import pathlib
+import struct
+
+CORPUS = pathlib.Path(__file__).resolve().parent / "corpus"
+
+# 確率99%まで, the draws field's message for an unreachable target, in CP932 and in UTF-8.
+UNREACHABLE_CP932 = "確率99%まで".encode("cp932")
+UNREACHABLE_UTF8 = "確率99%まで".encode("utf-8")
+
+# resolve_fuzz: numerator|denominator|repetitions|percentage, as the fields hold them (CP932).
+RESOLVE = {
+    "forward_1_319_319": b"1|319|319|",
+    "inverse_1_319_50": b"1|319||50",
+    "both_filled": b"1|2|2|63.27",
+    "fractional_draws": b"3|10|2.5|",
+    "unreachable_100": b"1|319||100",
+    "unreachable_again": b"1|319|" + UNREACHABLE_CP932 + b"|",
+    "unreachable_second_press": b"1|319|" + UNREACHABLE_CP932 + b"|100",
+    "negative_zero": b"1|319||0",
+    "exponent_d_and_slash": b"1d2|1/319|1e3|",
+    "comma_blanks_letters": b" \t1,5|  |abc|",
+    "overflowing_fixed_form": b"-1|1|309|",
+    "out_of_range_numbers": b"1e999|-1e-999|.5|5.",
+    "empty_numerator": b"|319|319|50",
+    "full_width_digit": b"\x82\x50|319|319|",
+    "not_numbers": b"inf|nan|0x10|+-1",
+}
+
+# batch_fuzz: a byte of options (bits 0-3 the sizes of the reads, bit 4 line-buffered), then
+# standard input.
+BATCH = {
+    "forward_and_unreachable": b"\x00" + b"1\t319\t319\n1\t319\t\t100\n",
+    "crlf_in_small_reads": b"\x13" + b"1\t319\t319\r\n1\t319\t\t50",
+    "unreachable_second_press": b"\x05" + b"1\t319\t" + UNREACHABLE_UTF8 + b"\t100\n",
+    "too_many_fields": b"\x07" + b"1\t2\t3\t4\t5\t6\t7\t8\n1\t2\t3\n",
+    "plans": b"\x04" + b"1\t319\t319\t\t2\t\t5\n1\t319\t\t50\t3\n3\t4\t\t1003\t\t\t39\n1\t9\t\t\t0\n",
+    "not_utf8": b"\x0a" + b"\xff\xfe\t1\n1\t\xe3\x81\n\xc0\x80\n",
+    "full_width_and_emoji": b"\x01" + "１\t３１９\t🎲\t\n".encode("utf-8"),
+    "blank_lines": b"\x02" + b"\r\r\n\n\t\n\t\t\t\n",
+    "long_field": b"\x1f" + b"1\t" + b"9" * 300 + b"\t3\n",
+}
+
+# codepage_fuzz: a read limit in bytes, then a text read both as UTF-8 and as CP932.
+CODEPAGE = {
+    "unreachable_utf8": b"\x62" + UNREACHABLE_UTF8,
+    "unreachable_cp932": b"\x05" + UNREACHABLE_CP932,
+    "look_alikes": b"\x05" + "〜¥‖−￢".encode("utf-8"),
+    "no_cp932_form": b"\x03" + "𠀋🎲\u0080\uf8f0".encode("utf-8"),
+    "lead_byte_at_the_end": b"\x02" + b"\x81\x40\x81",
+    "nec_and_ibm_extensions": b"\x04" + b"\xed\x40\xfa\x5c\x87\x40\x87\x90",
+    "malformed_utf8": b"\x01" + b"\xc0\x80\xed\xa0\x80\xf4\x90\x80\x80\xe3\x81",
+    "stray_lead_then_ascii": b"\x03" + b"\x85\x41\xa0\xfd\x80",
+}
+
+
+def pair(x, y, shapes=None):
+    data = struct.pack("<dd", x, y)
+    return data if shapes is None else data + bytes([shapes])
+
+
+INF = float("inf")
+NAN = float("nan")
+
+# extended_math_fuzz: x and y as little-endian doubles, then an optional byte of shapes.
+EXTENDED_MATH = {
+    "forward_319": pair(318 / 319, 319.0),
+    "half_log": pair(0.5, 1.0),
+    "near_one_huge_power": pair(1 + 2**-30, 2.0**40),
+    "overflow": pair(10.0, 309.0),
+    "underflow_to_subnormal": pair(2.0, -1074.5),
+    "minus_one_huge_even": pair(-1.0, 1e301),
+    "minus_one_odd": pair(-1.0, 2.0**53 - 1),
+    "negative_zero_odd_negative": pair(-0.0, -3.0),
+    "negative_infinity_odd": pair(-INF, 3.0),
+    "negative_base_fraction": pair(-8.0, 1 / 3),
+    "nan_to_zero": pair(NAN, 0.0),
+    "one_to_nan": pair(1.0, NAN),
+    "subnormal_root": pair(5e-324, 0.5),
+    "shapes_integer_negative_odd": pair(2.5, 7.25, 0x0B),
+}
+
+
+def write(target, seeds):
+    folder = CORPUS / target
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, data in seeds.items():
+        (folder / name).write_bytes(data)
+
+
+write("resolve_fuzz", RESOLVE)
+write("batch_fuzz", BATCH)
+write("codepage_fuzz", CODEPAGE)
+write("extended_math_fuzz", EXTENDED_MATH)

@@ -1,0 +1,102 @@
+#include "cli/plot_svg.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/planner.h"
+
+namespace {
+
+// The file's bytes, or nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return std::nullopt;
+  std::string bytes;
+  char buffer[4096];
+  for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+    bytes.append(buffer, count);
+  std::fclose(file);
+  return bytes;
+}
+
+struct GoldenCase {
+  const char* name;
+  double n, d;
+  DrawPlan plan;
+  HeadingLanguage language;
+  const char* file;  // in tests/cli/golden, written by the command in its comment
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
+
+class PlotGoldenTest : public testing::TestWithParam<GoldenCase> {};
+
+// The picture is the same, byte for byte, as the committed one.
+TEST_P(PlotGoldenTest, SameBytesAsTheGoldenFile) {
+  const GoldenCase& c = GetParam();
+  const std::optional<std::string> golden =
+      ReadFile(std::string(VARNODEL_GOLDEN_DIR) + "/" + c.file);
+  ASSERT_TRUE(golden.has_value()) << c.file;
+  const PlanCurve curve = BuildPlanCurve(c.n, c.d, c.plan, 201);
+  const std::string svg = CurveAsSvg(curve, "1", "319", c.plan, c.language);
+  EXPECT_EQ(svg, *golden);
+  EXPECT_EQ(CurveAsSvg(curve, "1", "319", c.plan, c.language), svg);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PlotGoldenTest,
+    testing::Values(
+        // varnodel-calc 1 319 --wins 2 --plot - > two_wins_1_319_en.svg
+        GoldenCase{"TwoWinsInEnglish", 1, 319, {2, std::nullopt, std::nullopt},
+                   HeadingLanguage::kEnglish, "two_wins_1_319_en.svg"},
+        // LANG=ja_JP.UTF-8 varnodel-calc 1 319 --pity 300 --plot - > pity_300_1_319_ja.svg
+        GoldenCase{"PityInJapanese", 1, 319, {1, 300.0, std::nullopt},
+                   HeadingLanguage::kJapanese, "pity_300_1_319_ja.svg"}),
+    testing::PrintToStringParamName());
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++count;
+  return count;
+}
+
+// What a screen reader and a reader of the picture need: the title and description the image
+// is labelled by, the axes in the language asked for, and every milestone with its own title.
+TEST(PlotSvgTest, NamesItselfLabelsItsAxesAndMarksTheMilestones) {
+  const DrawPlan plan{3, std::nullopt, std::nullopt};
+  const PlanCurve curve = BuildPlanCurve(1, 100, plan, 51);
+  for (const auto& [language, draws, percent] :
+       {std::tuple{HeadingLanguage::kEnglish, ">draws<", ">percent<"},
+        std::tuple{HeadingLanguage::kJapanese, ">繰返し回数<", ">当選確率（％）<"}}) {
+    const std::string svg = CurveAsSvg(curve, "1", "100", plan, language);
+    EXPECT_TRUE(svg.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "));
+    EXPECT_NE(svg.find("role=\"img\" aria-labelledby=\"title desc\""), std::string::npos);
+    EXPECT_EQ(Count(svg, "<title id=\"title\">"), 1u);
+    EXPECT_EQ(Count(svg, "<desc id=\"desc\">"), 1u);
+    EXPECT_NE(svg.find(draws), std::string::npos);
+    EXPECT_NE(svg.find(percent), std::string::npos);
+    EXPECT_EQ(Count(svg, "<circle "), curve.milestones.size());
+    for (const CurveMilestone& m : curve.milestones) {
+      EXPECT_NE(svg.find(m.percentText + " %: " + m.drawsText), std::string::npos)
+          << m.percentText;
+    }
+  }
+  EXPECT_NE(CurveAsSvg(curve, "1", "100", plan, HeadingLanguage::kJapanese)
+                .find("1回の確率 1/100 で3回以上当選する確率"),
+            std::string::npos);
+}
+
+// Field texts are the user's: markup in them stays text.
+TEST(PlotSvgTest, EscapesTheFieldTexts) {
+  const PlanCurve curve = BuildPlanCurve(1, 319, {}, 11);
+  const std::string svg = CurveAsSvg(curve, "1<b>&\"", "319", {}, HeadingLanguage::kEnglish);
+  EXPECT_NE(svg.find("1&lt;b&gt;&amp;&quot;/319"), std::string::npos);
+  EXPECT_EQ(svg.find("<b>"), std::string::npos);
+}
+
+}  // namespace

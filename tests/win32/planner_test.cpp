@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/win_app.h"
+#include "platform/win_vocabulary.h"
+#include "res/resource.h"
+#include "tests/win32/win32_test_support.h"
+#include "ui/varnodel_dlg.h"
+
+// The planner on the system's own windows: its entry in the calculator's system menu, the
+// dialog it opens over the calculator, Enter computing again and the curve drawn by the
+// dialog through the owner-drawn static.
+
+namespace {
+
+std::wstring MenuText(HMENU menu, int position) {
+  wchar_t text[128] = {};
+  GetMenuStringW(menu, static_cast<UINT>(position), text, 128, MF_BYPOSITION);
+  return text;
+}
+
+// The pixels of the curve's line colour on the screen inside `control`.
+int LinePixels(HWND control) {
+  RECT rect = {};
+  GetClientRect(control, &rect);
+  const HDC dc = GetDC(control);
+  int count = 0;
+  for (int y = 0; y < rect.bottom; ++y) {
+    for (int x = 0; x < rect.right; ++x) {
+      if (GetPixel(dc, x, y) == RGB(0, 70, 200)) ++count;
+    }
+  }
+  ReleaseDC(control, dc);
+  return count;
+}
+
+TEST(PlannerTest, EntryStandsBeforeTheAboutEntryAndOpensThePlanner) {
+  CWinApp app;
+  CVarnodelDlg calculator;
+  app.m_pMainWnd = &calculator;
+  RunModal(calculator, [&](HWND window) {
+    const HMENU menu = GetSystemMenu(window, FALSE);
+    ASSERT_NE(menu, nullptr);
+    const int count = GetMenuItemCount(menu);
+    ASSERT_GE(count, 4);
+    EXPECT_EQ(GetMenuItemID(menu, count - 3), static_cast<UINT>(ID_SYS_PLANNER));
+    EXPECT_EQ(MenuText(menu, count - 3), L"当選計画(&P)...");
+    EXPECT_EQ(GetMenuItemID(menu, count - 1), static_cast<UINT>(ID_SYS_ABOUT));
+
+    SetWindowTextW(Control(window, IDC_NUMERATOR), L"1");
+    SetWindowTextW(Control(window, IDC_DENOMINATOR), L"319");
+    SetWindowTextW(Control(window, IDC_REPETITIONS), L"1000");
+    std::wstring title;
+    bool calculatorDisabled = false;
+    std::wstring chance;
+    std::wstring oneWin;
+    std::wstring twoWins;
+    int curvePixels = 0;
+    WhenOwnedDialogOpens(window, [&](HWND planner) {
+      title = WideText(planner);
+      calculatorDisabled = IsWindowEnabled(window) == FALSE;
+      chance = WideText(Control(planner, IDC_PLAN_CHANCE));
+      oneWin = WideText(Control(planner, IDC_PLAN_PERCENT));
+      // The request of varnodel-calc 1 319 --wins 2 --draws 1000.
+      SetWindowTextW(Control(planner, IDC_PLAN_WINS), L"2");
+      PressKey(planner, Control(planner, IDC_PLAN_WINS), VK_RETURN);
+      twoWins = WideText(Control(planner, IDC_PLAN_PERCENT));
+      UpdateWindow(Control(planner, IDC_PLAN_CURVE));
+      curvePixels = LinePixels(Control(planner, IDC_PLAN_CURVE));
+      PressKey(planner, Control(planner, IDC_PLAN_WINS), VK_ESCAPE);
+    });
+    SendMessageW(window, WM_SYSCOMMAND, ID_SYS_PLANNER, 0);
+    EXPECT_EQ(title, L"当選計画 Varnodel");
+    EXPECT_TRUE(calculatorDisabled);
+    EXPECT_EQ(chance, L"1／319");
+    EXPECT_EQ(oneWin, L"95.67") << "one win: the calculator's text";
+    EXPECT_EQ(twoWins, L"82.06");
+    EXPECT_GT(curvePixels, 50) << "no curve drawn";
+    EXPECT_TRUE(IsWindowEnabled(window));
+    EXPECT_EQ(WideText(Control(window, IDC_REPETITIONS)), L"1000");
+    EXPECT_EQ(WideText(Control(window, IDC_WIN_PERCENT)), L"");
+  });
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+#include "ui/planner_dlg.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+#include <vector>
+
+#include "calc/fields.h"
+#include "calc/format_result.h"
+#include "platform/dc.h"
+#include "platform/wnd.h"
+#include "res/resource.h"
+#include "res/templates.h"
+
+namespace {
+
+// The planner's own fields, in the order of the report's input.
+constexpr int kInputFields[] = {IDC_PLAN_WINS, IDC_PLAN_DRAWS, IDC_PLAN_PITY, IDC_PLAN_COST};
+
+// The curve's colours.
+constexpr COLORREF kBackground = RGB(255, 255, 255);
+constexpr COLORREF kFrame = RGB(160, 160, 160);
+constexpr COLORREF kGrid = RGB(224, 224, 224);
+constexpr COLORREF kAxis = RGB(0, 0, 0);
+constexpr COLORREF kLine = RGB(0, 70, 200);
+constexpr COLORREF kTargetMark = RGB(210, 30, 30);
+constexpr COLORREF kDrawsMark = RGB(20, 150, 60);
+
+// "回" and "％" in CP932, for the axes' labels.
+constexpr std::string_view kTimes = "\x89\xf1";
+constexpr std::string_view kPercent = "\x81\x93";
+
+// Where the plot lies in the curve's area, and how draws and percentages map onto it.
+struct PlotFrame {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  double endDraws = 0;
+
+  int X(double draws) const {
+    const double share = endDraws > 0 && std::isfinite(draws) ? draws / endDraws : 0.0;
+    return left + static_cast<int>(std::lround(std::clamp(share, 0.0, 1.0) * (right - left)));
+  }
+  int Y(double percent) const {
+    const double share = std::isfinite(percent) ? percent / 100.0 : 0.0;
+    return bottom - static_cast<int>(std::lround(std::clamp(share, 0.0, 1.0) * (bottom - top)));
+  }
+};
+
+void Text(CDC& dc, int x, int y, std::string_view text) {
+  dc.TextOut(x, y, text.data(), static_cast<int>(text.size()));
+}
+
+int TextWidth(const CDC& dc, std::string_view text) {
+  return static_cast<int>(dc.GetTextExtent(text.data(), static_cast<int>(text.size())).cx);
+}
+
+void Line(CDC& dc, int x0, int y0, int x1, int y1) {
+  dc.MoveTo(x0, y0);
+  dc.LineTo(x1, y1);
+}
+
+}  // namespace
+
+constexpr MessageMapEntry CPlannerDlg::kMessageEntries[] = {
+    {WM_DRAWITEM, 0, 0, Handler<&CPlannerDlg::OnDrawItem>},
+    {WM_COMMAND, BN_CLICKED, IDOK, Handler<&CPlannerDlg::OnClickedCompute>},
+};
+
+constexpr MessageMap CPlannerDlg::kMessageMap = {&CDialog::kMessageMap, kMessageEntries};
+
+const MessageMap* CPlannerDlg::GetMessageMap() const { return &kMessageMap; }
+
+CPlannerDlg::CPlannerDlg(std::string_view numerator, std::string_view denominator,
+                         std::string_view repetitions, CWnd* pParent)
+    : CDialog(IDD_PLANNER, pParent),
+      m_numerator(numerator),
+      m_denominator(denominator),
+      m_repetitions(repetitions) {}
+
+BOOL CPlannerDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  if (CWnd* draws = GetDlgItem(IDC_PLAN_DRAWS); draws != nullptr) {
+    draws->SetWindowText(m_repetitions.c_str());
+  }
+  Compute();
+  return TRUE;
+}
+
+void CPlannerDlg::OnClickedCompute() { Compute(); }
+
+void CPlannerDlg::SetText(int nID, const std::string& text) {
+  if (CWnd* control = GetDlgItem(nID); control != nullptr) control->SetWindowText(text.c_str());
+}
+
+void CPlannerDlg::Compute() {
+  char buffers[std::size(kInputFields)][kFieldBufferSize] = {};
+  std::string_view texts[std::size(kInputFields)];
+  for (std::size_t i = 0; i < std::size(kInputFields); ++i) {
+    if (const CWnd* field = GetDlgItem(kInputFields[i]); field != nullptr) {
+      const int length = field->GetWindowText(buffers[i], static_cast<int>(kFieldReadLimit));
+      texts[i] = std::string_view(buffers[i], static_cast<std::size_t>(length));
+    }
+  }
+  m_report = MakePlannerReport({m_numerator, m_denominator, texts[0], texts[1], texts[2], texts[3]});
+
+  SetText(IDC_PLAN_CHANCE, m_report.chance);
+  SetText(IDC_PLAN_PERCENT, m_report.percent);
+  SetText(IDC_PLAN_DRAWS_COST, m_report.drawsCost);
+  SetText(IDC_PLAN_EXPECTED_DRAWS, m_report.expectedDraws);
+  SetText(IDC_PLAN_EXPECTED_COST, m_report.expectedCost);
+  for (std::size_t row = 0; row < m_report.targets.size(); ++row) {
+    const PlannerTargetRow& target = m_report.targets[row];
+    const int first = IDC_PLAN_TARGET_FIRST + static_cast<int>(row * kPlannerTargetColumns);
+    SetText(first, target.percent);
+    SetText(first + 1, target.draws);
+    SetText(first + 2, target.wholeDraws);
+    SetText(first + 3, target.wholeCost);
+  }
+  for (std::size_t column = 0; column < m_report.multiples.size(); ++column) {
+    const int first = IDC_PLAN_MULTIPLE_FIRST + static_cast<int>(column * 2);
+    SetText(first, m_report.multiples[column].draws);
+    SetText(first + 1, m_report.multiples[column].percent);
+  }
+  if (CWnd* curve = GetDlgItem(IDC_PLAN_CURVE); curve != nullptr) curve->Invalidate();
+}
+
+void CPlannerDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
+  if (nIDCtl != IDC_PLAN_CURVE || lpDrawItemStruct == nullptr) return;
+  CDC dc;
+  if (!dc.Attach(lpDrawItemStruct->hDC)) return;
+  const RECT area = lpDrawItemStruct->rcItem;
+  dc.FillSolidRect(&area, kBackground);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(kAxis);
+
+  const PlanCurve& curve = m_report.curve;
+  const std::string top = std::string("100").append(kPercent);
+  const std::string end =
+      curve.points.empty() ? std::string() : FormatResult(curve.endDraws).append(kTimes);
+  const int textHeight = static_cast<int>(dc.GetTextExtent("0", 1).cy);
+  PlotFrame frame;
+  frame.left = area.left + TextWidth(dc, top) + 6;
+  frame.top = area.top + textHeight / 2 + 2;
+  frame.right = area.right - 8;
+  frame.bottom = area.bottom - textHeight - 6;
+  frame.endDraws = curve.endDraws;
+
+  // The grid at every quarter, the scale at 0, 50 and 100.
+  dc.SetDCPenColor(kGrid);
+  for (int quarter = 1; quarter <= 4; ++quarter) {
+    const int y = frame.Y(25.0 * quarter);
+    Line(dc, frame.left, y, frame.right, y);
+  }
+  const struct {
+    double percent;
+    std::string text;
+  } scale[] = {{0, "0"}, {50, "50"}, {100, top}};
+  for (const auto& mark : scale) {
+    Text(dc, frame.left - 4 - TextWidth(dc, mark.text), frame.Y(mark.percent) - textHeight / 2,
+         mark.text);
+  }
+  dc.SetDCPenColor(kAxis);
+  Line(dc, frame.left, frame.top, frame.left, frame.bottom);
+  Line(dc, frame.left, frame.bottom, frame.right + 1, frame.bottom);
+  Text(dc, frame.left - TextWidth(dc, "0") / 2, frame.bottom + 3, "0");
+  if (!end.empty()) Text(dc, frame.right - TextWidth(dc, end), frame.bottom + 3, end);
+
+  if (curve.points.size() >= 2) {
+    std::vector<POINT> line;
+    line.reserve(curve.points.size());
+    for (const CurvePoint& point : curve.points) {
+      line.push_back({frame.X(point.draws), frame.Y(point.percent)});
+    }
+    dc.SetDCPenColor(kLine);
+    dc.Polyline(line.data(), static_cast<int>(line.size()));
+    // The last point too, which a line leaves out.
+    Line(dc, line.back().x, line.back().y, line.back().x + 1, line.back().y);
+  }
+  for (const CurveMilestone& milestone : curve.milestones) {
+    const int x = frame.X(milestone.point.draws);
+    const int y = frame.Y(milestone.point.percent);
+    const RECT mark = {x - 2, y - 2, x + 3, y + 3};
+    dc.FillSolidRect(&mark, milestone.kind == CurveMilestone::Kind::kTarget ? kTargetMark
+                                                                            : kDrawsMark);
+  }
+  dc.SetDCPenColor(kFrame);
+  dc.MoveTo(area.left, area.top);
+  dc.LineTo(area.right - 1, area.top);
+  dc.LineTo(area.right - 1, area.bottom - 1);
+  dc.LineTo(area.left, area.bottom - 1);
+  dc.LineTo(area.left, area.top);
+  dc.Detach();
+}

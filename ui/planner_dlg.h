@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/dialog.h"
+#include "platform/message_map.h"
+#include "platform/win_vocabulary.h"
+#include "ui/planner_report.h"
+
+// The planner: for the calculator's chance n/d and its own fields (at least k wins, the draws,
+// the guaranteed draw, the price of a draw) it shows the chance and cost of those draws, the
+// expected draws and cost to the first win, a table of targets, a table of the denominator's
+// multiples and the curve of the chance over the draws, with the milestones marked. "計算"
+// (or Enter anywhere in it) computes again; Escape, "閉じる" and the close button end it. It
+// changes nothing of the calculator.
+class CPlannerDlg : public CDialog {
+ public:
+  // Built from IDD_PLANNER for the calculator's numerator, denominator and draws, CP932 as read
+  // from its fields (copied); `pParent` is the calculator, which owns it while it runs.
+  CPlannerDlg(std::string_view numerator, std::string_view denominator,
+              std::string_view repetitions, CWnd* pParent = nullptr);
+
+  static const MessageMap kMessageMap;
+
+  // The report shown now (empty before OnInitDialog).
+  const PlannerReport& Report() const { return m_report; }
+
+ protected:
+  // The base's initialisation, the calculator's draws in the draws field, then the first
+  // computation; returns TRUE so that the focus goes to the first field, k.
+  BOOL OnInitDialog() override;
+
+  // "計算" (IDOK): reads the fields, computes and shows every text and the curve again. Never
+  // closes the dialog.
+  void OnClickedCompute();
+
+  // WM_DRAWITEM of the curve: the axes, the curve and its milestones in the control's area.
+  void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
+
+  const MessageMap* GetMessageMap() const override;
+
+ private:
+  static const MessageMapEntry kMessageEntries[];
+
+  void Compute();
+  void SetText(int nID, const std::string& text);
+
+  std::string m_numerator;
+  std::string m_denominator;
+  std::string m_repetitions;
+  PlannerReport m_report;
+};
