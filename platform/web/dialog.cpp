@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,26 @@ const AccessibleText* AccessibleTextOf(const DialogTemplate& dialog, int id) {
 
 std::string TextOf(const AccessibleText* access, std::string_view AccessibleText::*member) {
   return access != nullptr ? std::string(access->*member) : std::string();
+}
+
+// The owner of each owner-drawn control that is invalid draws it (WM_DRAWITEM).
+void DrawInvalidControls(CDialog& dialog, std::span<const backend::ControlWindow> controls) {
+  for (const backend::ControlWindow& control : controls) {
+    WindowState& state = StateOf(control.hWnd);
+    if (!state.invalid) continue;
+    state.invalid = false;
+    DeviceContext context{PageHandleOf(control.hWnd)};
+    page::BeginDrawing(context.control);
+    DRAWITEMSTRUCT item;
+    item.CtlType = ODT_STATIC;
+    item.CtlID = static_cast<UINT>(control.id);
+    item.itemAction = ODA_DRAWENTIRE;
+    item.hwndItem = control.hWnd;
+    item.hDC = &context;
+    item.rcItem = backend::WindowClientRect(control.hWnd);
+    dialog.SendMessage(WM_DRAWITEM, static_cast<WPARAM>(control.id),
+                       reinterpret_cast<LPARAM>(&item));
+  }
 }
 
 LPARAM PackPoint(int x, int y) {
@@ -53,6 +74,9 @@ INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owne
     WindowState& controlState = StateOf(WindowHandleOf(control));
     controlState.style = item.style;
     controlState.dialog = &run.Dialog();
+    controlState.ownerDrawn = item.controlClass == ControlClass::kStatic &&
+                              (item.style & SS_TYPEMASK) == SS_OWNERDRAW;
+    controlState.invalid = controlState.ownerDrawn;
     controls.push_back({WindowHandleOf(control), item.id});
     styles.push_back(item.style);
   }
@@ -68,6 +92,7 @@ INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owne
   }
   // Placed by the page: centred over the owner's window, or in the page without one.
   page::ShowDialog(handle, owner != nullptr ? PageHandleOf(owner) : 0);
+  DrawInvalidControls(run.Dialog(), controls);
 
   // The page's events of this dialog, until it ends; the program's code waits meanwhile, and a
   // dialog it runs from a handler runs its own loop over this one.
@@ -86,6 +111,7 @@ INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owne
                            PackPoint(event.a, event.b));
         break;
     }
+    DrawInvalidControls(target, controls);
   }
   const int result = StateOf(window).result;
 

@@ -25,3 +25,8 @@ inline HMENU MenuHandleOf(int handle) {
 struct IconResource {
   int id = 0;
 };
+
+// A device context: drawing on the owner-drawn control (a canvas of the page) it stands for.
+struct DeviceContext {
+  int control = 0;
+};

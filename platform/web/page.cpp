@@ -66,6 +66,29 @@ EM_ASYNC_JS(unsigned, vn_track_menu, (int dialog, int menu, int x, int y),
 
 EM_JS(void, vn_ended, (), { VarnodelWeb.ended(); });
 
+EM_JS(void, vn_begin_drawing, (int control), { VarnodelWeb.beginDrawing(control); });
+
+EM_JS(void, vn_draw_polyline, (int control, const std::int32_t* xy, int points, unsigned colour), {
+  VarnodelWeb.drawPolyline(control, HEAP32.subarray(xy >> 2, (xy >> 2) + 2 * points), colour);
+});
+
+EM_JS(void, vn_fill_rectangle,
+      (int control, int left, int top, int right, int bottom, unsigned colour),
+      { VarnodelWeb.fillRectangle(control, left, top, right, bottom, colour); });
+
+EM_JS(void, vn_draw_text,
+      (int control, int x, int y, const char16_t* text, int length, unsigned colour, int opaque), {
+  let value = "";
+  for (let i = 0; i < length; ++i) value += String.fromCharCode(HEAPU16[(text >> 1) + i]);
+  VarnodelWeb.drawText(control, x, y, value, colour, opaque != 0);
+});
+
+EM_JS(int, vn_measure_text, (int control, const char16_t* text, int length, int which), {
+  let value = "";
+  for (let i = 0; i < length; ++i) value += String.fromCharCode(HEAPU16[(text >> 1) + i]);
+  return VarnodelWeb.measureText(control, value)[which];
+});
+
 namespace page {
 
 int OpenDialog(const std::string& caption, int cx, int cy, const std::string& face, int points,
@@ -124,5 +147,25 @@ MenuChoice TrackMenu(int dialog, int menu, int x, int y) {
 }
 
 void Ended() { vn_ended(); }
+
+void BeginDrawing(int control) { vn_begin_drawing(control); }
+
+void DrawPolyline(int control, const std::int32_t* xy, int points, std::uint32_t colour) {
+  vn_draw_polyline(control, xy, points, colour);
+}
+
+void FillRectangle(int control, int left, int top, int right, int bottom, std::uint32_t colour) {
+  vn_fill_rectangle(control, left, top, right, bottom, colour);
+}
+
+void DrawText(int control, int x, int y, std::u16string_view text, std::uint32_t colour,
+              bool opaque) {
+  vn_draw_text(control, x, y, text.data(), static_cast<int>(text.size()), colour, opaque ? 1 : 0);
+}
+
+void MeasureText(int control, std::u16string_view text, int& width, int& height) {
+  width = vn_measure_text(control, text.data(), static_cast<int>(text.size()), 0);
+  height = vn_measure_text(control, text.data(), static_cast<int>(text.size()), 1);
+}
 
 }  // namespace page

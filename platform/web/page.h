@@ -81,6 +81,16 @@ struct MenuChoice {
 // waits for a choice.
 MenuChoice TrackMenu(int dialog, int menu, int x, int y);
 
+// Drawing on an owner-drawn control (a canvas), in CSS pixels of the control, colours as
+// 0x00BBGGRR. BeginDrawing starts a drawing of the whole control.
+void BeginDrawing(int control);
+void DrawPolyline(int control, const std::int32_t* xy, int points, std::uint32_t colour);
+void FillRectangle(int control, int left, int top, int right, int bottom, std::uint32_t colour);
+void DrawText(int control, int x, int y, std::u16string_view text, std::uint32_t colour,
+              bool opaque);
+// The width and height of the box of `text` in the control's font.
+void MeasureText(int control, std::u16string_view text, int& width, int& height);
+
 // The program has ended: the page says so and offers to start it again.
 void Ended();
 

@@ -29,6 +29,7 @@ globalThis.VarnodelWeb = (() => {
   const kSsCenter = 0x0001;
   const kSsRight = 0x0002;
   const kSsIcon = 0x0003;
+  const kSsOwnerDraw = 0x000d;
 
   // The template faces with the Japanese faces of each system after them (Windows, macOS and
   // iOS, Android, Linux), then the generic family of their kind. Only installed fonts: nothing
@@ -303,6 +304,14 @@ globalThis.VarnodelWeb = (() => {
       element.setAttribute('autocapitalize', 'off');
       element.setAttribute('autocorrect', 'off');
       box.append(element);
+    } else if ((style & kSsTypeMask) === kSsOwnerDraw) {
+      // The dialog draws it: a canvas at the display's resolution.
+      element = document.createElement('canvas');
+      element.className = 'vn-drawn';
+      const scale = window.devicePixelRatio || 1;
+      element.width = Math.trunc(cx * units.cx / 4) * scale;
+      element.height = Math.trunc(cy * units.cy / 8) * scale;
+      element.setAttribute('role', 'img');
     } else if ((style & kSsTypeMask) === kSsIcon) {
       element = document.createElement('img');
       element.className = 'vn-icon';
@@ -488,9 +497,12 @@ globalThis.VarnodelWeb = (() => {
     }
   }
 
+  // The client area of a dialog or a control, in CSS pixels of the window before any scaling.
   function clientSize(handle) {
     const dialog = dialogs.get(handle);
-    return dialog ? [dialog.client.offsetWidth, dialog.client.offsetHeight] : [0, 0];
+    if (dialog) return [dialog.client.offsetWidth, dialog.client.offsetHeight];
+    const control = controls.get(handle);
+    return control ? [control.box.offsetWidth, control.box.offsetHeight] : [0, 0];
   }
 
   function createMenu() { return handleOf(menus, []); }
@@ -610,6 +622,64 @@ globalThis.VarnodelWeb = (() => {
     });
   }
 
+  // Drawing on an owner-drawn control, in CSS pixels of the control; colours are 0x00BBGGRR.
+  function cssColour(colour) {
+    return `rgb(${colour & 0xff} ${(colour >> 8) & 0xff} ${(colour >> 16) & 0xff})`;
+  }
+
+  function drawing(controlHandle) {
+    const control = controls.get(controlHandle);
+    const canvas = control.element;
+    const context = canvas.getContext('2d');
+    context.font = control.dialog.client.style.font;
+    return context;
+  }
+
+  function beginDrawing(controlHandle) {
+    const canvas = controls.get(controlHandle).element;
+    const context = canvas.getContext('2d');
+    const scale = window.devicePixelRatio || 1;
+    context.setTransform(scale, 0, 0, scale, 0, 0);
+    context.clearRect(0, 0, canvas.width, canvas.height);
+  }
+
+  function drawPolyline(controlHandle, xy, colour) {
+    const context = drawing(controlHandle);
+    context.strokeStyle = cssColour(colour);
+    context.lineWidth = 1;
+    context.beginPath();
+    for (let i = 0; i < xy.length; i += 2) {
+      const [x, y] = [xy[i] + 0.5, xy[i + 1] + 0.5];
+      if (i === 0) context.moveTo(x, y); else context.lineTo(x, y);
+    }
+    context.stroke();
+  }
+
+  function fillRectangle(controlHandle, left, top, right, bottom, colour) {
+    const context = drawing(controlHandle);
+    context.fillStyle = cssColour(colour);
+    context.fillRect(left, top, right - left, bottom - top);
+  }
+
+  function measureText(controlHandle, text) {
+    const metrics = drawing(controlHandle).measureText(text);
+    return [Math.ceil(metrics.width),
+      Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent)];
+  }
+
+  function drawText(controlHandle, x, y, text, colour, opaque) {
+    const context = drawing(controlHandle);
+    const metrics = context.measureText(text);
+    if (opaque) {
+      context.fillStyle = '#fff';
+      context.fillRect(x, y, Math.ceil(metrics.width),
+                       Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent));
+    }
+    context.fillStyle = cssColour(colour);
+    context.textBaseline = 'alphabetic';
+    context.fillText(text, x, y + metrics.fontBoundingBoxAscent);
+  }
+
   // The program has ended: nothing of its windows stays, and the page offers a new start.
   function ended() {
     for (const dialog of [...running].reverse()) closeDialog(dialog.handle);
@@ -656,5 +726,5 @@ globalThis.VarnodelWeb = (() => {
 
   return {openDialog, addControl, showDialog, focusControl, nextEvent, eventA, eventB,
     closeDialog, getText, setText, setIcon, clientSize, createMenu, appendMenu, destroyMenu,
-    trackMenu, ended, run};
+    trackMenu, beginDrawing, drawPolyline, fillRectangle, measureText, drawText, ended, run};
 })();

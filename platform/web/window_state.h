@@ -19,6 +19,9 @@ struct WindowState {
   HMENU systemMenu = nullptr;
   bool ended = false;
   int result = 0;
+  // An owner-drawn control: its owner draws it (WM_DRAWITEM) whenever it is invalid.
+  bool ownerDrawn = false;
+  bool invalid = false;
 };
 
 // The state of the window `hWnd`, made empty on the first request.

@@ -65,6 +65,12 @@ HMENU WindowSystemMenu(HWND hWnd) {
   return state.systemMenu;
 }
 
+void InvalidateWindow(HWND hWnd) {
+  WindowState& state = StateOf(hWnd);
+  // The modal loop has the owner draw it once the message being handled is done.
+  if (state.ownerDrawn) state.invalid = true;
+}
+
 LRESULT WindowDefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
   WindowState& state = StateOf(hWnd);
   switch (message) {

@@ -145,8 +145,8 @@ describe('the calculator in a desktop browser', () => {
     const menu = page.getByRole('menu');
     await menu.waitFor();
     const entries = await menu.getByRole('menuitem').allTextContents();
-    assert.deepEqual(entries, ['閉じる(C)', 'バージョン情報 Varnodel(A)...']);
-    assert.equal(await menu.locator('[role="separator"]').count(), 1);
+    assert.deepEqual(entries, ['閉じる(C)', '当選計画(P)...', 'バージョン情報 Varnodel(A)...']);
+    assert.equal(await menu.locator('[role="separator"]').count(), 2);
     await page.screenshot({path: screenshotPath('desktop-system-menu.png')});
     await menu.getByRole('menuitem', {name: /バージョン情報/}).click();
     const about = page.getByRole('dialog', {name: 'バージョン情報 Varnodel'});
@@ -250,6 +250,28 @@ describe('the calculator in a desktop browser', () => {
     await fields(page).percent.press('Control+z');
     assert.equal(await fields(page).percent.inputValue(), '12');
   });
+
+  it('opens the planner for the calculator\'s chance, draws its curve and closes it',
+     async () => {
+       await openCalculator(page, session.url);
+       await typeRequest(page, {numerator: '1', denominator: '319', repetitions: '319'});
+       await page.getByRole('button', {name: 'システム メニュー'}).click();
+       await page.keyboard.press('p');
+       const planner = page.getByRole('dialog', {name: '当選計画 Varnodel'});
+       await planner.waitFor();
+       assert.match(await planner.textContent(), /1／319.*63\.27/);
+       const inked = await planner.locator('canvas').evaluate((canvas) => {
+         const {data} = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+         let dark = 0;
+         for (let i = 0; i < data.length; i += 4) dark += data[i] + data[i + 1] + data[i + 2] < 384;
+         return dark;
+       });
+       assert.ok(inked > 100, `the curve is drawn (${inked} dark pixels)`);
+       await page.screenshot({path: screenshotPath('desktop-planner.png')});
+       await planner.getByRole('button', {name: '閉じる', exact: true}).last().click();
+       await planner.waitFor({state: 'detached'});
+       assert.equal(await fields(page).repetitions.inputValue(), '319');
+     });
 
   it('tells a screen reader each field\'s name and description, the window a modal dialog',
      async () => {
