@@ -86,7 +86,7 @@ test-ninja: bootstrap
 # its own status and no leak report (a leak makes the leak checker end it with status 1).
 test-asan: bootstrap
 	cmake --preset asan -B $(ASAN_BUILD)
-	cmake --build $(ASAN_BUILD) -j$(JOBS) --target varnodel ui_tests platform_tests
+	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	$(ASAN_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS) -L 'dialog|e2e'
 
 bench:
