@@ -15,24 +15,13 @@ FUZZ_SECONDS ?= 30
 FUZZ_TARGETS ?= resolve_fuzz batch_fuzz codepage_fuzz extended_math_fuzz planner_fuzz
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-# What the test build needs in its cache, as CMakeCache.txt writes it (NAME:TYPE=VALUE).
-TEST_SETTINGS := BUILD_TESTING:BOOL=ON VARNODEL_BUILD_TESTS:BOOL=ON VARNODEL_BUILD_BENCH:BOOL=ON \
-                 VARNODEL_WERROR:BOOL=ON
+# Each build folder is configured from its preset of CMakePresets.json (run, test, test-ninja,
+# asan, deb, windows, node, fuzz); the folder given here takes the place of the preset's.
 
-# The AddressSanitizer build: the desktop program and its dialog tests, without benchmarks.
-ASAN_SETTINGS := BUILD_TESTING:BOOL=ON VARNODEL_BUILD_TESTS:BOOL=ON VARNODEL_BUILD_BENCH:BOOL=OFF \
-                 VARNODEL_WERROR:BOOL=ON VARNODEL_ASAN:BOOL=ON
-# Its leak checker reports only what the suppressions (libraries of the system) leave, and needs
-# whole call stacks to match them.
+# The AddressSanitizer build's leak checker reports only what the suppressions (libraries of the
+# system) leave, and needs whole call stacks to match them.
 ASAN_ENV := ASAN_OPTIONS=fast_unwind_on_malloc=0 \
             LSAN_OPTIONS=suppressions=$(CURDIR)/tests/asan/leak_suppressions.txt:print_suppressions=0
-
-# $(call configure,FOLDER,SETTINGS[,CMAKE OPTIONS]): configures FOLDER when it has no cache yet,
-# or when its cache lacks one of SETTINGS.
-define configure
-	@ok=true; for s in $(2); do grep -qxF "$$s" $(1)/CMakeCache.txt 2>/dev/null || ok=false; done; \
-	$$ok || cmake -S . -B $(1) $(3) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(addprefix -D,$(2))
-endef
 
 .PHONY: all bootstrap configure build run node test test-ninja test-asan bench fuzz deb windows \
         test-windows clean
@@ -44,7 +33,7 @@ bootstrap:
 	@scripts/bootstrap test
 
 configure: bootstrap
-	$(call configure,$(BUILD),$(TEST_SETTINGS))
+	cmake --preset test -B $(BUILD)
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -54,8 +43,7 @@ build: configure
 # own message says why, and make adds no error line under it.
 run:
 	@scripts/bootstrap run
-	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DBUILD_TESTING=OFF -DVARNODEL_WERROR=ON
+	@test -f $(BUILD)/CMakeCache.txt || cmake --preset run -B $(BUILD)
 	cmake --build $(BUILD) -j$(JOBS) --target varnodel varnodel-calc
 	@$(BUILD)/app/varnodel || [ $$? -eq 1 ]
 
@@ -66,10 +54,9 @@ run:
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 node:
 	@scripts/bootstrap web
-	@test -f $(NODE_BUILD)/CMakeCache.txt || $(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(NODE_BUILD) \
-	  -DCMAKE_CROSSCOMPILING_EMULATOR="$$(command -v node)" \
-	  -DCMAKE_BUILD_TYPE=Release -DVARNODEL_FOR_NODE=ON -DVARNODEL_BUILD_GUI=OFF \
-	  -DVARNODEL_BUILD_BENCH=OFF -DVARNODEL_WERROR=ON -DVARNODEL_NATIVE_BUILD_DIR=$(abspath $(BUILD))
+	@test -f $(NODE_BUILD)/CMakeCache.txt || $(EMSCRIPTEN_ENV) emcmake cmake --preset node \
+	  -B $(NODE_BUILD) -DCMAKE_CROSSCOMPILING_EMULATOR="$$(command -v node)" \
+	  -DVARNODEL_NATIVE_BUILD_DIR=$(abspath $(BUILD))
 	$(EMSCRIPTEN_ENV) cmake --build $(NODE_BUILD) -j$(JOBS)
 
 # Tests that skip themselves are listed by CTest at the end; those of the public conversion
@@ -91,20 +78,20 @@ test: build node
 # generator breaks.
 test-ninja: bootstrap
 	@scripts/bootstrap ninja
-	$(call configure,$(NINJA_BUILD),$(TEST_SETTINGS),-G Ninja)
+	cmake --preset test-ninja -B $(NINJA_BUILD)
 	cmake --build $(NINJA_BUILD) -j$(JOBS)
 	ctest --test-dir $(NINJA_BUILD) --output-on-failure -j$(JOBS)
 
 # The dialog and end-to-end tests under AddressSanitizer: each program they run must end with
 # its own status and no leak report (a leak makes the leak checker end it with status 1).
 test-asan: bootstrap
-	$(call configure,$(ASAN_BUILD),$(ASAN_SETTINGS))
+	cmake --preset asan -B $(ASAN_BUILD)
 	cmake --build $(ASAN_BUILD) -j$(JOBS) --target varnodel ui_tests platform_tests
 	$(ASAN_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS) -L 'dialog|e2e'
 
 bench:
 	@scripts/bootstrap bench
-	$(call configure,$(BUILD),$(TEST_SETTINGS))
+	cmake --preset test -B $(BUILD)
 	cmake --build $(BUILD) -j$(JOBS)
 	scripts/run-benchmarks $(BUILD)
 
@@ -112,9 +99,8 @@ bench:
 # knows where that is.
 windows:
 	@scripts/bootstrap windows
-	@test -f $(WIN_BUILD)/CMakeCache.txt || cmake -S . -B $(WIN_BUILD) \
-	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-	  -DVARNODEL_WERROR=ON -DVARNODEL_NATIVE_BUILD_DIR=$(abspath $(BUILD))
+	@test -f $(WIN_BUILD)/CMakeCache.txt || cmake --preset windows -B $(WIN_BUILD) \
+	  -DVARNODEL_NATIVE_BUILD_DIR=$(abspath $(BUILD))
 	cmake --build $(WIN_BUILD) -j$(JOBS)
 
 test-windows: build windows
@@ -128,9 +114,7 @@ deb:
 
 fuzz:
 	@scripts/bootstrap fuzz
-	@test -f $(FUZZ_BUILD)/CMakeCache.txt || cmake -S . -B $(FUZZ_BUILD) \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DVARNODEL_FUZZ=ON \
-	  -DVARNODEL_BUILD_GUI=OFF -DBUILD_TESTING=OFF -DVARNODEL_BUILD_BENCH=OFF -DVARNODEL_WERROR=ON
+	@test -f $(FUZZ_BUILD)/CMakeCache.txt || cmake --preset fuzz -B $(FUZZ_BUILD)
 	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target $(FUZZ_TARGETS)
 	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 

@@ -431,11 +431,3 @@ int RunVarnodelCalc(std::span<const std::string_view> args, HeadingLanguage lang
   if (!result->err.empty()) console.WriteErr(result->err);
   return result->exitStatus;
 }
-
-CalcCommandResult RunCalcCommand(std::span<const std::string> args, HeadingLanguage language,
-                                 std::string_view input) {
-  StringConsole console(input);
-  const std::vector<std::string_view> views(args.begin(), args.end());
-  const int exitStatus = RunVarnodelCalc(views, language, console);
-  return {exitStatus, console.out(), console.err()};
-}

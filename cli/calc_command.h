@@ -51,9 +51,3 @@ inline constexpr std::size_t kArgumentBytesRead = 4 * (kFieldMaxTextBytes + 1) +
 // kExitWriteFailed. Returns the exit status. Never throws on bad input.
 int RunVarnodelCalc(std::span<const std::string_view> args, HeadingLanguage language,
                     Console& console);
-
-// RunVarnodelCalc over a StringConsole with `input` as standard input, for callers inside
-// another program.
-CalcCommandResult RunCalcCommand(std::span<const std::string> args,
-                                 HeadingLanguage language = HeadingLanguage::kEnglish,
-                                 std::string_view input = {});

@@ -20,8 +20,3 @@ const IconPicture* FindIcon(int id) {
   }
   return nullptr;
 }
-
-const EmbeddedImage* FindIconPicture(int id) {
-  const IconPicture* icon = FindIcon(id);
-  return icon != nullptr ? icon->picture : nullptr;
-}

@@ -106,7 +106,3 @@ const StringResource* FindStringResource(int id);
 
 // The icon with the number `id` in kAppResources, with its sizes; nullptr when there is none.
 const IconPicture* FindIcon(int id);
-
-// The picture of the icon with the number `id` in kAppResources, or nullptr when there is
-// none.
-const EmbeddedImage* FindIconPicture(int id);

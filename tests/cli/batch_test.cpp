@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/console.h"
+#include "cli/string_console.h"
 #include "cli/exit_status.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/text_to_number.h"
+#include "cli/string_console.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/calc_command.h"
+#include "cli/string_console.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "cli/calc_command.h"
 #include "cli/field_text.h"
 #include "cli/messages.h"
+#include "cli/string_console.h"
 
 extern char** environ;
 

@@ -1,0 +1,35 @@
+#include "cli/string_console.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+std::ptrdiff_t StringConsole::ReadIn(char* buffer, std::size_t size) {
+  const std::size_t count = std::min({size, m_readSize, m_input.size()});
+  if (count > 0) std::memcpy(buffer, m_input.data(), count);
+  m_input.remove_prefix(count);
+  return static_cast<std::ptrdiff_t>(count);
+}
+
+bool StringConsole::WriteOut(std::string_view utf8) {
+  m_out += utf8;
+  return true;
+}
+
+bool StringConsole::WriteErr(std::string_view utf8) {
+  m_err += utf8;
+  return true;
+}
+
+bool StringConsole::WriteFile(std::string_view utf8Path, std::string_view bytes) {
+  m_files.emplace_back(utf8Path, bytes);
+  return true;
+}
+
+CalcCommandResult RunCalcCommand(std::span<const std::string> args, HeadingLanguage language,
+                                 std::string_view input) {
+  StringConsole console(input);
+  const std::vector<std::string_view> views(args.begin(), args.end());
+  const int exitStatus = RunVarnodelCalc(views, language, console);
+  return {exitStatus, console.out(), console.err()};
+}
