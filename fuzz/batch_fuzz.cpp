@@ -3,7 +3,8 @@
 // Input: the first byte chooses how the rest arrives (bits 0-3 seed the sizes of the pieces a
 // read hands over, bit 4 asks for line-buffered output); the rest is standard input. Checked:
 // the answers do not depend on where the pieces end or on the buffering; there is one output
-// line per input line, each empty or "percent"/"draws", a tab and UTF-8; every line is answered
+// line per input line, each empty or "percent"/"draws" and tab-separated columns of UTF-8
+// (the result, then a plan's costs); every line is answered
 // as it would be alone; the status is 0 exactly when nothing was written to standard error,
 // otherwise 3; and a failed write gives status 4. Every violated property prints what failed
 // and aborts.
@@ -97,10 +98,11 @@ void CheckAnswerLine(std::string_view line, std::string_view input) {
   if (line.empty()) return;
   const bool labelled = line.starts_with("percent\t") || line.starts_with("draws\t");
   Require(labelled, "an answer is neither percent nor draws", input);
-  const std::string_view text = line.substr(line.find('\t') + 1);
-  Require(!text.empty(), "an answer has an empty text", input);
-  Require(IsValidUtf8(text), "an answer is not UTF-8", input);
-  Require(text.find('\t') == std::string_view::npos, "an answer holds a tab", input);
+  // The result, then the columns a plan with a cost adds (empty where the plan has no
+  // number, as for an unreachable target).
+  const std::string_view columns = line.substr(line.find('\t') + 1);
+  Require(!columns.empty() && columns.front() != '\t', "an answer has an empty result", input);
+  Require(IsValidUtf8(columns), "an answer is not UTF-8", input);
 }
 
 }  // namespace
