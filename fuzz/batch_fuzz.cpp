@@ -3,7 +3,8 @@
 // Input: the first byte chooses how the rest arrives (bits 0-3 seed the sizes of the pieces a
 // read hands over, bit 4 asks for line-buffered output); the rest is standard input. Checked:
 // the answers do not depend on where the pieces end or on the buffering; there is one output
-// line per input line, each empty or "percent"/"draws", a tab and UTF-8; every line is answered
+// line per input line, each empty or "percent"/"draws" and tab-separated columns of UTF-8
+// (the result, then a plan's costs); every line is answered
 // as it would be alone; the status is 0 exactly when nothing was written to standard error,
 // otherwise 3; and a failed write gives status 4. Every violated property prints what failed
 // and aborts.
@@ -97,10 +98,14 @@ void CheckAnswerLine(std::string_view line, std::string_view input) {
   if (line.empty()) return;
   const bool labelled = line.starts_with("percent\t") || line.starts_with("draws\t");
   Require(labelled, "an answer is neither percent nor draws", input);
-  const std::string_view text = line.substr(line.find('\t') + 1);
+  const std::string_view rest = line.substr(line.find('\t') + 1);
+  const std::string_view text = rest.substr(0, rest.find('\t'));
   Require(!text.empty(), "an answer has an empty text", input);
-  Require(IsValidUtf8(text), "an answer is not UTF-8", input);
-  Require(text.find('\t') == std::string_view::npos, "an answer holds a tab", input);
+  Require(IsValidUtf8(line), "an answer is not UTF-8", input);
+  // A plan's cost adds one column to the chance and three to the draws.
+  const auto columns = static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\t'));
+  Require(columns == 0 || columns == (line.starts_with("percent\t") ? 1u : 3u),
+          "an answer has other columns than a plan's cost gives", input);
 }
 
 }  // namespace

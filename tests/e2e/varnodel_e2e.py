@@ -431,15 +431,14 @@ def case_planner(session, args):
     # The focus starts in "at least k".
     session.type("2")
     session.keys("Return")
-    # 100 (1 - q^1000 - 1000 p q^999) for p = 1/319 is 82.0557...; a varnodel-calc that knows
-    # --wins answers the same request with the same text.
+    # 100 (1 - q^1000 - 1000 p q^999) for p = 1/319 is 82.0557...; varnodel-calc answers the
+    # same request with the same text.
     wanted = "82.06"
     calc = subprocess.run([args.calc, "1", "319", "--wins", "2", "--draws", "1000"],
                           capture_output=True, text=True, timeout=30)
-    if calc.returncode != 2:
-        expect(calc.returncode == 0 and calc.stdout.strip() == wanted,
-               f"varnodel-calc 1 319 --wins 2 --draws 1000: status {calc.returncode}, "
-               f"{calc.stdout!r}, expected {wanted}")
+    expect(calc.returncode == 0 and calc.stdout.strip() == wanted,
+           f"varnodel-calc 1 319 --wins 2 --draws 1000: status {calc.returncode}, "
+           f"{calc.stdout!r}, expected {wanted}")
     deadline = time.monotonic() + 10
     while True:
         dialog, texts = reader_planner_texts(session, calculator.process)
