@@ -13,7 +13,7 @@ ASAN_BUILD ?= build-asan
 NODE_BUILD ?= build-node
 FUZZ_SECONDS ?= 30
 # The libFuzzer targets; `make fuzz` runs each for FUZZ_SECONDS.
-FUZZ_TARGETS ?= resolve_fuzz batch_fuzz codepage_fuzz extended_math_fuzz
+FUZZ_TARGETS ?= resolve_fuzz batch_fuzz codepage_fuzz extended_math_fuzz planner_fuzz
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Each build folder is configured from its preset of CMakePresets.json (run, test, test-ninja,
@@ -92,7 +92,7 @@ test-ninja: bootstrap
 # its own status and no leak report (a leak makes the leak checker end it with status 1).
 test-asan: bootstrap
 	cmake --preset asan -B $(ASAN_BUILD)
-	cmake --build $(ASAN_BUILD) -j$(JOBS) --target varnodel ui_tests platform_tests
+	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	$(ASAN_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS) -L 'dialog|e2e'
 
 bench: web $(WEB_TEST_PACKAGES) $(WEB_BENCH_PACKAGES)

@@ -14,6 +14,9 @@
 // arithmetic as in WinPercent and RepetitionsFor (calc/probability.h). All arithmetic is plain
 // IEEE double arithmetic over the core's pow and log (calc/core_math.h), so every build gives
 // the same bits. Every text is FormatResult's (calc/format_result.h), CP932 bytes.
+// The incomplete beta is summed here, in its negative binomial form (whole k), rather than
+// taken from a library: a library's would call each C library's exp, log and lgamma, which
+// differ between glibc, the Windows runtime and emscripten's in the last bits.
 //
 // Accuracy. With u = 2^-53, p = n/d and q = 1 - p taken exactly, b = r - k + 1 and S the
 // chance of fewer than k wins, PlanPercent for 1 <= k <= 1000, 0 < p <= 1/2 and 0 <= r < 2^52

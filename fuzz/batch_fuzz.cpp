@@ -98,11 +98,14 @@ void CheckAnswerLine(std::string_view line, std::string_view input) {
   if (line.empty()) return;
   const bool labelled = line.starts_with("percent\t") || line.starts_with("draws\t");
   Require(labelled, "an answer is neither percent nor draws", input);
-  // The result, then the columns a plan with a cost adds (empty where the plan has no
-  // number, as for an unreachable target).
-  const std::string_view columns = line.substr(line.find('\t') + 1);
-  Require(!columns.empty() && columns.front() != '\t', "an answer has an empty result", input);
-  Require(IsValidUtf8(columns), "an answer is not UTF-8", input);
+  const std::string_view rest = line.substr(line.find('\t') + 1);
+  const std::string_view text = rest.substr(0, rest.find('\t'));
+  Require(!text.empty(), "an answer has an empty text", input);
+  Require(IsValidUtf8(line), "an answer is not UTF-8", input);
+  // A plan's cost adds one column to the chance and three to the draws.
+  const auto columns = static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\t'));
+  Require(columns == 0 || columns == (line.starts_with("percent\t") ? 1u : 3u),
+          "an answer has other columns than a plan's cost gives", input);
 }
 
 }  // namespace

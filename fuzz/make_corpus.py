@@ -84,6 +84,27 @@ EXTENDED_MATH = {
 }
 
 
+
+def plan(n, d, x, pity=0.0, wins=1, choice=0):
+    """planner_fuzz: n, d, the draws or target and the pity as doubles, wins - 1, the choice."""
+    return struct.pack("<ddddHB", n, d, x, pity, wins - 1, choice)
+
+
+# planner_fuzz: the planner's requests, at least k wins, a pity (choice 1) and a cost (choice 2).
+PLANNER = {
+    "two_wins_1000": plan(1, 319, 1000, wins=2),
+    "two_wins_target_50": plan(1, 319, 50, wins=2),
+    "thousand_wins_underflowing_start": plan(1, 100, 80000, wins=1000),
+    "pity_300_target_90": plan(1, 319, 90, 300, choice=1),
+    "pity_target_100": plan(1, 319, 100, 300, choice=1),
+    "cost_300": plan(1, 319, 90, 300, choice=2),
+    "pity_with_two_wins": plan(1, 319, 90, 300, wins=2, choice=3),
+    "endless_draws": plan(1, 319, INF, wins=3),
+    "nan_chance": plan(NAN, 319, 50, wins=5),
+    "above_one": plan(3, 2, 2.5, wins=2),
+}
+
+
 def write(target, seeds):
     folder = CORPUS / target
     folder.mkdir(parents=True, exist_ok=True)
@@ -95,3 +116,4 @@ write("resolve_fuzz", RESOLVE)
 write("batch_fuzz", BATCH)
 write("codepage_fuzz", CODEPAGE)
 write("extended_math_fuzz", EXTENDED_MATH)
+write("planner_fuzz", PLANNER)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,7 @@ constexpr COLORREF kAxis = RGB(0, 0, 0);
 constexpr COLORREF kLine = RGB(0, 70, 200);
 constexpr COLORREF kTargetMark = RGB(210, 30, 30);
 constexpr COLORREF kDrawsMark = RGB(20, 150, 60);
+constexpr COLORREF kRequest = RGB(230, 130, 0);
 
 // "回" and "％" in CP932, for the axes' labels.
 constexpr std::string_view kTimes = "\x89\xf1";
@@ -179,6 +181,14 @@ void CPlannerDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
     dc.Polyline(line.data(), static_cast<int>(line.size()));
     // The last point too, which a line leaves out.
     Line(dc, line.back().x, line.back().y, line.back().x + 1, line.back().y);
+  }
+  // The given draws, where they lie on the curve: a line up to the curve.
+  if (const std::optional<CurvePoint>& request = m_report.request;
+      request && curve.points.size() >= 2 && request->draws >= 0 &&
+      request->draws <= curve.endDraws) {
+    const int x = frame.X(request->draws);
+    dc.SetDCPenColor(kRequest);
+    Line(dc, x, frame.bottom, x, frame.Y(request->percent));
   }
   for (const CurveMilestone& milestone : curve.milestones) {
     const int x = frame.X(milestone.point.draws);

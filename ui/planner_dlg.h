@@ -35,7 +35,8 @@ class CPlannerDlg : public CDialog {
   // closes the dialog.
   void OnClickedCompute();
 
-  // WM_DRAWITEM of the curve: the axes, the curve and its milestones in the control's area.
+  // WM_DRAWITEM of the curve: the axes, the curve, its milestones and the given draws in the
+  // control's area.
   void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
 
   const MessageMap* GetMessageMap() const override;

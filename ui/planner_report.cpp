@@ -41,9 +41,11 @@ PlannerReport MakePlannerReport(const PlannerInput& input) {
   plan.cost = OptionalNumber(input.cost);
 
   if (!input.draws.empty()) {
-    const PlanChanceTexts chance = PlanChance(n, d, TextToNumber(input.draws), plan);
+    const double draws = TextToNumber(input.draws);
+    const PlanChanceTexts chance = PlanChance(n, d, draws, plan);
     report.percent = chance.percent;
     report.drawsCost = chance.cost;
+    report.request = CurvePoint{draws, PlanPercent(n, d, draws, plan)};
   }
   const PlanExpectationTexts expectation = PlanExpectation(n, d, plan);
   report.expectedDraws = expectation.draws;

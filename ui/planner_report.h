@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,8 @@ struct PlannerReport {
   std::array<PlannerTargetRow, kPlanMilestonePercents.size()> targets;
   std::array<PlannerMultipleColumn, kPlanDenominatorMultiples.size()> multiples;
   PlanCurve curve;
+  // The given draws and their chance, as the curve marks them; none without draws.
+  std::optional<CurvePoint> request;
 };
 
 // The points the planner's curve is drawn through.

@@ -6,6 +6,8 @@ A subclass sets `session` (an XSession), `process` (the running program), `progr
 messages) and `focus_index` (0 once the window has the focus).
 """
 
+import time
+
 from x_session import HarnessError
 
 
@@ -18,6 +20,15 @@ class CalculatorKeys:
             _, err = self.session.output(self.process)
             raise HarnessError(
                 f"{self.program_name} ended with status {self.process.returncode}: {err}")
+
+    def wait_exit(self, timeout=15.0):
+        """Waits for the program to end; returns its exit status."""
+        deadline = time.monotonic() + timeout
+        while self.process.poll() is None:
+            if time.monotonic() > deadline:
+                raise HarnessError(f"{self.program_name} still runs {timeout:.0f} s later")
+            time.sleep(0.1)
+        return self.process.returncode
 
     def tab(self, count=1):
         """Moves the focus `count` steps along the tab order (backwards when negative)."""

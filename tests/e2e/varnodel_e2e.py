@@ -23,18 +23,17 @@ import configparser
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import time
 
 from accessibility import accessible_tree, find_nodes, missing_accessibility_tools
 from calculator_keys import CalculatorKeys
+from e2e_harness import enter_road_of_one_request, expect, run_case
 from weston_session import WestonSession
 from x_session import HarnessError, PrivateSession, XSession
 
 SKIP = 77
-CASE_TIMEOUT = 100  # seconds; below the CTest timeout, so the harness cleans up itself
 CALCULATOR_TITLE = "Varnodel"
 ABOUT_TITLE = "バージョン情報 Varnodel"
 PLANNER_TITLE = "当選計画 Varnodel"
@@ -56,12 +55,6 @@ class Calculator(CalculatorKeys):
         self.session.focus(self.window)
         self.focus_index = 0
 
-    def wait_exit(self, timeout=10.0):
-        try:
-            return self.process.wait(timeout=timeout)
-        except subprocess.TimeoutExpired as error:
-            raise HarnessError(f"varnodel still runs {timeout:.0f} s later") from error
-
 
 def desktop_entry_value(args, key):
     """The value of `key` in the [Desktop Entry] group of the built desktop entry."""
@@ -80,27 +73,9 @@ def desktop_id(args):
     return os.path.basename(args.desktop_entry or "").removesuffix(".desktop")
 
 
-def expect(condition, message):
-    if not condition:
-        raise HarnessError(message)
-
-
 def expect_fields(calculator, wanted, when):
     fields = calculator.read_fields()
     expect(fields == wanted, f"{when}: the fields read {fields}, expected {wanted}")
-
-
-def enter_road_of_one_request(calculator):
-    """1 over 319 with 319 draws, Enter: the percentage field receives 63.27."""
-    calculator.tab()  # "enter" -> numerator
-    calculator.session.type("1")
-    calculator.tab()
-    calculator.session.type("319")
-    calculator.tab()
-    calculator.session.type("319")
-    calculator.session.keys("Return")
-    percentage = calculator.read("percentage")
-    expect(percentage == "63.27", f"the percentage field reads {percentage!r}, expected 63.27")
 
 
 def case_window(session, args):
@@ -456,15 +431,14 @@ def case_planner(session, args):
     # The focus starts in "at least k".
     session.type("2")
     session.keys("Return")
-    # 100 (1 - q^1000 - 1000 p q^999) for p = 1/319 is 82.0557...; a varnodel-calc that knows
-    # --wins answers the same request with the same text.
+    # 100 (1 - q^1000 - 1000 p q^999) for p = 1/319 is 82.0557...; varnodel-calc answers the
+    # same request with the same text.
     wanted = "82.06"
     calc = subprocess.run([args.calc, "1", "319", "--wins", "2", "--draws", "1000"],
                           capture_output=True, text=True, timeout=30)
-    if calc.returncode != 2:
-        expect(calc.returncode == 0 and calc.stdout.strip() == wanted,
-               f"varnodel-calc 1 319 --wins 2 --draws 1000: status {calc.returncode}, "
-               f"{calc.stdout!r}, expected {wanted}")
+    expect(calc.returncode == 0 and calc.stdout.strip() == wanted,
+           f"varnodel-calc 1 319 --wins 2 --draws 1000: status {calc.returncode}, "
+           f"{calc.stdout!r}, expected {wanted}")
     deadline = time.monotonic() + 10
     while True:
         dialog, texts = reader_planner_texts(session, calculator.process)
@@ -827,15 +801,6 @@ CASES = {
 }
 
 
-def on_alarm(_signum, _frame):
-    raise HarnessError(f"the case did not finish within {CASE_TIMEOUT} s")
-
-
-def on_termination(signum, _frame):
-    # Turns CTest's or a person's interruption into a normal exit, so the session is closed.
-    raise SystemExit(128 + signum)
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True, help="the built varnodel")
@@ -850,20 +815,7 @@ def main():
     if not os.access(args.program, os.X_OK):
         print(f"FAIL: {args.program} is not an executable program", file=sys.stderr)
         return 1
-    signal.signal(signal.SIGALRM, on_alarm)
-    for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-        signal.signal(signum, on_termination)
-    signal.alarm(CASE_TIMEOUT)
-
-    try:
-        status = CASES[args.case](args)
-        if status != 0:
-            return status
-    except HarnessError as error:
-        print(f"FAIL: {args.case}: {error}", file=sys.stderr)
-        return 1
-    print(f"PASS: {args.case}")
-    return 0
+    return run_case(args.case, lambda: CASES[args.case](args))
 
 
 if __name__ == "__main__":

@@ -90,7 +90,8 @@ TEST_P(DialogLayoutTest, ControlsFollowTheTemplateInTheFontsBaseUnits) {
 
 INSTANTIATE_TEST_SUITE_P(Templates, DialogLayoutTest,
                          testing::Values(TemplateCase{"Calculator", &kCalculatorTemplate},
-                                         TemplateCase{"AboutBox", &kAboutBoxTemplate}),
+                                         TemplateCase{"AboutBox", &kAboutBoxTemplate},
+                                         TemplateCase{"Planner", &kPlannerTemplate}),
                          testing::PrintToStringParamName());
 
 struct FontCase {
@@ -122,7 +123,8 @@ TEST_P(DialogFontTest, TheTemplateFaceBecomesItsLinuxSubstitute) {
 
 INSTANTIATE_TEST_SUITE_P(Fonts, DialogFontTest,
                          testing::Values(FontCase{"Calculator", IDD_CALCULATOR, "IPAPMincho", 12},
-                                         FontCase{"AboutBox", IDD_ABOUT_BOX, "IPAPGothic", 9}),
+                                         FontCase{"AboutBox", IDD_ABOUT_BOX, "IPAPGothic", 9},
+                                         FontCase{"Planner", IDD_PLANNER, "IPAPMincho", 12}),
                          testing::PrintToStringParamName());
 
 TEST(DialogStylesTest, CalculatorWindowAndControls) {

@@ -11,6 +11,7 @@
 #include "platform/dialog.h"
 #include "platform/wnd.h"
 #include "res/resource.h"
+#include "tests/contract/window_text_cases.h"
 #include "tests/platform/qt_test_support.h"
 
 // The texts of windows speak CP932 byte strings: GetWindowText copies a field's text
@@ -19,22 +20,17 @@
 
 namespace {
 
-struct ReadCase {
-  std::string name;
-  QString fieldText;
-  int limit;
-  std::string expected;
-};
+QString FromUtf16(const std::u16string& text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
-
-class GetWindowTextTest : public testing::TestWithParam<ReadCase> {};
+class GetWindowTextTest : public testing::TestWithParam<WindowTextReadCase> {};
 
 TEST_P(GetWindowTextTest, CopiesCp932BytesUpToTheLimit) {
-  const ReadCase& c = GetParam();
+  const WindowTextReadCase& c = GetParam();
   CDialog dialog(IDD_CALCULATOR);
   RunModal(dialog, [&](QWidget& window) {
-    qobject_cast<QLineEdit*>(Control(window, IDC_NUMERATOR))->setText(c.fieldText);
+    qobject_cast<QLineEdit*>(Control(window, IDC_NUMERATOR))->setText(FromUtf16(c.fieldText));
     char buffer[200];
     std::memset(buffer, '#', sizeof buffer);
     const int copied = dialog.GetDlgItem(IDC_NUMERATOR)->GetWindowText(buffer, c.limit);
@@ -45,24 +41,8 @@ TEST_P(GetWindowTextTest, CopiesCp932BytesUpToTheLimit) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GetWindowTextTest,
-    testing::Values(
-        ReadCase{"ascii", "319", 99, "319"}, ReadCase{"empty", "", 99, ""},
-        ReadCase{"kanji", "確率", 99, "\x8a\x6d\x97\xa6"},
-        ReadCase{"half_width_katakana", "ｱ", 99, "\xb1"},
-        ReadCase{"no_cp932_form", "1€2", 99, "1?2"},
-        ReadCase{"cut_to_98_bytes", QString(120, u'7'), 99, std::string(98, '7')},
-        ReadCase{"double_byte_not_split", QString(97, u'7') + "確", 99, std::string(97, '7')},
-        ReadCase{"double_byte_fits", QString(96, u'7') + "確", 99,
-                 std::string(96, '7') + "\x8a\x6d"},
-        ReadCase{"limit_one_copies_nothing", "319", 1, ""},
-        ReadCase{"longest_field_cut", QString(32767, u'7'), 99, std::string(98, '7')},
-        ReadCase{"double_byte_not_split_before_a_long_tail",
-                 QString(97, u'7') + "確" + QString(1000, u'7'), 99, std::string(97, '7')},
-        ReadCase{"surrogate_pairs_count_as_one_character_each",
-                 QString::fromUtf8("\xf0\x9f\x98\x80").repeated(120), 99, std::string(98, '?')}),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Contract, GetWindowTextTest, testing::ValuesIn(WindowTextReadCases()),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(GetWindowTextTest, LimitBelowOneWritesNothing) {
   CDialog dialog(IDD_CALCULATOR);
@@ -83,38 +63,20 @@ TEST(GetWindowTextTest, DialogTextIsItsCaption) {
   });
 }
 
-struct WriteCase {
-  std::string name;
-  const char* bytes;
-  QString expected;
-};
-
-void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
-
-class SetWindowTextTest : public testing::TestWithParam<WriteCase> {};
+class SetWindowTextTest : public testing::TestWithParam<WindowTextWriteCase> {};
 
 TEST_P(SetWindowTextTest, ReplacesTheWholeTextWithTheDecodedBytes) {
-  const WriteCase& c = GetParam();
+  const WindowTextWriteCase& c = GetParam();
   CDialog dialog(IDD_CALCULATOR);
   RunModal(dialog, [&](QWidget& window) {
     qobject_cast<QLineEdit*>(Control(window, IDC_WIN_PERCENT))->setText("old text");
-    dialog.GetDlgItem(IDC_WIN_PERCENT)->SetWindowText(c.bytes);
-    EXPECT_EQ(FieldText(window, IDC_WIN_PERCENT), c.expected);
+    dialog.GetDlgItem(IDC_WIN_PERCENT)->SetWindowText(c.cp932);
+    EXPECT_EQ(FieldText(window, IDC_WIN_PERCENT), FromUtf16(c.shown));
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SetWindowTextTest,
-                         testing::Values(WriteCase{"ascii", "63.27", "63.27"},
-                                         // "確率99%まで"
-                                         WriteCase{"kanji_and_kana",
-                                                   "\x8a\x6d\x97\xa6"
-                                                   "99%\x82\xdc\x82\xc5",
-                                                   "確率99%まで"},
-                                         WriteCase{"half_width_katakana", "\xb1", "ｱ"},
-                                         WriteCase{"not_cp932", "1\x81", "1\uFFFD"},
-                                         WriteCase{"empty", "", ""},
-                                         WriteCase{"null", nullptr, ""}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Contract, SetWindowTextTest, testing::ValuesIn(WindowTextWriteCases()),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A write is one undoable step: Ctrl+Z brings back the text the field held, Ctrl+Y the
 // written text again; the caret stands at the start with nothing selected.

@@ -29,6 +29,7 @@ TEST(PlannerReportTest, WithoutTheChanceOnlyTheChanceLineIsFilled) {
     EXPECT_EQ(report.expectedDraws, "");
     EXPECT_EQ(report.targets[0], PlannerTargetRow{});
     EXPECT_TRUE(report.curve.points.empty());
+    EXPECT_FALSE(report.request.has_value());
   }
 }
 
@@ -82,6 +83,9 @@ TEST(PlannerReportTest, TextsAreTheCoresForTheSameRequest) {
     EXPECT_EQ(report.targets[5].wholeCost, ninety.wholeCost);
     EXPECT_EQ(report.multiples[4].percent, PlanChance(c.n, c.d, 5 * c.d, c.plan).percent);
     EXPECT_EQ(report.curve.endDraws, BuildPlanCurve(c.n, c.d, c.plan, kPlannerCurvePoints).endDraws);
+    ASSERT_TRUE(report.request.has_value());
+    EXPECT_EQ(report.request->draws, c.r);
+    EXPECT_EQ(report.request->percent, PlanPercent(c.n, c.d, c.r, c.plan));
   }
 }
 

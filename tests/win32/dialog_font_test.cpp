@@ -13,6 +13,7 @@
 #include "res/resource.h"
 #include "tests/win32/win32_test_support.h"
 #include "ui/about_dlg.h"
+#include "ui/planner_dlg.h"
 #include "ui/varnodel_dlg.h"
 
 // The dialogs' texts are readable wherever a Japanese font is installed: a template face that
@@ -106,7 +107,8 @@ std::string Utf8(const std::wstring& text) {
 }
 
 // Every static and button of `dialog` that has a text has a glyph for each of its characters in
-// the font the control really draws with. Returns how many texts were looked at.
+// the font the control really draws with. Returns how many texts were looked at: those of the
+// template at least, and those a dialog writes into its statics as it opens.
 int ExpectEveryTextHasGlyphs(HWND dialog) {
   int looked = 0;
   for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr;
@@ -148,14 +150,21 @@ int TextsOf(int id) {
 TEST(DialogFontTest, EveryTextOfTheCalculatorHasItsGlyphs) {
   CVarnodelDlg calculator;
   RunModal(calculator, [](HWND window) {
-    EXPECT_EQ(ExpectEveryTextHasGlyphs(window), TextsOf(IDD_CALCULATOR));
+    EXPECT_GE(ExpectEveryTextHasGlyphs(window), TextsOf(IDD_CALCULATOR));
   });
 }
 
 TEST(DialogFontTest, EveryTextOfTheAboutBoxHasItsGlyphs) {
   CAboutDlg about;
   RunModal(about, [](HWND window) {
-    EXPECT_EQ(ExpectEveryTextHasGlyphs(window), TextsOf(IDD_ABOUT_BOX));
+    EXPECT_GE(ExpectEveryTextHasGlyphs(window), TextsOf(IDD_ABOUT_BOX));
+  });
+}
+
+TEST(DialogFontTest, EveryTextOfThePlannerHasItsGlyphs) {
+  CPlannerDlg planner("1", "319", "319");
+  RunModal(planner, [](HWND window) {
+    EXPECT_GE(ExpectEveryTextHasGlyphs(window), TextsOf(IDD_PLANNER));
   });
 }
 

@@ -14,7 +14,6 @@ Exit status: 0 passed, 1 failed.
 
 import argparse
 import os
-import signal
 import sys
 import time
 
@@ -22,9 +21,9 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from calculator_keys import CalculatorKeys  # noqa: E402
+from e2e_harness import enter_road_of_one_request, expect, run_case  # noqa: E402
 from x_session import HarnessError, XSession, clean_environment  # noqa: E402
 
-CASE_TIMEOUT = 100  # seconds; below the CTest timeout, so the harness cleans up itself
 CALCULATOR_TITLE = "Varnodel"
 NOTICE_TITLE = "varnodel"  # the program's file name
 ABOUT_TITLE = "バージョン情報 Varnodel"
@@ -72,33 +71,6 @@ class Calculator(CalculatorKeys):
         self.window = session.find_window(CALCULATOR_TITLE, timeout=30.0, process=self.process)
         self.session.focus(self.window)
         self.focus_index = 0
-
-    def wait_exit(self, timeout=15.0):
-        deadline = time.monotonic() + timeout
-        while self.process.poll() is None:
-            if time.monotonic() > deadline:
-                raise HarnessError(f"varnodel.exe still runs {timeout:.0f} s later")
-            time.sleep(0.1)
-        return self.process.returncode
-
-
-def expect(condition, message):
-    if not condition:
-        raise HarnessError(message)
-
-
-def enter_road_of_one_request(calculator):
-    """1 over 319 with 319 draws, Enter: the percentage field receives 63.27."""
-    calculator.focus_field("numerator")
-    calculator.session.type("1")
-    calculator.focus_field("denominator")
-    calculator.session.type("319")
-    calculator.focus_field("repetitions")
-    calculator.session.type("319")
-    calculator.session.keys("Return")
-    percentage = calculator.read("percentage")
-    expect(percentage == "63.27", f"the percentage field reads {percentage!r}, expected 63.27")
-    calculator.expect_running()
 
 
 def case_window(session, args):
@@ -319,14 +291,6 @@ CASES = {
 }
 
 
-def on_alarm(_signum, _frame):
-    raise HarnessError(f"the case did not finish within {CASE_TIMEOUT} s")
-
-
-def on_termination(signum, _frame):
-    raise SystemExit(128 + signum)
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--session", required=True, help="the Wine session's folder")
@@ -337,18 +301,11 @@ def main():
     args.program = os.path.abspath(args.program)
     os.makedirs(args.out, exist_ok=True)
 
-    signal.signal(signal.SIGALRM, on_alarm)
-    for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-        signal.signal(signum, on_termination)
-    signal.alarm(CASE_TIMEOUT)
-    try:
+    def body():
         with WineSession(args.session) as session:
             CASES[args.case](session, args)
-    except HarnessError as error:
-        print(f"FAIL: {args.case}: {error}", file=sys.stderr)
-        return 1
-    print(f"PASS: {args.case}")
-    return 0
+
+    return run_case(args.case, body)
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 #include "platform/dialog.h"
 #include "platform/wnd.h"
 #include "res/resource.h"
+#include "tests/contract/window_text_cases.h"
 #include "tests/win32/win32_test_support.h"
 
 // Window texts speak CP932 byte strings through the system's wide texts: GetWindowText copies a
@@ -16,22 +17,15 @@
 
 namespace {
 
-struct ReadCase {
-  std::string name;
-  std::wstring fieldText;
-  int limit;
-  std::string expected;
-};
+std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
-
-class GetWindowTextTest : public testing::TestWithParam<ReadCase> {};
+class GetWindowTextTest : public testing::TestWithParam<WindowTextReadCase> {};
 
 TEST_P(GetWindowTextTest, CopiesCp932BytesUpToTheLimit) {
-  const ReadCase& c = GetParam();
+  const WindowTextReadCase& c = GetParam();
   CDialog dialog(IDD_CALCULATOR);
   RunModal(dialog, [&](HWND window) {
-    SetWindowTextW(Control(window, IDC_NUMERATOR), c.fieldText.c_str());
+    SetWindowTextW(Control(window, IDC_NUMERATOR), Wide(c.fieldText).c_str());
     char buffer[200];
     std::memset(buffer, '#', sizeof buffer);
     const int copied = dialog.GetDlgItem(IDC_NUMERATOR)->GetWindowText(buffer, c.limit);
@@ -42,33 +36,8 @@ TEST_P(GetWindowTextTest, CopiesCp932BytesUpToTheLimit) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GetWindowTextTest,
-    testing::Values(
-        ReadCase{"ascii", L"319", 99, "319"}, ReadCase{"empty", L"", 99, ""},
-        ReadCase{"kanji", L"確率", 99, "\x8a\x6d\x97\xa6"},
-        ReadCase{"half_width_katakana", L"ｱ", 99, "\xb1"},
-        ReadCase{"nec_special_character", L"①", 99, "\x87\x40"},
-        ReadCase{"no_cp932_form", L"1€2", 99, "1?2"}, ReadCase{"no_best_fit", L"é", 99, "?"},
-        ReadCase{"beyond_the_basic_plane_is_one_character", L"1\U0002000B2", 99, "1?2"},
-        ReadCase{"lone_surrogate", std::wstring(L"1") + wchar_t{0xD800} + L"2", 99, "1?2"},
-        ReadCase{"cut_to_98_bytes", std::wstring(120, L'7'), 99, std::string(98, '7')},
-        ReadCase{"double_byte_not_split", std::wstring(97, L'7') + L"確", 99, std::string(97, '7')},
-        ReadCase{"double_byte_fits", std::wstring(96, L'7') + L"確", 99,
-                 std::string(96, '7') + "\x8a\x6d"},
-        ReadCase{"limit_one_copies_nothing", L"319", 1, ""},
-        ReadCase{"longest_field_cut", std::wstring(32767, L'7'), 99, std::string(98, '7')},
-        ReadCase{"double_byte_not_split_before_a_long_tail",
-                 std::wstring(97, L'7') + L"確" + std::wstring(1000, L'7'), 99,
-                 std::string(97, '7')},
-        ReadCase{"surrogate_pairs_count_as_one_character_each",
-                 [] {
-                   std::wstring pairs;
-                   for (int i = 0; i < 120; ++i) pairs += L"\U0002000B";
-                   return pairs;
-                 }(),
-                 99, std::string(98, '?')}),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Contract, GetWindowTextTest, testing::ValuesIn(WindowTextReadCases()),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(GetWindowTextTest, LimitBelowOneWritesNothing) {
   CDialog dialog(IDD_CALCULATOR);
@@ -80,51 +49,25 @@ TEST(GetWindowTextTest, LimitBelowOneWritesNothing) {
   });
 }
 
-struct WriteCase {
-  std::string name;
-  std::string cp932;
-  std::wstring shown;
-};
-
-void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
-
-class SetWindowTextTest : public testing::TestWithParam<WriteCase> {};
+class SetWindowTextTest : public testing::TestWithParam<WindowTextWriteCase> {};
 
 TEST_P(SetWindowTextTest, ShowsTheCp932TextInEveryKindOfControl) {
-  const WriteCase& c = GetParam();
+  const WindowTextWriteCase& c = GetParam();
   CDialog dialog(IDD_CALCULATOR);
   RunModal(dialog, [&](HWND window) {
     for (const int id : {IDC_WIN_PERCENT, IDOK}) {
       SCOPED_TRACE(id);
-      dialog.GetDlgItem(id)->SetWindowText(c.cp932.c_str());
-      EXPECT_EQ(WideText(Control(window, id)), c.shown);
+      SetWindowTextW(Control(window, id), L"old text");
+      dialog.GetDlgItem(id)->SetWindowText(c.cp932);
+      EXPECT_EQ(WideText(Control(window, id)), Wide(c.shown));
     }
-    dialog.SetWindowText(c.cp932.c_str());
-    EXPECT_EQ(WideText(window), c.shown);
+    dialog.SetWindowText(c.cp932);
+    EXPECT_EQ(WideText(window), Wide(c.shown));
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SetWindowTextTest,
-                         testing::Values(WriteCase{"number", "63.27", L"63.27"},
-                                         // "確率99%まで"
-                                         WriteCase{"unreachable_message",
-                                                   "\x8a\x6d\x97\xa6\x39\x39\x25\x82\xdc\x82\xc5",
-                                                   L"確率99%まで"},
-                                         WriteCase{"empty", "", L""},
-                                         WriteCase{"not_cp932_shows_a_replacement",
-                                                   "1\x80"
-                                                   "2",
-                                                   L"1\uFFFD2"}),
-                         testing::PrintToStringParamName());
-
-TEST(SetWindowTextTest, NullEmptiesTheField) {
-  CDialog dialog(IDD_CALCULATOR);
-  RunModal(dialog, [&](HWND window) {
-    SetWindowTextW(Control(window, IDC_REPETITIONS), L"319");
-    dialog.GetDlgItem(IDC_REPETITIONS)->SetWindowText(nullptr);
-    EXPECT_EQ(WideText(Control(window, IDC_REPETITIONS)), L"");
-  });
-}
+INSTANTIATE_TEST_SUITE_P(Contract, SetWindowTextTest, testing::ValuesIn(WindowTextWriteCases()),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The program's write into a field is one step of the field's undo, and leaves the field
 // showing the text's beginning.
