@@ -90,16 +90,21 @@ describe('the site offline', () => {
                      'the new version is kept beside the old one');
     await compute(page);
 
+    // With no page of the old version open, the new one takes over and deletes the old cache:
+    // its worker tells (a worker is no page).
     await page.close();
-    page = await context.newPage();
-    for (let attempt = 0; attempt < 50; ++attempt) {
-      await page.goto(session.url);
-      if (await siteMark(page) === 'next') break;
-      await page.waitForTimeout(100);
+    let names = [];
+    for (let attempt = 0; attempt < 200 && names.length !== 1; ++attempt) {
+      for (const worker of context.serviceWorkers()) {
+        names = await worker.evaluate(() => caches.keys()).catch(() => []);
+        if (names.length === 1) break;
+      }
+      await new Promise((resolve) => setTimeout(resolve, 100));
     }
+    assert.deepEqual(names, [`${first}-next`], 'the old version is gone whole');
+    page = await context.newPage();
+    await page.goto(session.url);
     assert.equal(await siteMark(page), 'next', 'the next page opens the new version');
-    await until(page, async () => (await caches.keys()).length === 1);
-    assert.deepEqual(await cacheNames(page), [`${first}-next`], 'the old version is gone whole');
     await openCalculator(page, session.url);
     await context.setOffline(true);
     await page.reload();
