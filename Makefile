@@ -86,18 +86,13 @@ test-ninja: bootstrap
 # its own status and no leak report (a leak makes the leak checker end it with status 1).
 test-asan: bootstrap
 	cmake --preset asan -B $(ASAN_BUILD)
-	cmake --build $(ASAN_BUILD) -j$(JOBS) --target varnodel ui_tests platform_tests
+	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	$(ASAN_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS) -L 'dialog|e2e'
 
-# The benchmarks; the site's sections also need the browser build (make web) and Lighthouse
-# from npm (bench/web/package-lock.json), installed here when npm is there.
-BENCH_WEB_PACKAGES := bench/web/node_modules/.package-lock.json
 bench:
 	@scripts/bootstrap bench
 	cmake --preset test -B $(BUILD)
 	cmake --build $(BUILD) -j$(JOBS)
-	@if command -v npm >/dev/null && [ ! $(BENCH_WEB_PACKAGES) -nt bench/web/package-lock.json ]; then \
-	  cd bench/web && npm ci --ignore-scripts --no-audit --no-fund; fi
 	scripts/run-benchmarks $(BUILD)
 
 # The Windows build (programs, tests, zip); it compares its answers with the test build's, so it
