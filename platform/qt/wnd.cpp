@@ -229,11 +229,17 @@ LRESULT SysCommand(DialogWidget& window, WPARAM command, LPARAM lParam) {
 
 namespace backend {
 
-std::u16string ReadWindowText(HWND hWnd, std::size_t maxUnits) {
+std::u16string ReadWindowText(HWND hWnd, std::size_t maxCharacters) {
   const QString text = WidgetText(*WidgetOf(hWnd));
-  const QStringView start = QStringView(text).left(static_cast<qsizetype>(
-      std::min(maxUnits, static_cast<std::size_t>(text.size()))));
-  return std::u16string(start.utf16(), start.utf16() + start.size());
+  qsizetype units = 0;
+  for (std::size_t characters = 0; characters < maxCharacters && units < text.size();
+       ++characters) {
+    units += text.at(units).isHighSurrogate() && units + 1 < text.size() &&
+                     text.at(units + 1).isLowSurrogate()
+                 ? 2
+                 : 1;
+  }
+  return std::u16string(text.utf16(), text.utf16() + units);
 }
 
 void WriteWindowText(HWND hWnd, std::u16string_view text) {

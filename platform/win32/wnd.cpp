@@ -15,14 +15,22 @@ bool IsEditControl(HWND hWnd) {
 
 namespace backend {
 
-std::u16string ReadWindowText(HWND hWnd, std::size_t maxUnits) {
+std::u16string ReadWindowText(HWND hWnd, std::size_t maxCharacters) {
   const int length = GetWindowTextLengthW(hWnd);
   if (length <= 0) return {};
-  const std::size_t wanted = std::min(static_cast<std::size_t>(length), maxUnits);
+  // A character is at most two units: asking for twice as many units reaches them all.
+  const std::size_t wanted = std::min(static_cast<std::size_t>(length), 2 * maxCharacters);
   std::wstring text(wanted + 1, L'\0');
   const int copied = GetWindowTextW(hWnd, text.data(), static_cast<int>(wanted + 1));
-  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-  return std::u16string(text.begin(), text.end());
+  std::size_t units = 0;
+  const std::size_t size = static_cast<std::size_t>(copied > 0 ? copied : 0);
+  for (std::size_t characters = 0; characters < maxCharacters && units < size; ++characters) {
+    units += text[units] >= 0xD800 && text[units] <= 0xDBFF && units + 1 < size &&
+                     text[units + 1] >= 0xDC00 && text[units + 1] <= 0xDFFF
+                 ? 2
+                 : 1;
+  }
+  return std::u16string(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(units));
 }
 
 void WriteWindowText(HWND hWnd, std::u16string_view text) {
