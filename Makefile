@@ -8,6 +8,7 @@ WIN_BUILD ?= build-win
 DEB_BUILD ?= build-deb
 FUZZ_BUILD ?= build-fuzz
 NINJA_BUILD ?= build-ninja
+WEB_BUILD ?= build-web
 ASAN_BUILD ?= build-asan
 NODE_BUILD ?= build-node
 FUZZ_SECONDS ?= 30
@@ -16,7 +17,12 @@ FUZZ_TARGETS ?= resolve_fuzz batch_fuzz codepage_fuzz extended_math_fuzz planner
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Each build folder is configured from its preset of CMakePresets.json (run, test, test-ninja,
-# asan, deb, windows, node, fuzz); the folder given here takes the place of the preset's.
+# asan, deb, windows, node, web, fuzz); the folder given here takes the place of the preset's.
+# The test build runs the browser tests on the site of the browser build.
+WEB_SETTINGS := -DVARNODEL_WEB_SITE_DIR=$(abspath $(WEB_BUILD))/site
+# The browser tests' and benchmarks' npm packages, installed from the committed lock files.
+WEB_TEST_PACKAGES := tests/web/node_modules/.package-lock.json
+WEB_BENCH_PACKAGES := bench/web/node_modules/.package-lock.json
 
 # The AddressSanitizer build's leak checker reports only what the suppressions (libraries of the
 # system) leave, and needs whole call stacks to match them.
@@ -24,7 +30,7 @@ ASAN_ENV := ASAN_OPTIONS=fast_unwind_on_malloc=0 \
             LSAN_OPTIONS=suppressions=$(CURDIR)/tests/asan/leak_suppressions.txt:print_suppressions=0
 
 .PHONY: all bootstrap configure build run node test test-ninja test-asan bench fuzz deb windows \
-        test-windows clean
+        test-windows web serve-web clean
 
 all: build
 
@@ -33,7 +39,7 @@ bootstrap:
 	@scripts/bootstrap test
 
 configure: bootstrap
-	cmake --preset test -B $(BUILD)
+	cmake --preset test -B $(BUILD) $(WEB_SETTINGS)
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -61,7 +67,7 @@ node:
 
 # Tests that skip themselves are listed by CTest at the end; those of the public conversion
 # data are explained after it.
-test: build node
+test: build node web $(WEB_TEST_PACKAGES)
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	ctest --test-dir $(NODE_BUILD) --output-on-failure -j$(JOBS)
 	@data=$$(sed -n 's/^VARNODEL_TEST_DATA_DIR:PATH=//p' $(BUILD)/CMakeCache.txt); \
@@ -89,9 +95,9 @@ test-asan: bootstrap
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	$(ASAN_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS) -L 'dialog|e2e'
 
-bench:
+bench: web $(WEB_TEST_PACKAGES) $(WEB_BENCH_PACKAGES)
 	@scripts/bootstrap bench
-	cmake --preset test -B $(BUILD)
+	cmake --preset test -B $(BUILD) $(WEB_SETTINGS)
 	cmake --build $(BUILD) -j$(JOBS)
 	scripts/run-benchmarks $(BUILD)
 
@@ -118,6 +124,24 @@ fuzz:
 	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target $(FUZZ_TARGETS)
 	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
+# The browser build: the calculator over the web backend, its static site in $(WEB_BUILD)/site and
+# the site's archive for hosting ($(WEB_BUILD)/varnodel-<version>-web.zip).
+web:
+	@scripts/bootstrap web
+	@test -f $(WEB_BUILD)/CMakeCache.txt || $(EMSCRIPTEN_ENV) emcmake cmake --preset web -B $(WEB_BUILD)
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j$(JOBS) --target site
+
+# Serves the site on localhost and prints its address.
+serve-web: web
+	node tests/web/serve.mjs $(WEB_BUILD)/site
+
+# Nothing they install downloads a browser: they drive Debian's chromium.
+$(WEB_TEST_PACKAGES) $(WEB_BENCH_PACKAGES): %/node_modules/.package-lock.json: %/package.json \
+                                           %/package-lock.json
+	@scripts/bootstrap web
+	cd $* && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 \
+	  npm ci --ignore-scripts --no-audit --no-fund
+
 clean:
 	rm -rf $(BUILD) $(DEB_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(NINJA_BUILD) $(ASAN_BUILD) \
-	  $(NODE_BUILD)
+	  $(NODE_BUILD) $(WEB_BUILD)

@@ -3,8 +3,9 @@
 # disc on a transparent background, 200 x 199 pixels, 8-bit RGBA. Then the square sizes of the
 # hicolor icon theme: 48 px and up scaled from the master, and the small sizes (16, 22, 24, 32),
 # where the name would be a red smear, drawn for their size: the initial "V" in the same red on
-# the same disc.
-# Usage: draw_icon.sh [FOLDER]   writes varnodel.png and hicolor/ into FOLDER (by default
+# the same disc. Last the web app's pictures, drawn for their size: 192 and 512 px, and a
+# maskable 512 px one whose disc lies inside the safe zone on a beige square.
+# Usage: draw_icon.sh [FOLDER]   writes varnodel.png, hicolor/ and web/ into FOLDER (by default
 # beside this script).
 #   needs: imagemagick, fonts-dejavu-core
 set -euo pipefail
@@ -60,3 +61,26 @@ for size in 48 64 128 256; do
     -filter Lanczos -resize "${size}x${size}" \
     "${png_out[@]}" "PNG32:${here}/hicolor/varnodel-${size}.png"
 done
+
+# The web app's pictures: the master's drawing at the size itself (no blur from scaling up).
+# $1 size, $2 the disc's share of the square, $3 the background, $4 the file.
+draw_web() {
+  local size=$1 share=$2 background=$3 out=$4
+  read -r centre radius rim point text_rim <<<"$(awk -v s="$size" -v f="$share" 'BEGIN {
+    k = s / 200; c = (s - 1) / 2; r = (s / 2 - 2 * k) * f
+    printf "%.2f %.2f %.2f %.2f %.2f\n", c, r, 3 * k, 36 * k * f * 200 / 199, k }')"
+  edge=$(awk -v c="$centre" -v r="$radius" 'BEGIN { printf "%.2f", c + r }')
+  "$convert" -size "${size}x${size}" "xc:${background}" \
+    -fill "$disc_fill" -stroke "$disc_edge" -strokewidth "$rim" \
+    -draw "circle ${centre},${centre} ${edge},${centre}" \
+    -font "$font" -pointsize "$point" -gravity center \
+    -fill "$text_fill" -stroke "$text_edge" -strokewidth "$text_rim" \
+    -annotate +0+0 'Varnodel' \
+    "${png_out[@]}" "PNG32:${out}"
+}
+
+mkdir -p "${here}/web"
+draw_web 192 1 none "${here}/web/varnodel-192.png"
+draw_web 512 1 none "${here}/web/varnodel-512.png"
+# A maskable icon keeps what matters inside the circle of 40 % of its size around its centre.
+draw_web 512 0.8 "$disc_fill" "${here}/web/varnodel-maskable-512.png"

@@ -28,8 +28,10 @@ def main():
     if shutil.which("convert") is None:
         print("FAIL: convert (imagemagick) is missing: run scripts/bootstrap", file=sys.stderr)
         return 1
+    folders = ("hicolor", "web")
     pictures = ["varnodel.png"] + sorted(
-        os.path.join("hicolor", name) for name in os.listdir(os.path.join(icon_dir, "hicolor")))
+        os.path.join(folder, name) for folder in folders
+        for name in os.listdir(os.path.join(icon_dir, folder)))
     scratch = tempfile.mkdtemp(prefix="varnodel-icon-")
     try:
         done = subprocess.run(["bash", os.path.join(icon_dir, "draw_icon.sh"), scratch],
@@ -56,8 +58,8 @@ def main():
             if differing > len(drawn[2]) // 4 * MOST_DIFFERING_SHARE:
                 failures.append(f"{picture}: {differing} pixels differ from what the script "
                                 "draws")
-        drawn_pictures = sorted(os.path.join("hicolor", name)
-                                for name in os.listdir(os.path.join(scratch, "hicolor")))
+        drawn_pictures = sorted(os.path.join(folder, name) for folder in folders
+                                for name in os.listdir(os.path.join(scratch, folder)))
         for extra in sorted(set(drawn_pictures) - set(pictures)):
             failures.append(f"{extra}: drawn by the script but not committed")
     finally:

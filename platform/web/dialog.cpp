@@ -1,0 +1,147 @@
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/dialog.h"
+#include "platform/resource_table.h"
+#include "platform/web/handles.h"
+#include "platform/web/page.h"
+#include "platform/web/window_state.h"
+
+namespace {
+
+const AccessibleText* AccessibleTextOf(const DialogTemplate& dialog, int id) {
+  for (const AccessibleText& text : dialog.accessibleTexts) {
+    if (text.id == id) return &text;
+  }
+  return nullptr;
+}
+
+std::string TextOf(const AccessibleText* access, std::string_view AccessibleText::*member) {
+  return access != nullptr ? std::string(access->*member) : std::string();
+}
+
+// The owner of each owner-drawn control that is invalid draws it (WM_DRAWITEM).
+void DrawInvalidControls(CDialog& dialog, std::span<const backend::ControlWindow> controls) {
+  for (const backend::ControlWindow& control : controls) {
+    WindowState& state = StateOf(control.hWnd);
+    if (!state.invalid) continue;
+    state.invalid = false;
+    DeviceContext context{PageHandleOf(control.hWnd)};
+    page::BeginDrawing(context.control);
+    DRAWITEMSTRUCT item;
+    item.CtlType = ODT_STATIC;
+    item.CtlID = static_cast<UINT>(control.id);
+    item.itemAction = ODA_DRAWENTIRE;
+    item.hwndItem = control.hWnd;
+    item.hDC = &context;
+    item.rcItem = backend::WindowClientRect(control.hWnd);
+    dialog.SendMessage(WM_DRAWITEM, static_cast<WPARAM>(control.id),
+                       reinterpret_cast<LPARAM>(&item));
+  }
+}
+
+LPARAM PackPoint(int x, int y) {
+  return static_cast<LPARAM>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16) |
+                             static_cast<std::uint16_t>(x));
+}
+
+}  // namespace
+
+namespace backend {
+
+INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owner) {
+  const int handle = page::OpenDialog(std::string(dialog.caption), dialog.cx, dialog.cy,
+                                      std::string(dialog.font.face), dialog.font.pointSize,
+                                      dialog.font.weight, dialog.font.italic,
+                                      (dialog.style & WS_SYSMENU) != 0);
+  const HWND window = WindowHandleOf(handle);
+  WindowState& state = StateOf(window);
+  state.style = dialog.style;
+  state.dialog = &run.Dialog();
+  state.isDialog = true;
+
+  std::vector<ControlWindow> controls;
+  std::vector<std::uint32_t> styles;
+  for (const DialogItemTemplate& item : dialog.items) {
+    const AccessibleText* access = AccessibleTextOf(dialog, item.id);
+    const int control = page::AddControl(
+        handle, static_cast<int>(item.controlClass), item.id, std::string(item.text), item.iconId,
+        item.x, item.y, item.cx, item.cy, item.style, TextOf(access, &AccessibleText::name),
+        TextOf(access, &AccessibleText::description), TextOf(access, &AccessibleText::label));
+    WindowState& controlState = StateOf(WindowHandleOf(control));
+    controlState.style = item.style;
+    controlState.dialog = &run.Dialog();
+    controlState.ownerDrawn = item.controlClass == ControlClass::kStatic &&
+                              (item.style & SS_TYPEMASK) == SS_OWNERDRAW;
+    controlState.invalid = controlState.ownerDrawn;
+    controls.push_back({WindowHandleOf(control), item.id});
+    styles.push_back(item.style);
+  }
+  run.Attach(window, controls);
+
+  if (run.Dialog().OnInitDialog() != FALSE) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      if ((styles[i] & WS_TABSTOP) != 0 && (styles[i] & WS_VISIBLE) != 0) {
+        page::FocusControl(PageHandleOf(controls[i].hWnd));
+        break;
+      }
+    }
+  }
+  // Placed by the page: centred over the owner's window, or in the page without one.
+  page::ShowDialog(handle, owner != nullptr ? PageHandleOf(owner) : 0);
+  DrawInvalidControls(run.Dialog(), controls);
+
+  // The page's events of this dialog, until it ends; the program's code waits meanwhile, and a
+  // dialog it runs from a handler runs its own loop over this one.
+  while (!StateOf(window).ended) {
+    const page::Event event = page::NextEvent(handle);
+    CDialog& target = run.Dialog();
+    switch (event.kind) {
+      case page::EventKind::kCommand:
+        target.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(event.a), BN_CLICKED), 0);
+        break;
+      case page::EventKind::kSysCommand:
+        target.SendMessage(WM_SYSCOMMAND, static_cast<WPARAM>(event.a), event.b);
+        break;
+      case page::EventKind::kContextMenu:
+        target.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window),
+                           PackPoint(event.a, event.b));
+        break;
+    }
+    DrawInvalidControls(target, controls);
+  }
+  const int result = StateOf(window).result;
+
+  run.Detach();
+  for (const ControlWindow& control : controls) ForgetWindow(control.hWnd);
+  ForgetWindow(window);
+  page::CloseDialog(handle);
+  return result;
+}
+
+void EndModalDialog(HWND hWnd, int result) {
+  WindowState& state = StateOf(hWnd);
+  if (!state.isDialog) return;
+  state.ended = true;
+  state.result = result;
+}
+
+LRESULT DialogDefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT:
+      // The page draws the dialog.
+      return 0;
+    case WM_CLOSE:
+      if (CDialog* dialog = StateOf(hWnd).dialog) {
+        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+      }
+      return 0;
+    default:
+      return WindowDefaultProc(hWnd, message, wParam, lParam);
+  }
+}
+
+}  // namespace backend

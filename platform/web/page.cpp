@@ -1,0 +1,171 @@
+#include "platform/web/page.h"
+
+#include <emscripten/emscripten.h>
+
+
+// Each function hands its arguments to the page's VarnodelWeb object.
+
+EM_JS(int, vn_open_dialog,
+      (const char* caption, int cx, int cy, const char* face, int points, int weight, int italic,
+       int sysMenu),
+      {
+        return VarnodelWeb.openDialog(UTF8ToString(caption), cx, cy, UTF8ToString(face), points,
+                                      weight, italic != 0, sysMenu != 0);
+      });
+
+EM_JS(int, vn_add_control,
+      (int dialog, int kind, int id, const char* text, int iconId, int x, int y, int cx, int cy,
+       unsigned style, const char* name, const char* description, const char* label),
+      {
+        return VarnodelWeb.addControl(dialog, kind, id, UTF8ToString(text), iconId, x, y, cx, cy,
+                                      style, UTF8ToString(name), UTF8ToString(description),
+                                      UTF8ToString(label));
+      });
+
+EM_JS(void, vn_show_dialog, (int dialog, int owner), { VarnodelWeb.showDialog(dialog, owner); });
+
+EM_JS(void, vn_focus_control, (int control), { VarnodelWeb.focusControl(control); });
+
+EM_ASYNC_JS(int, vn_next_event, (int dialog), { return await VarnodelWeb.nextEvent(dialog); });
+
+EM_JS(int, vn_event_a, (), { return VarnodelWeb.eventA(); });
+
+EM_JS(int, vn_event_b, (), { return VarnodelWeb.eventB(); });
+
+EM_JS(void, vn_close_dialog, (int dialog), { VarnodelWeb.closeDialog(dialog); });
+
+// Copies at most `capacity` UTF-16 code units of the start of the text; returns how many.
+EM_JS(int, vn_get_text, (int handle, char16_t* buffer, int capacity), {
+  const text = VarnodelWeb.getText(handle);
+  const length = Math.min(text.length, capacity);
+  for (let i = 0; i < length; ++i) HEAPU16[(buffer >> 1) + i] = text.charCodeAt(i);
+  return length;
+});
+
+EM_JS(void, vn_set_text, (int handle, const char16_t* text, int length), {
+  let value = "";
+  for (let i = 0; i < length; ++i) value += String.fromCharCode(HEAPU16[(text >> 1) + i]);
+  VarnodelWeb.setText(handle, value);
+});
+
+EM_JS(void, vn_set_icon, (int dialog, int iconId), { VarnodelWeb.setIcon(dialog, iconId); });
+
+EM_JS(int, vn_client_width, (int dialog), { return VarnodelWeb.clientSize(dialog)[0]; });
+
+EM_JS(int, vn_client_height, (int dialog), { return VarnodelWeb.clientSize(dialog)[1]; });
+
+EM_JS(int, vn_create_menu, (), { return VarnodelWeb.createMenu(); });
+
+EM_JS(void, vn_append_menu, (int menu, unsigned command, const char* text, int separator),
+      { VarnodelWeb.appendMenu(menu, command, UTF8ToString(text), separator != 0); });
+
+EM_JS(void, vn_destroy_menu, (int menu), { VarnodelWeb.destroyMenu(menu); });
+
+EM_ASYNC_JS(unsigned, vn_track_menu, (int dialog, int menu, int x, int y),
+            { return await VarnodelWeb.trackMenu(dialog, menu, x, y); });
+
+EM_JS(void, vn_ended, (), { VarnodelWeb.ended(); });
+
+EM_JS(void, vn_begin_drawing, (int control), { VarnodelWeb.beginDrawing(control); });
+
+EM_JS(void, vn_draw_polyline, (int control, const std::int32_t* xy, int points, unsigned colour), {
+  VarnodelWeb.drawPolyline(control, HEAP32.subarray(xy >> 2, (xy >> 2) + 2 * points), colour);
+});
+
+EM_JS(void, vn_fill_rectangle,
+      (int control, int left, int top, int right, int bottom, unsigned colour),
+      { VarnodelWeb.fillRectangle(control, left, top, right, bottom, colour); });
+
+EM_JS(void, vn_draw_text,
+      (int control, int x, int y, const char16_t* text, int length, unsigned colour, int opaque), {
+  let value = "";
+  for (let i = 0; i < length; ++i) value += String.fromCharCode(HEAPU16[(text >> 1) + i]);
+  VarnodelWeb.drawText(control, x, y, value, colour, opaque != 0);
+});
+
+EM_JS(int, vn_measure_text, (int control, const char16_t* text, int length, int which), {
+  let value = "";
+  for (let i = 0; i < length; ++i) value += String.fromCharCode(HEAPU16[(text >> 1) + i]);
+  return VarnodelWeb.measureText(control, value)[which];
+});
+
+namespace page {
+
+int OpenDialog(const std::string& caption, int cx, int cy, const std::string& face, int points,
+               int weight, bool italic, bool sysMenu) {
+  return vn_open_dialog(caption.c_str(), cx, cy, face.c_str(), points, weight, italic ? 1 : 0,
+                        sysMenu ? 1 : 0);
+}
+
+int AddControl(int dialog, int kind, int id, const std::string& text, int iconId, int x, int y,
+               int cx, int cy, std::uint32_t style, const std::string& name,
+               const std::string& description, const std::string& label) {
+  return vn_add_control(dialog, kind, id, text.c_str(), iconId, x, y, cx, cy, style, name.c_str(),
+                        description.c_str(), label.c_str());
+}
+
+void ShowDialog(int dialog, int owner) { vn_show_dialog(dialog, owner); }
+
+void FocusControl(int control) { vn_focus_control(control); }
+
+Event NextEvent(int dialog) {
+  const int kind = vn_next_event(dialog);
+  return {static_cast<EventKind>(kind), vn_event_a(), vn_event_b()};
+}
+
+void CloseDialog(int dialog) { vn_close_dialog(dialog); }
+
+std::u16string GetText(int handle, std::size_t maxUnits) {
+  std::u16string text(maxUnits, u'\0');
+  const int length = vn_get_text(handle, text.data(), static_cast<int>(maxUnits));
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+void SetText(int handle, std::u16string_view text) {
+  vn_set_text(handle, text.data(), static_cast<int>(text.size()));
+}
+
+void SetIcon(int dialog, int iconId) { vn_set_icon(dialog, iconId); }
+
+void ClientSize(int dialog, int& width, int& height) {
+  width = vn_client_width(dialog);
+  height = vn_client_height(dialog);
+}
+
+int CreateMenu() { return vn_create_menu(); }
+
+void AppendMenuEntry(int menu, unsigned int command, const std::string& text, bool separator) {
+  vn_append_menu(menu, command, text.c_str(), separator ? 1 : 0);
+}
+
+void DestroyMenu(int menu) { vn_destroy_menu(menu); }
+
+MenuChoice TrackMenu(int dialog, int menu, int x, int y) {
+  const unsigned command = vn_track_menu(dialog, menu, x, y);
+  return {command, vn_event_a() != 0, vn_event_b()};
+}
+
+void Ended() { vn_ended(); }
+
+void BeginDrawing(int control) { vn_begin_drawing(control); }
+
+void DrawPolyline(int control, const std::int32_t* xy, int points, std::uint32_t colour) {
+  vn_draw_polyline(control, xy, points, colour);
+}
+
+void FillRectangle(int control, int left, int top, int right, int bottom, std::uint32_t colour) {
+  vn_fill_rectangle(control, left, top, right, bottom, colour);
+}
+
+void DrawText(int control, int x, int y, std::u16string_view text, std::uint32_t colour,
+              bool opaque) {
+  vn_draw_text(control, x, y, text.data(), static_cast<int>(text.size()), colour, opaque ? 1 : 0);
+}
+
+void MeasureText(int control, std::u16string_view text, int& width, int& height) {
+  width = vn_measure_text(control, text.data(), static_cast<int>(text.size()), 0);
+  height = vn_measure_text(control, text.data(), static_cast<int>(text.size()), 1);
+}
+
+}  // namespace page

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The page's side of the web backend (varnodel_web.js), as the C++ side calls it. Handles are
+// the page's numbers for its dialogs, controls and menus (never 0). Texts are UTF-8, those of
+// windows UTF-16.
+
+namespace page {
+
+// What a dialog's modal loop takes from the page.
+enum class EventKind {
+  // A command: `a` is the identifier (a button, Enter as the default button, Escape as
+  // IDCANCEL).
+  kCommand = 1,
+  // A system command: `a` the command, `b` the packed page point of the pointer (0 from the
+  // keyboard).
+  kSysCommand = 2,
+  // The context menu asked for on the dialog's background: `a`, `b` the page point, or -1, -1
+  // from the keyboard.
+  kContextMenu = 3,
+};
+
+struct Event {
+  EventKind kind = EventKind::kCommand;
+  std::int32_t a = 0;
+  std::int32_t b = 0;
+};
+
+// A dialog window, not shown yet: caption, client size in dialog units and the template font.
+int OpenDialog(const std::string& caption, int cx, int cy, const std::string& face, int points,
+               int weight, bool italic, bool sysMenu);
+
+// A control of the dialog `dialog`, added in template order (the tab order), with what a
+// screen reader tells of it.
+int AddControl(int dialog, int kind, int id, const std::string& text, int iconId, int x, int y,
+               int cx, int cy, std::uint32_t style, const std::string& name,
+               const std::string& description, const std::string& label);
+
+// Shows the dialog over `owner` (0: none), which takes no input until the dialog closes.
+void ShowDialog(int dialog, int owner);
+
+// Gives the keyboard focus to the control.
+void FocusControl(int control);
+
+// Waits for the next event of the dialog; the rest of the program's code waits with it.
+Event NextEvent(int dialog);
+
+// Removes the dialog; its owner takes input again and has the focus back.
+void CloseDialog(int dialog);
+
+// At most `maxUnits` UTF-16 code units of the start of the text of a dialog (its caption) or
+// a control.
+std::u16string GetText(int handle, std::size_t maxUnits);
+
+// Replaces the whole text of a dialog (its caption) or a control; in a field, one undo step.
+void SetText(int handle, std::u16string_view text);
+
+// Shows the icon `iconId` in the dialog's title bar (0: none).
+void SetIcon(int dialog, int iconId);
+
+// The client area's width and height in CSS pixels.
+void ClientSize(int dialog, int& width, int& height);
+
+int CreateMenu();
+void AppendMenuEntry(int menu, unsigned int command, const std::string& text, bool separator);
+void DestroyMenu(int menu);
+
+// The menu's choice: the command (0: none), whether the pointer chose it, and the pointer's
+// packed page point.
+struct MenuChoice {
+  unsigned int command = 0;
+  bool byPointer = false;
+  std::int32_t point = 0;
+};
+
+// Shows the menu of `dialog` at the page point x, y (-1, -1: under the title bar's icon) and
+// waits for a choice.
+MenuChoice TrackMenu(int dialog, int menu, int x, int y);
+
+// Drawing on an owner-drawn control (a canvas), in CSS pixels of the control, colours as
+// 0x00BBGGRR. BeginDrawing starts a drawing of the whole control.
+void BeginDrawing(int control);
+void DrawPolyline(int control, const std::int32_t* xy, int points, std::uint32_t colour);
+void FillRectangle(int control, int left, int top, int right, int bottom, std::uint32_t colour);
+void DrawText(int control, int x, int y, std::u16string_view text, std::uint32_t colour,
+              bool opaque);
+// The width and height of the box of `text` in the control's font.
+void MeasureText(int control, std::u16string_view text, int& width, int& height);
+
+// The program has ended: the page says so and offers to start it again.
+void Ended();
+
+}  // namespace page

@@ -1,0 +1,730 @@
+// The web backend's side in the page: dialogs drawn as windows (a title bar with the icon, the
+// caption and a close button), their controls placed in dialog units of the template font as
+// the page measures it, the keyboard of a dialog manager, the system menu, and the page shown
+// once the program has ended. The C++ side (platform/web) calls these functions; every user
+// action a dialog must answer becomes an event that its modal loop takes with nextEvent.
+'use strict';
+
+globalThis.VarnodelWeb = (() => {
+  // Event kinds, as platform/web/page.h names them.
+  const kCommand = 1;
+  const kSysCommand = 2;
+  const kContextMenu = 3;
+
+  const kIdOk = 1;
+  const kIdCancel = 2;
+  const kScKeyMenu = 0xf100;
+  const kScClose = 0xf060;
+
+  // Control kinds, as ControlClass numbers them.
+  const kButton = 0;
+  const kEdit = 1;
+  const kStatic = 2;
+
+  const kWsVisible = 0x10000000;
+  const kWsTabStop = 0x00010000;
+  const kBsTypeMask = 0x000f;
+  const kBsDefPushButton = 0x0001;
+  const kSsTypeMask = 0x001f;
+  const kSsCenter = 0x0001;
+  const kSsRight = 0x0002;
+  const kSsIcon = 0x0003;
+  const kSsOwnerDraw = 0x000d;
+
+  // The template faces with the Japanese faces of each system after them (Windows, macOS and
+  // iOS, Android, Linux), then the generic family of their kind. Only installed fonts: nothing
+  // is downloaded.
+  const kFontFamilies = {
+    'ＭＳ Ｐ明朝': ['ＭＳ Ｐ明朝', 'MS PMincho', 'Yu Mincho', 'Hiragino Mincho ProN', 'YuMincho',
+      'Noto Serif CJK JP', 'Noto Serif JP', 'IPAPMincho', 'IPAexMincho', 'IPAMincho',
+      'TakaoPMincho', 'serif'],
+    'MS UI Gothic': ['MS UI Gothic', 'Meiryo UI', 'Yu Gothic UI', 'Hiragino Sans',
+      'Hiragino Kaku Gothic ProN', 'Noto Sans CJK JP', 'Noto Sans JP', 'IPAPGothic',
+      'IPAexGothic', 'IPAGothic', 'TakaoPGothic', 'sans-serif'],
+  };
+  const kFallbackFamilies = kFontFamilies['ＭＳ Ｐ明朝'].slice(1);
+
+  let root = null;
+  let nextHandle = 1;
+  const dialogs = new Map();
+  const controls = new Map();
+  const menus = new Map();
+  // The dialogs that run, outermost first.
+  const running = [];
+  let lastEvent = {a: 0, b: 0};
+  let menuOpen = null;
+  let start = null;
+
+  function cssFamily(face) {
+    const list = kFontFamilies[face] || [face, ...kFallbackFamilies];
+    return list.map((name) => (/^(serif|sans-serif)$/.test(name) ? name : JSON.stringify(name)))
+        .join(', ');
+  }
+
+  // The font's base units as the framework takes them: the average width of A-Z a-z and the
+  // font's height, in CSS pixels.
+  const unitsCache = new Map();
+  function baseUnits(font) {
+    if (unitsCache.has(font)) return unitsCache.get(font);
+    const context = document.createElement('canvas').getContext('2d');
+    context.font = font;
+    const metrics = context.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
+    const width = Math.round(metrics.width);
+    const height = Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
+    const units = {cx: Math.floor((Math.floor(width / 26) + 1) / 2), cy: height};
+    unitsCache.set(font, units);
+    return units;
+  }
+
+  function pageRoot() {
+    if (root === null) root = document.getElementById('varnodel');
+    return root;
+  }
+
+  function handleOf(map, value) {
+    const handle = nextHandle++;
+    map.set(handle, value);
+    return handle;
+  }
+
+  function post(dialog, kind, a, b) {
+    dialog.queue.push({kind, a, b});
+    if (dialog.waiter !== null) {
+      const wake = dialog.waiter;
+      dialog.waiter = null;
+      wake();
+    }
+  }
+
+  function topDialog() {
+    return running.length > 0 ? running[running.length - 1] : null;
+  }
+
+  function tabStops(dialog) {
+    return dialog.controls.filter((c) => c.tabStop && !c.box.hidden && !c.element.disabled)
+        .map((c) => c.element);
+  }
+
+  // The text of a menu entry or label without its access-key marks, and the key ("&&" is an
+  // ampersand).
+  function accessKeyText(text) {
+    let plain = '';
+    let key = '';
+    let underline = -1;
+    for (let i = 0; i < text.length; ++i) {
+      if (text[i] === '&' && i + 1 < text.length) {
+        ++i;
+        if (text[i] !== '&' && key === '') {
+          key = text[i].toLowerCase();
+          underline = plain.length;
+        }
+      }
+      plain += text[i];
+    }
+    return {plain, key, underline};
+  }
+
+  function keyboardOnly(event) {
+    return !event.ctrlKey && !event.metaKey && !event.altKey;
+  }
+
+  function onKeyDown(dialog, event) {
+    if (menuOpen !== null || event.isComposing || event.keyCode === 229) return;
+    const target = event.target;
+    const inField = target instanceof HTMLInputElement;
+    if (event.key === 'Enter' && keyboardOnly(event)) {
+      event.preventDefault();
+      const focused = dialog.controls.find((c) => c.element === target && c.kind === kButton);
+      post(dialog, kCommand, focused ? focused.id : dialog.defaultId, 0);
+    } else if (event.key === 'Escape' && keyboardOnly(event)) {
+      event.preventDefault();
+      post(dialog, kCommand, kIdCancel, 0);
+    } else if (event.key === 'Tab' && !event.ctrlKey && !event.metaKey && !event.altKey) {
+      event.preventDefault();
+      const stops = tabStops(dialog);
+      if (stops.length === 0) return;
+      const at = stops.indexOf(document.activeElement);
+      const step = event.shiftKey ? -1 : 1;
+      const next = at < 0 ? (event.shiftKey ? stops.length - 1 : 0) :
+                            (at + step + stops.length) % stops.length;
+      stops[next].focus();
+      if (stops[next] instanceof HTMLInputElement) stops[next].select();
+    } else if (!inField && (event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey &&
+                                                           !event.ctrlKey && !event.altKey))) {
+      event.preventDefault();
+      // The browser follows these keys with a contextmenu event of its own.
+      dialog.keyboardMenuPending = true;
+      post(dialog, kContextMenu, -1, -1);
+    } else if (event.key === ' ' && event.altKey && !event.ctrlKey && !event.metaKey) {
+      event.preventDefault();
+      post(dialog, kSysCommand, kScKeyMenu, 0);
+    } else if (inField && (event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey &&
+               event.key.toLowerCase() === 'z') {
+      const control = controls.get(Number(target.dataset.handle));
+      if (control && control.undo !== null && target.value === control.undo.after) {
+        event.preventDefault();
+        target.value = control.undo.before;
+        control.undo = null;
+      }
+    }
+  }
+
+  function onContextMenu(dialog, event) {
+    if (event.target instanceof HTMLInputElement) return;
+    event.preventDefault();
+    // The keyboard's context-menu keys have already opened the menu.
+    if (dialog.keyboardMenuPending) {
+      dialog.keyboardMenuPending = false;
+      return;
+    }
+    post(dialog, kContextMenu, Math.round(event.clientX), Math.round(event.clientY));
+  }
+
+  function packPoint(x, y) {
+    return ((Math.round(y) & 0xffff) << 16) | (Math.round(x) & 0xffff);
+  }
+
+  // Places every running dialog: centred in the page over its owner, scaled down as a whole
+  // where the page is narrower than the window.
+  function place() {
+    const width = document.documentElement.clientWidth;
+    const height = document.documentElement.clientHeight;
+    for (const dialog of running) {
+      const frame = dialog.frame;
+      const w = frame.offsetWidth;
+      const h = frame.offsetHeight;
+      const margin = 8;
+      const scale = Math.min(1, (width - 2 * margin) / w);
+      frame.style.setProperty('--vn-scale', String(scale));
+      frame.style.left = `${Math.max(margin, (width - w * scale) / 2)}px`;
+      frame.style.top = `${Math.max(margin, (height - h * scale) / 2)}px`;
+    }
+  }
+
+  // --- What the C++ side calls. ---
+
+  // A dialog window, not shown yet. Returns its handle.
+  function openDialog(caption, cx, cy, face, points, weight, italic, sysMenu) {
+    const frame = document.createElement('div');
+    frame.className = 'vn-window';
+    frame.setAttribute('role', 'dialog');
+    frame.setAttribute('aria-modal', 'true');
+    frame.hidden = true;
+    const handle = handleOf(dialogs, null);
+    const titleId = `vn-title-${handle}`;
+    frame.setAttribute('aria-labelledby', titleId);
+
+    const titleBar = document.createElement('div');
+    titleBar.className = 'vn-titlebar';
+    let iconButton = null;
+    if (sysMenu) {
+      iconButton = document.createElement('button');
+      iconButton.type = 'button';
+      iconButton.className = 'vn-sysmenu';
+      iconButton.tabIndex = -1;
+      iconButton.setAttribute('aria-label', 'システム メニュー');
+      iconButton.setAttribute('aria-haspopup', 'menu');
+    }
+    // As on the desktop, the title bar takes no keyboard focus from the window's controls.
+    titleBar.addEventListener('mousedown', (event) => event.preventDefault());
+    const title = document.createElement('span');
+    title.className = 'vn-caption';
+    title.id = titleId;
+    title.textContent = caption;
+    titleBar.append(...(iconButton ? [iconButton] : []), title);
+    if (sysMenu) {
+      const close = document.createElement('button');
+      close.type = 'button';
+      close.className = 'vn-close';
+      close.tabIndex = -1;
+      close.setAttribute('aria-label', '閉じる');
+      close.textContent = '×';
+      titleBar.append(close);
+      close.addEventListener('click', (event) => {
+        post(dialog, kSysCommand, kScClose, packPoint(event.clientX, event.clientY));
+      });
+    }
+
+    const font = `${weight >= 700 ? 700 : 400} ${italic ? 'italic ' : ''}${points * 96 / 72}px ` +
+        cssFamily(face);
+    const units = baseUnits(font);
+    const client = document.createElement('div');
+    client.className = 'vn-client';
+    client.style.font = font;
+    client.style.width = `${Math.trunc(cx * units.cx / 4)}px`;
+    client.style.height = `${Math.trunc(cy * units.cy / 8)}px`;
+    frame.append(titleBar, client);
+
+    const dialog = {handle, frame, client, title, iconButton, units, controls: [], queue: [],
+      waiter: null, defaultId: kIdOk, keyboardMenuPending: false, lastFocus: null, owner: null, ownerFocus: null};
+    dialogs.set(handle, dialog);
+    if (iconButton) {
+      iconButton.addEventListener('click', () => post(dialog, kSysCommand, kScKeyMenu, 0));
+    }
+    frame.addEventListener('keydown', (event) => onKeyDown(dialog, event));
+    frame.addEventListener('contextmenu', (event) => onContextMenu(dialog, event));
+    pageRoot().append(frame);
+    return handle;
+  }
+
+  // A control of dialog `handle`, in template order (which is the tab order). Returns its
+  // handle.
+  function addControl(handle, kind, id, text, iconId, x, y, cx, cy, style, name, description,
+                      label) {
+    const dialog = dialogs.get(handle);
+    const units = dialog.units;
+    let element;
+    let box = null;
+    if (kind === kButton) {
+      // As a field: the button's frame where the template puts it, the button finger-sized.
+      box = document.createElement('span');
+      box.className = 'vn-button';
+      element = document.createElement('button');
+      element.type = 'button';
+      element.textContent = accessKeyText(text).plain;
+      box.append(element);
+      if ((style & kBsTypeMask) === kBsDefPushButton) {
+        box.classList.add('vn-default');
+        dialog.defaultId = id;
+      }
+      element.addEventListener('click', () => post(dialog, kCommand, id, 0));
+    } else if (kind === kEdit) {
+      // The field's frame stands where the template puts it; the field inside it reaches a
+      // little beyond it where the frame is lower than a finger.
+      box = document.createElement('span');
+      box.className = 'vn-edit';
+      element = document.createElement('input');
+      element.type = 'text';
+      element.value = text;
+      // A hint for a phone's keyboard only: any text can still be typed.
+      element.inputMode = 'decimal';
+      element.enterKeyHint = 'go';
+      element.autocomplete = 'off';
+      element.spellcheck = false;
+      element.setAttribute('autocapitalize', 'off');
+      element.setAttribute('autocorrect', 'off');
+      box.append(element);
+    } else if ((style & kSsTypeMask) === kSsOwnerDraw) {
+      // The dialog draws it: a canvas at the display's resolution.
+      element = document.createElement('canvas');
+      element.className = 'vn-drawn';
+      const scale = window.devicePixelRatio || 1;
+      element.width = Math.trunc(cx * units.cx / 4) * scale;
+      element.height = Math.trunc(cy * units.cy / 8) * scale;
+      element.setAttribute('role', 'img');
+    } else if ((style & kSsTypeMask) === kSsIcon) {
+      element = document.createElement('img');
+      element.className = 'vn-icon';
+      element.alt = '';
+      element.src = `icons/${iconId}-64.png`;
+    } else {
+      element = document.createElement('span');
+      element.className = 'vn-static';
+      element.textContent = text;
+      if ((style & kSsTypeMask) === kSsCenter) element.classList.add('vn-center');
+      if ((style & kSsTypeMask) === kSsRight) element.classList.add('vn-right');
+    }
+    const controlHandle = handleOf(controls, null);
+    element.dataset.handle = String(controlHandle);
+    box = box || element;
+    box.style.left = `${Math.trunc(x * units.cx / 4)}px`;
+    box.style.top = `${Math.trunc(y * units.cy / 8)}px`;
+    box.style.width = `${Math.trunc(cx * units.cx / 4)}px`;
+    box.style.height = `${Math.trunc(cy * units.cy / 8)}px`;
+    box.hidden = (style & kWsVisible) === 0;
+    element.id = `vn-${handle}-${controlHandle}`;
+    const control = {handle: controlHandle, dialog, kind, id, element, box, undo: null,
+      tabStop: (style & kWsTabStop) !== 0};
+    controls.set(controlHandle, control);
+    dialog.controls.push(control);
+    dialog.client.append(box);
+    control.access = {name, description, label};
+    return controlHandle;
+  }
+
+  // What a screen reader tells of each control: the static whose text is its label labels it
+  // (a real label of the field); a static that labels several controls stands beside none of
+  // them, so each of those gets a label of its own, for the reader only, that reads as its name.
+  function applyLabels(dialog) {
+    const users = new Map();
+    for (const control of dialog.controls) {
+      const label = control.access ? control.access.label : '';
+      if (label !== '') users.set(label, (users.get(label) || 0) + 1);
+    }
+    for (const control of dialog.controls) {
+      if (control.kind === kStatic || !control.access) continue;
+      const {name, description, label} = control.access;
+      const element = control.element;
+      const labelling = dialog.controls.find(
+          (c) => c.kind === kStatic && label !== '' && c.element.textContent === label);
+      if (labelling && users.get(label) === 1 && element instanceof HTMLInputElement) {
+        const real = document.createElement('label');
+        real.className = labelling.element.className;
+        real.style.cssText = labelling.element.style.cssText;
+        real.id = labelling.element.id;
+        real.textContent = labelling.element.textContent;
+        real.htmlFor = element.id;
+        labelling.element.replaceWith(real);
+        labelling.element = real;
+      } else if (element instanceof HTMLInputElement && name !== '') {
+        const own = document.createElement('label');
+        own.className = 'vn-reader-only';
+        own.htmlFor = element.id;
+        own.textContent = name;
+        dialog.client.append(own);
+      } else if (name !== '' && name !== element.textContent) {
+        element.setAttribute('aria-label', name);
+      }
+      if (description !== '') {
+        const described = document.createElement('span');
+        described.className = 'vn-reader-only';
+        described.id = `${element.id}-description`;
+        described.textContent = description;
+        dialog.client.append(described);
+        element.setAttribute('aria-describedby', described.id);
+      }
+    }
+  }
+
+  // Shows dialog `handle` over `ownerHandle` (0: none), which takes no input until it ends.
+  function showDialog(handle, ownerHandle) {
+    const dialog = dialogs.get(handle);
+    const owner = dialogs.get(ownerHandle) || null;
+    dialog.owner = owner;
+    if (owner !== null) {
+      owner.ownerFocus = document.activeElement;
+      owner.frame.inert = true;
+    }
+    applyLabels(dialog);
+    const focus = dialog.pendingFocus || null;
+    dialog.frame.hidden = false;
+    running.push(dialog);
+    place();
+    if (focus !== null) {
+      focus.focus();
+    } else {
+      dialog.frame.tabIndex = -1;
+      dialog.frame.focus();
+    }
+  }
+
+  // Gives the focus to control `controlHandle` (before its dialog shows, once it does).
+  function focusControl(controlHandle) {
+    const control = controls.get(controlHandle);
+    if (control.dialog.frame.hidden) {
+      control.dialog.pendingFocus = control.element;
+    } else {
+      control.element.focus();
+    }
+  }
+
+  // Waits for the next event of dialog `handle`; resolves to its kind, with its values in
+  // eventA and eventB.
+  async function nextEvent(handle) {
+    const dialog = dialogs.get(handle);
+    while (dialog.queue.length === 0) {
+      await new Promise((resolve) => { dialog.waiter = resolve; });
+    }
+    lastEvent = dialog.queue.shift();
+    return lastEvent.kind;
+  }
+
+  function eventA() { return lastEvent.a; }
+  function eventB() { return lastEvent.b; }
+
+  // Removes dialog `handle`; its owner takes input again, the focus back where it was.
+  function closeDialog(handle) {
+    const dialog = dialogs.get(handle);
+    if (!dialog) return;
+    const at = running.indexOf(dialog);
+    if (at >= 0) running.splice(at, 1);
+    for (const control of dialog.controls) controls.delete(control.handle);
+    dialog.frame.remove();
+    dialogs.delete(handle);
+    const owner = dialog.owner;
+    if (owner !== null && dialogs.has(owner.handle)) {
+      owner.frame.inert = false;
+      const focus = owner.ownerFocus;
+      owner.ownerFocus = null;
+      if (focus && owner.frame.contains(focus)) focus.focus();
+    }
+  }
+
+  function getText(controlHandle) {
+    const dialog = dialogs.get(controlHandle);
+    if (dialog) return dialog.title.textContent;
+    const control = controls.get(controlHandle);
+    if (!control) return '';
+    return control.kind === kEdit ? control.element.value : control.element.textContent;
+  }
+
+  // Replaces the whole text. In a field the replacement is one undo step (Ctrl+Z brings back
+  // what it replaced until the field is edited), and the field shows the text from its start.
+  function setText(controlHandle, text) {
+    const dialog = dialogs.get(controlHandle);
+    if (dialog) {
+      dialog.title.textContent = text;
+      return;
+    }
+    const control = controls.get(controlHandle);
+    if (!control) return;
+    const element = control.element;
+    if (control.kind === kEdit) {
+      control.undo = {before: element.value, after: text};
+      element.value = text;
+      element.setSelectionRange(0, 0);
+      element.scrollLeft = 0;
+      if (!control.watching) {
+        control.watching = true;
+        element.addEventListener('input', () => { control.undo = null; });
+      }
+    } else if (control.kind === kButton) {
+      element.textContent = accessKeyText(text).plain;
+    } else {
+      element.textContent = text;
+    }
+  }
+
+  function setIcon(handle, iconId) {
+    const dialog = dialogs.get(handle);
+    if (!dialog || !dialog.iconButton) return;
+    dialog.iconButton.replaceChildren();
+    if (iconId !== 0) {
+      const image = document.createElement('img');
+      image.alt = '';
+      image.src = `icons/${iconId}-32.png`;
+      dialog.iconButton.append(image);
+    }
+  }
+
+  // The client area of a dialog or a control, in CSS pixels of the window before any scaling.
+  function clientSize(handle) {
+    const dialog = dialogs.get(handle);
+    if (dialog) return [dialog.client.offsetWidth, dialog.client.offsetHeight];
+    const control = controls.get(handle);
+    return control ? [control.box.offsetWidth, control.box.offsetHeight] : [0, 0];
+  }
+
+  function createMenu() { return handleOf(menus, []); }
+
+  function appendMenu(menuHandle, command, text, separator) {
+    menus.get(menuHandle).push({command, text, separator});
+  }
+
+  function destroyMenu(menuHandle) { menus.delete(menuHandle); }
+
+  // Shows menu `menuHandle` of dialog `handle` at the page point x, y (-1, -1: under the
+  // title bar's icon) and waits for a choice. Resolves to the chosen command (0: none); eventA
+  // then tells whether it was chosen with the pointer (1) or the keyboard (0), eventB the
+  // packed point of the pointer.
+  function trackMenu(handle, menuHandle, x, y) {
+    const dialog = dialogs.get(handle);
+    const entries = menus.get(menuHandle) || [];
+    const returnFocus = document.activeElement;
+    return new Promise((resolve) => {
+      const shield = document.createElement('div');
+      shield.className = 'vn-menu-shield';
+      const menu = document.createElement('div');
+      menu.className = 'vn-menu';
+      menu.setAttribute('role', 'menu');
+      menu.setAttribute('aria-label', 'システム メニュー');
+      const items = [];
+      for (const entry of entries) {
+        if (entry.separator) {
+          const line = document.createElement('div');
+          line.className = 'vn-menu-separator';
+          line.setAttribute('role', 'separator');
+          menu.append(line);
+          continue;
+        }
+        const [label, shortcut] = entry.text.split('\t');
+        const {plain, key, underline} = accessKeyText(label);
+        const item = document.createElement('div');
+        item.className = 'vn-menu-item';
+        item.setAttribute('role', 'menuitem');
+        item.tabIndex = -1;
+        const text = document.createElement('span');
+        if (underline >= 0) {
+          const mark = document.createElement('u');
+          mark.textContent = plain[underline];
+          text.append(plain.slice(0, underline), mark, plain.slice(underline + 1));
+        } else {
+          text.textContent = plain;
+        }
+        item.append(text);
+        if (shortcut) {
+          const right = document.createElement('span');
+          right.className = 'vn-menu-shortcut';
+          right.textContent = shortcut;
+          item.append(right);
+        }
+        if (key !== '') item.setAttribute('aria-keyshortcuts', key.toUpperCase());
+        items.push({item, key, command: entry.command});
+        menu.append(item);
+      }
+      const finish = (command, byMouse, point) => {
+        menuOpen = null;
+        shield.remove();
+        menu.remove();
+        lastEvent = {kind: 0, a: byMouse ? 1 : 0, b: point};
+        if (returnFocus && document.contains(returnFocus)) returnFocus.focus();
+        resolve(command);
+      };
+      shield.addEventListener('pointerdown', (event) => {
+        event.preventDefault();
+        finish(0, true, 0);
+      });
+      shield.addEventListener('contextmenu', (event) => event.preventDefault());
+      menu.addEventListener('contextmenu', (event) => event.preventDefault());
+      for (const {item, command} of items) {
+        item.addEventListener('click', (event) => {
+          finish(command, true, packPoint(event.clientX, event.clientY));
+        });
+        item.addEventListener('pointerenter', () => item.focus());
+      }
+      menu.addEventListener('keydown', (event) => {
+        event.preventDefault();
+        event.stopPropagation();
+        const at = items.findIndex((i) => i.item === document.activeElement);
+        if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+          const step = event.key === 'ArrowDown' ? 1 : -1;
+          const next = at < 0 ? (step > 0 ? 0 : items.length - 1) :
+                                (at + step + items.length) % items.length;
+          items[next].item.focus();
+        } else if (event.key === 'Home' || event.key === 'End') {
+          items[event.key === 'Home' ? 0 : items.length - 1].item.focus();
+        } else if (event.key === 'Enter' || event.key === ' ') {
+          if (at >= 0) finish(items[at].command, false, 0);
+        } else if (event.key === 'Escape' || event.key === 'Tab' || event.key === 'Alt' ||
+                   event.key === 'F10') {
+          finish(0, false, 0);
+        } else if (event.key.length === 1) {
+          const chosen = items.find((i) => i.key === event.key.toLowerCase());
+          if (chosen) finish(chosen.command, false, 0);
+        }
+      });
+      menuOpen = menu;
+      pageRoot().append(shield, menu);
+      let left = x;
+      let top = y;
+      if (x === -1 && y === -1) {
+        const anchor = (dialog.iconButton || dialog.frame).getBoundingClientRect();
+        left = anchor.left;
+        top = anchor.bottom;
+      }
+      const width = document.documentElement.clientWidth;
+      const height = document.documentElement.clientHeight;
+      left = Math.max(0, Math.min(left, width - menu.offsetWidth));
+      top = Math.max(0, Math.min(top, height - menu.offsetHeight));
+      menu.style.left = `${left}px`;
+      menu.style.top = `${top}px`;
+      if (items.length > 0) items[0].item.focus();
+    });
+  }
+
+  // Drawing on an owner-drawn control, in CSS pixels of the control; colours are 0x00BBGGRR.
+  function cssColour(colour) {
+    return `rgb(${colour & 0xff} ${(colour >> 8) & 0xff} ${(colour >> 16) & 0xff})`;
+  }
+
+  function drawing(controlHandle) {
+    const control = controls.get(controlHandle);
+    const canvas = control.element;
+    const context = canvas.getContext('2d');
+    context.font = control.dialog.client.style.font;
+    return context;
+  }
+
+  function beginDrawing(controlHandle) {
+    const canvas = controls.get(controlHandle).element;
+    const context = canvas.getContext('2d');
+    const scale = window.devicePixelRatio || 1;
+    context.setTransform(scale, 0, 0, scale, 0, 0);
+    context.clearRect(0, 0, canvas.width, canvas.height);
+  }
+
+  function drawPolyline(controlHandle, xy, colour) {
+    const context = drawing(controlHandle);
+    context.strokeStyle = cssColour(colour);
+    context.lineWidth = 1;
+    context.beginPath();
+    for (let i = 0; i < xy.length; i += 2) {
+      const [x, y] = [xy[i] + 0.5, xy[i + 1] + 0.5];
+      if (i === 0) context.moveTo(x, y); else context.lineTo(x, y);
+    }
+    context.stroke();
+  }
+
+  function fillRectangle(controlHandle, left, top, right, bottom, colour) {
+    const context = drawing(controlHandle);
+    context.fillStyle = cssColour(colour);
+    context.fillRect(left, top, right - left, bottom - top);
+  }
+
+  function measureText(controlHandle, text) {
+    const metrics = drawing(controlHandle).measureText(text);
+    return [Math.ceil(metrics.width),
+      Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent)];
+  }
+
+  function drawText(controlHandle, x, y, text, colour, opaque) {
+    const context = drawing(controlHandle);
+    const metrics = context.measureText(text);
+    if (opaque) {
+      context.fillStyle = '#fff';
+      context.fillRect(x, y, Math.ceil(metrics.width),
+                       Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent));
+    }
+    context.fillStyle = cssColour(colour);
+    context.textBaseline = 'alphabetic';
+    context.fillText(text, x, y + metrics.fontBoundingBoxAscent);
+  }
+
+  // The program has ended: nothing of its windows stays, and the page offers a new start.
+  function ended() {
+    for (const dialog of [...running].reverse()) closeDialog(dialog.handle);
+    const page = document.getElementById('vn-ended');
+    page.hidden = false;
+    document.getElementById('vn-restart').focus();
+  }
+
+  // The window on top keeps the keyboard: a press elsewhere in the page does not take the focus
+  // from it, and a focus that leaves it anyway goes back to where it was.
+  function keepFocus() {
+    document.addEventListener('pointerdown', () => {
+      for (const dialog of running) dialog.keyboardMenuPending = false;
+    }, true);
+    document.addEventListener('mousedown', (event) => {
+      const top = topDialog();
+      if (top !== null && menuOpen === null && !top.frame.contains(event.target)) {
+        event.preventDefault();
+      }
+    }, true);
+    document.addEventListener('focusin', (event) => {
+      const top = topDialog();
+      if (top === null || menuOpen !== null) return;
+      if (top.frame.contains(event.target)) {
+        top.lastFocus = event.target;
+      } else {
+        (top.lastFocus && top.frame.contains(top.lastFocus) ? top.lastFocus : top.frame).focus();
+      }
+    });
+  }
+
+  // Starts the program through `create`, the module's factory, and again on each restart.
+  function run(create) {
+    start = create;
+    const page = document.getElementById('vn-ended');
+    document.getElementById('vn-restart').addEventListener('click', () => {
+      page.hidden = true;
+      start();
+    });
+    window.addEventListener('resize', place);
+    keepFocus();
+    start();
+  }
+
+  return {openDialog, addControl, showDialog, focusControl, nextEvent, eventA, eventB,
+    closeDialog, getText, setText, setIcon, clientSize, createMenu, appendMenu, destroyMenu,
+    trackMenu, beginDrawing, drawPolyline, fillRectangle, measureText, drawText, ended, run};
+})();

@@ -1,0 +1,33 @@
+#include <map>
+
+#include "platform/resource_table.h"
+#include "platform/web/handles.h"
+#include "platform/win_vocabulary.h"
+
+namespace {
+
+// The size of a standard icon in CSS pixels.
+constexpr int kStandardIconSize = 32;
+
+}  // namespace
+
+HICON LoadIcon(UINT nIDResource) {
+  static std::map<int, IconResource> loaded;
+  const int id = static_cast<int>(nIDResource);
+  if (FindIcon(id) == nullptr) return nullptr;
+  return &loaded.try_emplace(id, IconResource{id}).first->second;
+}
+
+BOOL DrawIcon(HDC hDC, int, int, HICON hIcon) {
+  // No device context ever opens in the page.
+  return hDC != nullptr && hIcon != nullptr ? TRUE : FALSE;
+}
+
+int GetSystemMetrics(int nIndex) {
+  if (nIndex == SM_CXICON || nIndex == SM_CYICON) return kStandardIconSize;
+  return 0;
+}
+
+BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
+  return picce != nullptr && picce->dwSize == sizeof(INITCOMMONCONTROLSEX) ? TRUE : FALSE;
+}
