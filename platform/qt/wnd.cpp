@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "platform/backend.h"
+#include "platform/codepage/codepage.h"
 #include "platform/dialog.h"
 #include "platform/qt/device_context.h"
 #include "platform/qt/dialog_widget.h"
@@ -231,15 +232,8 @@ namespace backend {
 
 std::u16string ReadWindowText(HWND hWnd, std::size_t maxCharacters) {
   const QString text = WidgetText(*WidgetOf(hWnd));
-  qsizetype units = 0;
-  for (std::size_t characters = 0; characters < maxCharacters && units < text.size();
-       ++characters) {
-    units += text.at(units).isHighSurrogate() && units + 1 < text.size() &&
-                     text.at(units + 1).isLowSurrogate()
-                 ? 2
-                 : 1;
-  }
-  return std::u16string(text.utf16(), text.utf16() + units);
+  const std::u16string_view units(QStringView(text).utf16(), static_cast<std::size_t>(text.size()));
+  return std::u16string(units.substr(0, Utf16PrefixUnits(units, maxCharacters)));
 }
 
 void WriteWindowText(HWND hWnd, std::u16string_view text) {

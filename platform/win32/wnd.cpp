@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/backend.h"
+#include "platform/codepage/codepage.h"
 
 namespace {
 
@@ -22,15 +23,9 @@ std::u16string ReadWindowText(HWND hWnd, std::size_t maxCharacters) {
   const std::size_t wanted = std::min(static_cast<std::size_t>(length), 2 * maxCharacters);
   std::wstring text(wanted + 1, L'\0');
   const int copied = GetWindowTextW(hWnd, text.data(), static_cast<int>(wanted + 1));
-  std::size_t units = 0;
-  const std::size_t size = static_cast<std::size_t>(copied > 0 ? copied : 0);
-  for (std::size_t characters = 0; characters < maxCharacters && units < size; ++characters) {
-    units += text[units] >= 0xD800 && text[units] <= 0xDBFF && units + 1 < size &&
-                     text[units + 1] >= 0xDC00 && text[units + 1] <= 0xDFFF
-                 ? 2
-                 : 1;
-  }
-  return std::u16string(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(units));
+  const std::u16string units(text.begin(),
+                             text.begin() + (copied > 0 ? static_cast<std::ptrdiff_t>(copied) : 0));
+  return units.substr(0, Utf16PrefixUnits(units, maxCharacters));
 }
 
 void WriteWindowText(HWND hWnd, std::u16string_view text) {
