@@ -248,8 +248,11 @@ globalThis.VarnodelWeb = (() => {
     const font = `${weight >= 700 ? 700 : 400} ${italic ? 'italic ' : ''}${points * 96 / 72}px ` +
         cssFamily(face);
     const units = baseUnits(font);
-    const client = document.createElement('div');
+    // A form, so that submitting it (the default button, a phone keyboard's Go) runs the
+    // default button; it is never sent anywhere.
+    const client = document.createElement('form');
     client.className = 'vn-client';
+    client.noValidate = true;
     client.style.font = font;
     client.style.width = `${Math.trunc(cx * units.cx / 4)}px`;
     client.style.height = `${Math.trunc(cy * units.cy / 8)}px`;
@@ -262,6 +265,10 @@ globalThis.VarnodelWeb = (() => {
       iconButton.addEventListener('click', () => post(dialog, kSysCommand, kScKeyMenu, 0));
     }
     frame.addEventListener('keydown', (event) => onKeyDown(dialog, event));
+    client.addEventListener('submit', (event) => {
+      event.preventDefault();
+      post(dialog, kCommand, dialog.defaultId, 0);
+    });
     frame.addEventListener('contextmenu', (event) => onContextMenu(dialog, event));
     pageRoot().append(frame);
     return handle;
@@ -284,10 +291,14 @@ globalThis.VarnodelWeb = (() => {
       element.textContent = accessKeyText(text).plain;
       box.append(element);
       if ((style & kBsTypeMask) === kBsDefPushButton) {
+        // The form's own button: a click submits the form, and so does a phone keyboard's Go
+        // where its Enter reaches the page as no Enter key.
         box.classList.add('vn-default');
+        element.type = 'submit';
         dialog.defaultId = id;
+      } else {
+        element.addEventListener('click', () => post(dialog, kCommand, id, 0));
       }
-      element.addEventListener('click', () => post(dialog, kCommand, id, 0));
     } else if (kind === kEdit) {
       // The field's frame stands where the template puts it; the field inside it reaches a
       // little beyond it where the frame is lower than a finger.

@@ -73,6 +73,18 @@ describe('the calculator on a phone', () => {
        assert.equal(await f.percent.inputValue(), '63.27');
        await page.getByRole('button', {name: 'enter'}).tap();
        assert.equal(await f.percent.inputValue(), '63.27');
+       // A phone keyboard whose Go reaches the page as an unidentified key (229) with a carriage
+       // return still computes.
+       await f.percent.fill('');
+       await f.repetitions.tap();
+       const cdp = await page.context().newCDPSession(page);
+       for (const type of ['rawKeyDown', 'char', 'keyUp']) {
+         await cdp.send('Input.dispatchKeyEvent', {type, windowsVirtualKeyCode: 229, key: 'Enter',
+           code: '', text: type === 'char' ? '\r' : undefined});
+       }
+       await cdp.detach();
+       await page.waitForFunction(() => document.querySelectorAll('input')[3].value !== '');
+       assert.equal(await f.percent.inputValue(), '63.27');
        await page.screenshot({path: screenshotPath('phone-63.27.png')});
      });
 
