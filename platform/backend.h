@@ -22,9 +22,10 @@ namespace backend {
 
 // CWnd.
 
-// At most `maxUnits` UTF-16 code units of the start of the window's text (a surrogate pair may
-// be cut at the end). Its cost is bounded by maxUnits, whatever the length of the text.
-std::u16string ReadWindowText(HWND hWnd, std::size_t maxUnits);
+// The start of the window's text in UTF-16: at most `maxCharacters` characters, a surrogate
+// pair counting as one (a lone surrogate as one too). Its cost is bounded by maxCharacters,
+// whatever the length of the text.
+std::u16string ReadWindowText(HWND hWnd, std::size_t maxCharacters);
 
 // Replaces the window's whole text. In an edit control the replacement is one step of the
 // control's undo history, and the control shows the new text from its start, the caret before

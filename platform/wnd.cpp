@@ -24,13 +24,12 @@ CWnd* CWnd::GetDlgItem(int nID) const {
 int CWnd::GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const {
   if (lpszStringBuf == nullptr || nMaxCount < 1) return 0;
   const auto maxBytes = static_cast<std::size_t>(nMaxCount - 1);
-  // Every character gives at least one CP932 byte, so the first maxBytes + 1 characters (at
-  // most two units each) reach past what the read keeps: its cost is bounded by the read, not
-  // by the length of the text.
-  const std::string text =
-      m_hWnd != nullptr ? Utf16ToCp932(backend::ReadWindowText(m_hWnd, 2 * (maxBytes + 1)))
-                        : std::string();
-  const std::string_view copied = TruncateCp932(text, maxBytes);
+  // Every character gives at least one CP932 byte, so the first maxBytes + 1 characters reach
+  // past what the read keeps: its cost is bounded by the read, not by the length of the text.
+  const std::string copied =
+      m_hWnd != nullptr
+          ? Utf16ToCp932Prefix(backend::ReadWindowText(m_hWnd, maxBytes + 1), maxBytes)
+          : std::string();
   std::memcpy(lpszStringBuf, copied.data(), copied.size());
   lpszStringBuf[copied.size()] = '\0';
   return static_cast<int>(copied.size());

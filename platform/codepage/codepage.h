@@ -74,6 +74,16 @@ std::u16string Utf8ToUtf16(std::string_view utf8);
 // step where the system converts UTF-16 itself (Windows).
 std::string Utf16ToCp932(std::u16string_view utf16);
 
+// How many UTF-16 units the first `maxCharacters` characters of `utf16` take: a surrogate pair
+// is one character, a lone surrogate one too. Looks at no more than those units.
+std::size_t Utf16PrefixUnits(std::u16string_view utf16, std::size_t maxCharacters) noexcept;
+
+// The CP932 text a field read of at most `maxBytes` bytes keeps of `utf16`: the same as
+// TruncateCp932(Utf16ToCp932(utf16), maxBytes). It looks at no more than the first maxBytes + 1
+// characters of `utf16` (a surrogate pair is one) and converts only those, so its cost is
+// bounded by `maxBytes` whatever the length of `utf16`; ASCII is copied without a conversion.
+std::string Utf16ToCp932Prefix(std::u16string_view utf16, std::size_t maxBytes);
+
 // CP932 to UTF-16, with the U+FFFD of Cp932ToUtf8 for what is not CP932. In one step where the
 // system converts to UTF-16 itself (Windows).
 std::u16string Cp932ToUtf16(std::string_view cp932);

@@ -161,6 +161,31 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
   return utf16;
 }
 
+std::size_t Utf16PrefixUnits(std::u16string_view utf16, std::size_t maxCharacters) noexcept {
+  std::size_t units = 0;
+  for (std::size_t characters = 0; characters < maxCharacters && units < utf16.size();
+       ++characters) {
+    const char16_t unit = utf16[units];
+    const bool pair = unit >= 0xD800 && unit <= 0xDBFF && units + 1 < utf16.size() &&
+                      utf16[units + 1] >= 0xDC00 && utf16[units + 1] <= 0xDFFF;
+    units += pair ? 2 : 1;
+  }
+  return units;
+}
+
+std::string Utf16ToCp932Prefix(std::u16string_view utf16, std::size_t maxBytes) {
+  // Every character gives at least one CP932 byte, so maxBytes + 1 characters reach past what
+  // the read keeps.
+  const std::u16string_view head = utf16.substr(0, Utf16PrefixUnits(utf16, maxBytes + 1));
+  // CP932 shares ASCII byte for byte, and no ASCII byte is a lead byte.
+  if (std::all_of(head.begin(), head.end(), [](char16_t unit) { return unit < 0x80; })) {
+    return std::string(head.begin(), head.begin() + std::min(head.size(), maxBytes));
+  }
+  std::string cp932 = Utf16ToCp932(head);
+  cp932.resize(TruncateCp932(cp932, maxBytes).size());
+  return cp932;
+}
+
 std::string_view TruncateCp932(std::string_view cp932, std::size_t maxBytes) noexcept {
   if (cp932.size() <= maxBytes) return cp932;
   std::size_t end = 0;

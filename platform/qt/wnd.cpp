@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "platform/backend.h"
+#include "platform/codepage/codepage.h"
 #include "platform/dialog.h"
 #include "platform/qt/device_context.h"
 #include "platform/qt/dialog_widget.h"
@@ -229,11 +230,10 @@ LRESULT SysCommand(DialogWidget& window, WPARAM command, LPARAM lParam) {
 
 namespace backend {
 
-std::u16string ReadWindowText(HWND hWnd, std::size_t maxUnits) {
+std::u16string ReadWindowText(HWND hWnd, std::size_t maxCharacters) {
   const QString text = WidgetText(*WidgetOf(hWnd));
-  const QStringView start = QStringView(text).left(static_cast<qsizetype>(
-      std::min(maxUnits, static_cast<std::size_t>(text.size()))));
-  return std::u16string(start.utf16(), start.utf16() + start.size());
+  const std::u16string_view units(QStringView(text).utf16(), static_cast<std::size_t>(text.size()));
+  return std::u16string(units.substr(0, Utf16PrefixUnits(units, maxCharacters)));
 }
 
 void WriteWindowText(HWND hWnd, std::u16string_view text) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/backend.h"
+#include "platform/codepage/codepage.h"
 #include "platform/dialog.h"
 #include "platform/web/handles.h"
 #include "platform/web/page.h"
@@ -31,8 +32,10 @@ void TrackSystemMenu(HWND hWnd, int x, int y) {
 
 namespace backend {
 
-std::u16string ReadWindowText(HWND hWnd, std::size_t maxUnits) {
-  return page::GetText(PageHandleOf(hWnd), maxUnits);
+std::u16string ReadWindowText(HWND hWnd, std::size_t maxCharacters) {
+  // A character is at most two units: asking for twice as many units reaches them all.
+  const std::u16string units = page::GetText(PageHandleOf(hWnd), 2 * maxCharacters);
+  return units.substr(0, Utf16PrefixUnits(units, maxCharacters));
 }
 
 void WriteWindowText(HWND hWnd, std::u16string_view text) {

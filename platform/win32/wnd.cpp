@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/backend.h"
+#include "platform/codepage/codepage.h"
 
 namespace {
 
@@ -15,14 +16,16 @@ bool IsEditControl(HWND hWnd) {
 
 namespace backend {
 
-std::u16string ReadWindowText(HWND hWnd, std::size_t maxUnits) {
+std::u16string ReadWindowText(HWND hWnd, std::size_t maxCharacters) {
   const int length = GetWindowTextLengthW(hWnd);
   if (length <= 0) return {};
-  const std::size_t wanted = std::min(static_cast<std::size_t>(length), maxUnits);
+  // A character is at most two units: asking for twice as many units reaches them all.
+  const std::size_t wanted = std::min(static_cast<std::size_t>(length), 2 * maxCharacters);
   std::wstring text(wanted + 1, L'\0');
   const int copied = GetWindowTextW(hWnd, text.data(), static_cast<int>(wanted + 1));
-  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-  return std::u16string(text.begin(), text.end());
+  const std::u16string units(text.begin(),
+                             text.begin() + (copied > 0 ? static_cast<std::ptrdiff_t>(copied) : 0));
+  return units.substr(0, Utf16PrefixUnits(units, maxCharacters));
 }
 
 void WriteWindowText(HWND hWnd, std::u16string_view text) {

@@ -11,15 +11,19 @@ Exit status: 0 written, 1 a file is missing.
 import hashlib
 import json
 import os
+import re
 import shutil
 import sys
 import zipfile
 
 THEME_COLOR = "#3a6ea5"
 BACKGROUND_COLOR = "#3a6ea5"
-# The icon's pictures the page shows, by the icon's number and size, from the theme's sizes.
+# The icon's pictures the page shows, by the icon's number and size, from the theme's sizes:
+# the title bar's (and the favicon) and the About box's.
 APP_ICON = 128
-PAGE_ICON_SIZES = (16, 32, 48, 64)
+PAGE_ICON_SIZES = (32, 64)
+# A line that holds only a comment.
+COMMENT_LINE = re.compile(r"^\s*//")
 # A fixed time for every entry of the archive, so that the same site gives the same bytes.
 ARCHIVE_TIME = (2026, 1, 1, 0, 0, 0)
 
@@ -49,13 +53,19 @@ def main():
         if not os.path.isfile(path):
             print(f"make_site.py: {path} is missing", file=sys.stderr)
             return 1
-        shutil.copyfile(path, os.path.join(out_dir, os.path.basename(path)))
+        target = os.path.join(out_dir, os.path.basename(path))
+        if path.endswith("_web.js"):
+            # The backend's script without its lines of comment: every byte is sent.
+            with open(path, encoding="utf-8") as source:
+                kept = [line for line in source if not COMMENT_LINE.match(line)]
+            with open(target, "w", encoding="utf-8") as written:
+                written.writelines(kept)
+        else:
+            shutil.copyfile(path, target)
     icons = os.path.join(out_dir, "icons")
     for size in PAGE_ICON_SIZES:
         shutil.copyfile(os.path.join(icon_dir, "hicolor", f"varnodel-{size}.png"),
                         os.path.join(icons, f"{APP_ICON}-{size}.png"))
-    shutil.copyfile(os.path.join(icon_dir, "hicolor", "varnodel-32.png"),
-                    os.path.join(icons, "favicon-32.png"))
     for name in sorted(os.listdir(os.path.join(icon_dir, "web"))):
         shutil.copyfile(os.path.join(icon_dir, "web", name), os.path.join(icons, name))
 

@@ -230,8 +230,22 @@ TEST(Utf8ToCp932PrefixTest, EqualsWholeConversionCut) {
       const std::optional<std::string> whole = Utf8ToCp932(text);
       ASSERT_TRUE(whole.has_value());
       EXPECT_EQ(Utf8ToCp932Prefix(text, maxBytes), std::string(TruncateCp932(*whole, maxBytes)));
+      EXPECT_EQ(Utf16ToCp932Prefix(Utf8ToUtf16(text), maxBytes),
+                std::string(TruncateCp932(*whole, maxBytes)))
+          << "from UTF-16";
     }
   }
+}
+
+// A lone surrogate in what a read looks at is one character, "?", as in the whole conversion.
+TEST(Utf16ToCp932PrefixTest, LoneSurrogatesAreOneCharacterEach) {
+  const std::u16string text = std::u16string(97, u'9') + char16_t{0xDC00} + char16_t{0xD800} + u"12";
+  for (const std::size_t maxBytes : {std::size_t{97}, std::size_t{98}, std::size_t{99}}) {
+    SCOPED_TRACE(maxBytes);
+    EXPECT_EQ(Utf16ToCp932Prefix(text, maxBytes),
+              std::string(TruncateCp932(Utf16ToCp932(text), maxBytes)));
+  }
+  EXPECT_EQ(Utf16ToCp932Prefix(text, 99), std::string(97, '9') + "??");
 }
 
 struct PrefixLookCase {
