@@ -4,7 +4,7 @@
 # hicolor icon theme: 48 px and up scaled from the master, and the small sizes (16, 22, 24, 32),
 # where the name would be a red smear, drawn for their size: the initial "V" in the same red on
 # the same disc. Last the web app's pictures, drawn for their size: 192 and 512 px, and a
-# maskable 512 px one whose disc lies inside the safe zone on a beige square.
+# maskable 192 px one (a launcher's size) whose disc lies inside the safe zone on a beige square.
 # Usage: draw_icon.sh [FOLDER]   writes varnodel.png, hicolor/ and web/ into FOLDER (by default
 # beside this script).
 #   needs: imagemagick, fonts-dejavu-core
@@ -83,4 +83,4 @@ mkdir -p "${here}/web"
 draw_web 192 1 none "${here}/web/varnodel-192.png"
 draw_web 512 1 none "${here}/web/varnodel-512.png"
 # A maskable icon keeps what matters inside the circle of 40 % of its size around its centre.
-draw_web 512 0.8 "$disc_fill" "${here}/web/varnodel-maskable-512.png"
+draw_web 192 0.8 "$disc_fill" "${here}/web/varnodel-maskable-192.png"

@@ -1,6 +1,6 @@
 // The site as an app to install: Chromium finds nothing that stops it being installed, and the
-// manifest holds the Japanese names, the icons (192 px, 512 px, maskable), standalone display,
-// start URL and language.
+// manifest holds the Japanese names, the icons (192 px, 512 px, a maskable one), standalone
+// display, start URL and language.
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
@@ -43,7 +43,7 @@ describe('the site as an app', () => {
     assert.equal(manifest.display, 'standalone');
     assert.equal(new URL(manifest.start_url, manifestUrl).href, session.url);
     assert.ok(manifest.theme_color && manifest.background_color);
-    const wanted = [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']];
+    const wanted = [['192x192', 'any'], ['512x512', 'any'], ['192x192', 'maskable']];
     for (const [sizes, purpose] of wanted) {
       const icon = manifest.icons.find((i) => i.sizes === sizes && i.purpose === purpose);
       assert.ok(icon, `an icon of ${sizes} for ${purpose}`);
