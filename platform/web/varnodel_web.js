@@ -363,7 +363,9 @@ globalThis.VarnodelWeb = (() => {
       if (label !== '') users.set(label, (users.get(label) || 0) + 1);
     }
     for (const control of dialog.controls) {
-      if (control.kind === kStatic || !control.access) continue;
+      // A static reads as its text; a drawn one (a canvas) has none and is named here.
+      const drawn = control.element instanceof HTMLCanvasElement;
+      if ((control.kind === kStatic && !drawn) || !control.access) continue;
       const {name, description, label} = control.access;
       const element = control.element;
       const labelling = dialog.controls.find(
@@ -377,6 +379,8 @@ globalThis.VarnodelWeb = (() => {
         real.htmlFor = element.id;
         labelling.element.replaceWith(real);
         labelling.element = real;
+        // A name of its own beside the label (the planner's "少なくとも" names 当選回数).
+        if (name !== '' && name !== real.textContent) element.setAttribute('aria-label', name);
       } else if (element instanceof HTMLInputElement && name !== '') {
         const own = document.createElement('label');
         own.className = 'vn-reader-only';
