@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-// The Qt backend's stand-in for the Win32 vocabulary: the basic types, handles, messages,
-// style bits and the few API functions the dialogs use, under the names and with the values
-// <windows.h> and <commctrl.h> give them. Texts passed as LPTSTR/LPCTSTR are CP932 byte
+// The stand-in for the Win32 vocabulary, shared by the backends that run outside Windows (Qt,
+// web): the basic types, handles, messages, style bits and the few API functions the dialogs
+// use, under the names and with the values <windows.h> and <commctrl.h> give them. Texts passed as LPTSTR/LPCTSTR are CP932 byte
 // strings. Included through platform/win_vocabulary.h only.
 
 using BOOL = int;
@@ -24,8 +24,8 @@ using TCHAR = char;
 using LPTSTR = char*;
 using LPCTSTR = const char*;
 
-// Handles. Each stands for an object of this backend (platform/qt/handles.h maps them).
-// A window: the widget of a dialog or of one of its controls.
+// Handles. Each stands for an object of the backend (its handles.h maps them).
+// A window: the backend's object of a dialog or of one of its controls.
 struct WindowHandle;
 using HWND = WindowHandle*;
 // A pop-up menu.
@@ -201,6 +201,6 @@ struct INITCOMMONCONTROLSEX {
   DWORD dwICC = 0;
 };
 
-// Registers the common control classes: nothing to do with Qt widgets. Returns TRUE when
+// Registers the common control classes: nothing to do outside Windows. Returns TRUE when
 // the structure's size field is right, FALSE otherwise (or for nullptr).
 BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce);
