@@ -94,7 +94,9 @@ void Draw(const DRAWITEMSTRUCT& item, const OwnerDrawnEntry& entry) {
   BOOL flat = FALSE;
   SystemParametersInfoW(SPI_GETFLATMENU, 0, &flat, 0);
   const int background = !selected ? COLOR_MENU : flat ? COLOR_MENUHILIGHT : COLOR_HIGHLIGHT;
-  const int foreground = disabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT;
+  const int foreground = disabled   ? COLOR_GRAYTEXT
+                         : selected ? COLOR_HIGHLIGHTTEXT
+                                    : COLOR_MENUTEXT;
   const HDC dc = item.hDC;
   RECT area = item.rcItem;
   FillRect(dc, &area, GetSysColorBrush(background));
@@ -124,8 +126,8 @@ wchar_t AccessKey(std::wstring_view text) {
 }
 
 wchar_t Upper(wchar_t c) {
-  return static_cast<wchar_t>(reinterpret_cast<ULONG_PTR>(
-      CharUpperW(reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(c)))));
+  return static_cast<wchar_t>(
+      reinterpret_cast<ULONG_PTR>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(c)))));
 }
 
 // The position in `menu` of the owner-drawn entry whose access key is `key`, or -1.

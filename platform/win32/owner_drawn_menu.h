@@ -19,5 +19,4 @@ bool AppendReadableMenuEntry(HMENU menu, UINT_PTR id, const std::wstring& text);
 // of an owner-drawn entry, and WM_MENUCHAR of a key that is an owner-drawn entry's access key
 // (MNC_EXECUTE on that entry). Returns false, `result` untouched, for every other message,
 // which goes on to the window's own processing.
-bool AnswerOwnerDrawnMenu(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam,
-                          LRESULT& result);
+bool AnswerOwnerDrawnMenu(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
