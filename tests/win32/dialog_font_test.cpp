@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/resource_table.h"
-#include "platform/win_app.h"
 #include "platform/win_vocabulary.h"
 #include "res/resource.h"
 #include "tests/win32/win32_test_support.h"
@@ -202,12 +201,7 @@ TEST(DialogFontTest, SystemMenuEntriesAreOwnerDrawnWhereTheMenuFontLacksTheirGly
     const LOGFONTW font = MenuFont();
     return CreateFontIndirectW(&font);
   }();
-  CWinApp app;
-  CVarnodelDlg calculator;
-  app.m_pMainWnd = &calculator;
-  RunModal(calculator, [&](HWND window) {
-    const HMENU menu = GetSystemMenu(window, FALSE);
-    ASSERT_NE(menu, nullptr);
+  RunCalculatorWithSystemMenu([&](HWND window, HMENU menu) {
     for (const MenuEntryCase& entry : entries) {
       const int position = PositionOf(menu, entry.command);
       ASSERT_GE(position, 0) << entry.command;

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "platform/win_app.h"
 #include "platform/win_vocabulary.h"
 #include "res/resource.h"
 #include "tests/win32/win32_test_support.h"
-#include "ui/varnodel_dlg.h"
 
 // The planner on the system's own windows: its entry in the calculator's system menu, the
 // dialog it opens over the calculator, Enter computing again and the curve drawn by the
@@ -36,12 +34,7 @@ int LinePixels(HWND control) {
 }
 
 TEST(PlannerTest, EntryStandsBeforeTheAboutEntryAndOpensThePlanner) {
-  CWinApp app;
-  CVarnodelDlg calculator;
-  app.m_pMainWnd = &calculator;
-  RunModal(calculator, [&](HWND window) {
-    const HMENU menu = GetSystemMenu(window, FALSE);
-    ASSERT_NE(menu, nullptr);
+  RunCalculatorWithSystemMenu([&](HWND window, HMENU menu) {
     const int count = GetMenuItemCount(menu);
     ASSERT_GE(count, 4);
     EXPECT_EQ(GetMenuItemID(menu, count - 3), static_cast<UINT>(ID_SYS_PLANNER));

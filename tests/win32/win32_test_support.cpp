@@ -4,6 +4,9 @@
 
 #include <utility>
 
+#include "platform/win_app.h"
+#include "ui/varnodel_dlg.h"
+
 namespace {
 
 // What the one waiting timer looks for, and the steps it then runs.
@@ -57,6 +60,17 @@ INT_PTR RunModal(CDialog& dialog, const std::function<void(HWND window)>& steps)
          if (dialog.m_hWnd != nullptr) dialog.EndDialog(IDCANCEL);
        });
   return dialog.DoModal();
+}
+
+void RunCalculatorWithSystemMenu(const std::function<void(HWND window, HMENU menu)>& steps) {
+  CWinApp app;
+  CVarnodelDlg calculator;
+  app.m_pMainWnd = &calculator;
+  RunModal(calculator, [&steps](HWND window) {
+    const HMENU menu = GetSystemMenu(window, FALSE);
+    ASSERT_NE(menu, nullptr);
+    steps(window, menu);
+  });
 }
 
 void WhenOwnedDialogOpens(HWND owner, std::function<void(HWND dialog)> steps) {

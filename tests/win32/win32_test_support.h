@@ -14,6 +14,11 @@
 // DoModal returns.
 INT_PTR RunModal(CDialog& dialog, const std::function<void(HWND window)>& steps);
 
+// Runs the calculator modally as the application's main window; `steps` run inside its modal
+// loop once it is shown, with its window and its system menu (a missing menu fails the test
+// before they run).
+void RunCalculatorWithSystemMenu(const std::function<void(HWND window, HMENU menu)>& steps);
+
 // Runs `steps` inside the modal loop of the next dialog that `owner` comes to own, once it is
 // shown, with that dialog's window. The test ends that dialog itself.
 void WhenOwnedDialogOpens(HWND owner, std::function<void(HWND dialog)> steps);
