@@ -1,7 +1,8 @@
 """What the end-to-end runners of the Linux program and of the Windows program under Wine
-share: the check that fails a case, the road of one request, and the run of one case with its
-time limit and its handling of signals. Each runner brings its own session (XSession,
-WestonSession or a Wine session) and its own cases.
+share: the check that fails a case, the road of one request, the check of a dialog centred
+over the calculator, and the run of one case with its time limit and its handling of signals.
+Each runner brings its own session (XSession, WestonSession or a Wine session) and its own
+cases.
 """
 
 import signal
@@ -29,6 +30,18 @@ def enter_road_of_one_request(calculator):
     percentage = calculator.read("percentage")
     expect(percentage == "63.27", f"the percentage field reads {percentage!r}, expected 63.27")
     calculator.expect_running()
+
+
+def expect_centred_over_calculator(calculator, dialog, what):
+    """Fails unless the window `dialog` (`what`, for the message) is centred, within a pixel,
+    over the calculator's window. Returns both geometries, the dialog's first, as x, y, width,
+    height."""
+    dx, dy, dw, dh = calculator.session.geometry(dialog)
+    cx, cy, cw, ch = calculator.session.geometry(calculator.window)
+    expect(abs((2 * dx + dw) - (2 * cx + cw)) <= 2 and abs((2 * dy + dh) - (2 * cy + ch)) <= 2,
+           f"{what} at {dx}, {dy} ({dw} x {dh}) is not centred over the calculator at "
+           f"{cx}, {cy} ({cw} x {ch})")
+    return (dx, dy, dw, dh), (cx, cy, cw, ch)
 
 
 def _on_alarm(_signum, _frame):

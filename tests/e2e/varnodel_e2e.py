@@ -29,7 +29,7 @@ import time
 
 from accessibility import accessible_tree, find_nodes, missing_accessibility_tools
 from calculator_keys import CalculatorKeys
-from e2e_harness import enter_road_of_one_request, expect, run_case
+from e2e_harness import enter_road_of_one_request, expect, expect_centred_over_calculator, run_case
 from weston_session import WestonSession
 from x_session import HarnessError, PrivateSession, XSession
 
@@ -294,11 +294,7 @@ def case_about(session, args):
     about = open_about_box(calculator)
     session.focus(about)
     session.screenshot(about, os.path.join(args.out, "about.png"))
-    ax, ay, aw, ah = session.geometry(about)
-    cx, cy, cw, ch = session.geometry(calculator.window)
-    expect(abs((2 * ax + aw) - (2 * cx + cw)) <= 2 and abs((2 * ay + ah) - (2 * cy + ch)) <= 2,
-           f"the About box at {ax}, {ay} ({aw} x {ah}) is not centred over the calculator at "
-           f"{cx}, {cy} ({cw} x {ch})")
+    expect_centred_over_calculator(calculator, about, "the About box")
     # The calculator takes no input while the About box is open.
     session.focus(calculator.window)
     session.type("9")
@@ -453,10 +449,7 @@ def case_planner(session, args):
            f"the reader's fields of the planner: {named}")
     expect(find_nodes(dialog, name="当選確率の曲線"), "the reader sees no curve")
     session.screenshot(planner, os.path.join(args.out, "planner.png"))
-    px, py, pw, ph = session.geometry(planner)
-    cx, cy, cw, ch = session.geometry(calculator.window)
-    expect(abs((2 * px + pw) - (2 * cx + cw)) <= 2 and abs((2 * py + ph) - (2 * cy + ch)) <= 2,
-           f"the planner at {px}, {py} ({pw} x {ph}) is not centred over the calculator")
+    expect_centred_over_calculator(calculator, planner, "the planner")
 
     # The calculator takes no input while the planner is open.
     session.focus(calculator.window)

@@ -21,7 +21,8 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from calculator_keys import CalculatorKeys  # noqa: E402
-from e2e_harness import enter_road_of_one_request, expect, run_case  # noqa: E402
+from e2e_harness import (  # noqa: E402
+    enter_road_of_one_request, expect, expect_centred_over_calculator, run_case)
 from x_session import HarnessError, XSession, clean_environment  # noqa: E402
 
 CALCULATOR_TITLE = "Varnodel"
@@ -204,11 +205,8 @@ def case_about(session, args):
     about = open_about_box(calculator, os.path.join(args.out, "system-menu.png"))
     expect(session.title(about) == ABOUT_TITLE,
            f"the program's entry opened {session.title(about)!r}, expected {ABOUT_TITLE!r}")
-    ax, ay, aw, ah = session.geometry(about)
-    cx, cy, cw, ch = session.geometry(calculator.window)
-    expect(abs((2 * ax + aw) - (2 * cx + cw)) <= 2 and abs((2 * ay + ah) - (2 * cy + ch)) <= 2,
-           f"the About box at {ax}, {ay} ({aw} x {ah}) is not centred over the calculator at "
-           f"{cx}, {cy} ({cw} x {ch})")
+    (ax, ay, aw, ah), (cx, cy, cw, ch) = expect_centred_over_calculator(calculator, about,
+                                                                        "the About box")
     time.sleep(0.3)
     session.screenshot_area(min(ax, cx), min(ay, cy), max(ax + aw, cx + cw),
                             max(ay + ah, cy + ch), os.path.join(args.out, "about.png"))
@@ -233,11 +231,7 @@ def case_planner(session, args):
     focus_before = calculator.focus_index
 
     planner = open_system_menu_entry(calculator, 2, PLANNER_TITLE)
-    px, py, pw, ph = session.geometry(planner)
-    cx, cy, cw, ch = session.geometry(calculator.window)
-    expect(abs((2 * px + pw) - (2 * cx + cw)) <= 2 and abs((2 * py + ph) - (2 * cy + ch)) <= 2,
-           f"the planner at {px}, {py} ({pw} x {ph}) is not centred over the calculator at "
-           f"{cx}, {cy} ({cw} x {ch})")
+    (px, py, pw, ph), _ = expect_centred_over_calculator(calculator, planner, "the planner")
     session.focus(planner)
     # The focus starts in "at least k": two wins, computed with Enter.
     session.type("2")
