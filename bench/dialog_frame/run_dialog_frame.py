@@ -17,9 +17,8 @@ import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                                "tests", "e2e"))
-from x_session import HarnessError, XSession, clean_environment  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from bench_sessions import HarnessError, have_xvfb, qt_platforms  # noqa: E402
 
 RUN_TIMEOUT = 120.0
 
@@ -45,8 +44,7 @@ def main(argv):
     parser.add_argument("--goal", type=float, default=1.10)
     args = parser.parse_args(argv[1:])
     probe = os.path.abspath(args.probe)
-    if shutil.which("Xvfb") is None:
-        print("Xvfb is not installed: the Xvfb half of the benchmark cannot run", file=sys.stderr)
+    if not have_xvfb():
         return 2
 
     print(f"== The planner's first frame against the About box's, opened from the calculator "
@@ -54,14 +52,7 @@ def main(argv):
     work_dir = tempfile.mkdtemp(prefix="varnodel-dialog-frame-")
     results = {}
     try:
-        with XSession(bus=False) as session:
-            runtime_dir = os.path.join(work_dir, "runtime")
-            os.mkdir(runtime_dir, 0o700)
-            platforms = {
-                "offscreen": dict(clean_environment(), QT_QPA_PLATFORM="offscreen",
-                                  XDG_RUNTIME_DIR=runtime_dir, HOME=session.home),
-                "xvfb": session.env,
-            }
+        with qt_platforms(work_dir) as platforms:
             for platform, env in platforms.items():
                 results[platform] = measure(probe, env, args.runs)
     except (HarnessError, subprocess.TimeoutExpired, ValueError) as error:

@@ -16,13 +16,9 @@ import os
 import statistics
 import subprocess
 import sys
-import tempfile
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(HERE, "..", "..")
-WINE_SESSION = os.path.join(ROOT, "tests", "windows", "wine_session.sh")
-WINE_RUN = os.path.join(ROOT, "tests", "windows", "wine_run.sh")
-DESKTOP_SESSION = os.path.join(ROOT, "tests", "win32", "desktop_session.sh")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from bench_sessions import WINE_RUN, wine_session  # noqa: E402
 RUN_TIMEOUT = 300.0
 
 
@@ -36,21 +32,14 @@ def main():
 
     print("== The planner's first frame against the About box's in varnodel.exe, under Wine "
           f"(median of {args.runs} alternating openings each)")
-    with tempfile.TemporaryDirectory(prefix="varnodel-bench-wine-") as temp:
-        session = os.path.join(temp, "session")
-        try:
-            subprocess.run([WINE_SESSION, "start", session], check=True,
-                           stdout=subprocess.DEVNULL, timeout=300)
-            subprocess.run([DESKTOP_SESSION, session, args.keeper], check=True, timeout=120)
+    try:
+        with wine_session(args.keeper) as session:
             done = subprocess.run([WINE_RUN, session, args.probe, str(args.runs)],
                                   stdin=subprocess.DEVNULL, capture_output=True, text=True,
                                   timeout=RUN_TIMEOUT)
-        except subprocess.SubprocessError as error:
-            print(f"could not run: {error}", file=sys.stderr)
-            return 2
-        finally:
-            subprocess.run([WINE_SESSION, "stop", session], stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL, timeout=60, check=False)
+    except subprocess.SubprocessError as error:
+        print(f"could not run: {error}", file=sys.stderr)
+        return 2
     samples = {}
     for line in done.stdout.splitlines():
         parts = line.split()

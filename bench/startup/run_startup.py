@@ -21,9 +21,8 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                                "tests", "e2e"))
-from x_session import HarnessError, XSession, clean_environment  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from bench_sessions import HarnessError, have_xvfb, qt_platforms  # noqa: E402
 
 WARM_UP_RUNS = 2
 RUN_TIMEOUT = 30.0
@@ -100,8 +99,7 @@ def main(argv):
         if not os.access(path, os.X_OK):
             print(f"{path} is not built", file=sys.stderr)
             return 2
-    if shutil.which("Xvfb") is None:
-        print("Xvfb is not installed: the Xvfb half of the benchmark cannot run", file=sys.stderr)
+    if not have_xvfb():
         return 2
 
     print(f"== Start-up of varnodel against a bare Qt dialog with the same widgets "
@@ -109,14 +107,7 @@ def main(argv):
     work_dir = tempfile.mkdtemp(prefix="varnodel-startup-")
     samples = {}
     try:
-        with XSession(bus=False) as session:
-            runtime_dir = os.path.join(work_dir, "runtime")
-            os.mkdir(runtime_dir, 0o700)
-            platforms = {
-                "offscreen": dict(clean_environment(), QT_QPA_PLATFORM="offscreen",
-                                  XDG_RUNTIME_DIR=runtime_dir, HOME=session.home),
-                "xvfb": session.env,
-            }
+        with qt_platforms(work_dir) as platforms:
             for platform, env in platforms.items():
                 layouts = {}
                 for name, program in programs.items():

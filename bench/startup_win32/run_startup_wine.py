@@ -20,14 +20,11 @@ import select
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(HERE, "..", "..")
-WINE_SESSION = os.path.join(ROOT, "tests", "windows", "wine_session.sh")
-WINE_RUN = os.path.join(ROOT, "tests", "windows", "wine_run.sh")
-DESKTOP_SESSION = os.path.join(ROOT, "tests", "win32", "desktop_session.sh")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from bench_sessions import WINE_RUN, wine_session  # noqa: E402
+
 WARM_UP_RUNS = 2
 RUN_TIMEOUT = 30.0
 
@@ -76,12 +73,8 @@ def main():
     args = parser.parse_args()
 
     print("== Start-up of varnodel.exe against a bare Win32 dialog, under Wine")
-    with tempfile.TemporaryDirectory(prefix="varnodel-bench-wine-") as temp:
-        session = os.path.join(temp, "session")
-        try:
-            subprocess.run([WINE_SESSION, "start", session], check=True,
-                           stdout=subprocess.DEVNULL, timeout=300)
-            subprocess.run([DESKTOP_SESSION, session, args.keeper], check=True, timeout=120)
+    try:
+        with wine_session(args.keeper) as session:
             programs = {"varnodel": args.varnodel, "bare dialog": args.bare}
             times = {name: [] for name in programs}
             for run in range(WARM_UP_RUNS + args.runs):
@@ -90,12 +83,9 @@ def main():
                     elapsed = run_once(session, programs[name])
                     if run >= WARM_UP_RUNS:
                         times[name].append(elapsed)
-        except (subprocess.SubprocessError, RunError) as error:
-            print(f"could not run: {error}", file=sys.stderr)
-            return 2
-        finally:
-            subprocess.run([WINE_SESSION, "stop", session], stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL, timeout=60, check=False)
+    except (subprocess.SubprocessError, RunError) as error:
+        print(f"could not run: {error}", file=sys.stderr)
+        return 2
 
     ours = statistics.median(times["varnodel"])
     bare = statistics.median(times["bare dialog"])
