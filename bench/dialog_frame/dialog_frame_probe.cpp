@@ -10,29 +10,21 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QMetaObject>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
+#include "bench/first_frame.h"
 #include "platform/win_app.h"
 #include "platform/wnd.h"
 #include "res/resource.h"
 #include "ui/varnodel_dlg.h"
 
 namespace {
-
-std::int64_t MonotonicNs() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
 
 // Notes the first frame of a top-level window other than `calculator` and closes that window
 // once its paint is handled.
@@ -48,14 +40,7 @@ class FrameWatch final : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (m_seen) return false;
-    QWidget* topLevel = nullptr;
-    if (event->type() == QEvent::Expose && watched->isWindowType()) {
-      auto* window = static_cast<QWindow*>(watched);
-      if (window->isTopLevel() && window->isExposed()) topLevel = FindWidget(window);
-    } else if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-      auto* widget = static_cast<QWidget*>(watched);
-      if (widget->isWindow()) topLevel = widget;
-    }
+    QWidget* const topLevel = FramedTopLevel(watched, event);
     if (topLevel == nullptr || topLevel == m_calculator) return false;
     m_seen = true;
     QMetaObject::invokeMethod(
@@ -69,13 +54,6 @@ class FrameWatch final : public QObject {
   }
 
  private:
-  static QWidget* FindWidget(const QWindow* window) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (widget->windowHandle() == window) return widget;
-    }
-    return nullptr;
-  }
-
   const QWidget* m_calculator;
   bool m_seen = false;
   std::int64_t m_frameNs = 0;

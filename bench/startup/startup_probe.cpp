@@ -8,9 +8,7 @@
 //   VARNODEL_PROBE_OUT    where to write the report (JSON)
 // Without both the probe does nothing and the program runs as usual.
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QFile>
 #include <QFont>
 #include <QJsonArray>
@@ -20,18 +18,12 @@
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
-#include <QWindow>
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
+
+#include "bench/first_frame.h"
 
 namespace {
-
-std::int64_t MonotonicNs() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
 
 QJsonObject Layout(const QWidget& window) {
   QJsonObject layout;
@@ -62,14 +54,7 @@ class FirstFrameProbe : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (m_seen) return false;
-    QWidget* topLevel = nullptr;
-    if (event->type() == QEvent::Expose && watched->isWindowType()) {
-      auto* window = static_cast<QWindow*>(watched);
-      if (window->isTopLevel() && window->isExposed()) topLevel = FindWidget(window);
-    } else if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-      auto* widget = static_cast<QWidget*>(watched);
-      if (widget->isWindow()) topLevel = widget;
-    }
+    QWidget* const topLevel = FramedTopLevel(watched, event);
     if (topLevel == nullptr) return false;
     m_seen = true;
     // Queued: the expose (or paint) is handled first, and with it the frame painted and sent.
@@ -80,13 +65,6 @@ class FirstFrameProbe : public QObject {
   }
 
  private:
-  static QWidget* FindWidget(const QWindow* window) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (widget->windowHandle() == window) return widget;
-    }
-    return nullptr;
-  }
-
   void Report(const QPointer<QWidget>& window) {
     const std::int64_t elapsed = MonotonicNs() - m_startNs;
     QJsonObject report;
