@@ -78,6 +78,22 @@ def expect_fields(calculator, wanted, when):
     expect(fields == wanted, f"{when}: the fields read {fields}, expected {wanted}")
 
 
+def expect_modal_until_escape(calculator, dialog, what, fields, focus_index):
+    """The calculator takes no input while `dialog` (`what`, for the messages) is open; Escape
+    closes it, and the calculator runs on with `fields` and its focus at `focus_index`."""
+    session = calculator.session
+    session.focus(calculator.window)
+    session.type("9")
+    session.focus(dialog)
+    session.keys("Escape")
+    expect(session.window_gone(dialog), f"Escape did not close {what}")
+    calculator.expect_running()
+
+    session.focus(calculator.window)
+    calculator.focus_index = focus_index
+    expect_fields(calculator, fields, f"after {what} closed with Escape")
+
+
 def case_window(session, args):
     """The calculator's title, icon, fixed size and centred placement."""
     calculator = Calculator(session, args.program)
@@ -295,17 +311,7 @@ def case_about(session, args):
     session.focus(about)
     session.screenshot(about, os.path.join(args.out, "about.png"))
     expect_centred_over_calculator(calculator, about, "the About box")
-    # The calculator takes no input while the About box is open.
-    session.focus(calculator.window)
-    session.type("9")
-    session.focus(about)
-    session.keys("Escape")
-    expect(session.window_gone(about), "Escape did not close the About box")
-    calculator.expect_running()
-
-    session.focus(calculator.window)
-    calculator.focus_index = focus_before
-    expect_fields(calculator, fields, "after the About box closed with Escape")
+    expect_modal_until_escape(calculator, about, "the About box", fields, focus_before)
     # The calculator's controls are drawn by its window: none became an X window of its own.
     windows_after = x_window_count(session)
     expect(windows_after == windows_before, f"{windows_before} X windows before the About box, "
@@ -450,17 +456,7 @@ def case_planner(session, args):
     expect(find_nodes(dialog, name="当選確率の曲線"), "the reader sees no curve")
     session.screenshot(planner, os.path.join(args.out, "planner.png"))
     expect_centred_over_calculator(calculator, planner, "the planner")
-
-    # The calculator takes no input while the planner is open.
-    session.focus(calculator.window)
-    session.type("9")
-    session.focus(planner)
-    session.keys("Escape")
-    expect(session.window_gone(planner), "Escape did not close the planner")
-    calculator.expect_running()
-    session.focus(calculator.window)
-    calculator.focus_index = focus_before
-    expect_fields(calculator, fields, "after the planner closed")
+    expect_modal_until_escape(calculator, planner, "the planner", fields, focus_before)
 
 
 def wait_new_window(session, process, before, what, timeout=10.0):
