@@ -12,9 +12,9 @@
 
 namespace {
 
-void BM_PlanDraws(benchmark::State& state) {
+// PlanDraws of n/d at `percent` for k = the benchmark's argument.
+void PlanDrawsAt(benchmark::State& state, double n, double d, double percent) {
   const DrawPlan plan{static_cast<int>(state.range(0)), std::nullopt, std::nullopt};
-  double n = 1, d = 319, percent = 90;
   for (auto _ : state) {
     benchmark::DoNotOptimize(n);
     benchmark::DoNotOptimize(d);
@@ -24,18 +24,10 @@ void BM_PlanDraws(benchmark::State& state) {
   }
 }
 
+void BM_PlanDraws(benchmark::State& state) { PlanDrawsAt(state, 1, 319, 90); }
+
 // The small chance of a pachinko machine at a high target: the sums are longest here.
-void BM_PlanDrawsSmallChance(benchmark::State& state) {
-  const DrawPlan plan{static_cast<int>(state.range(0)), std::nullopt, std::nullopt};
-  double n = 1, d = 65536, percent = 99.9;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(n);
-    benchmark::DoNotOptimize(d);
-    benchmark::DoNotOptimize(percent);
-    std::optional<double> draws = PlanDraws(n, d, percent, plan);
-    benchmark::DoNotOptimize(draws);
-  }
-}
+void BM_PlanDrawsSmallChance(benchmark::State& state) { PlanDrawsAt(state, 1, 65536, 99.9); }
 
 BENCHMARK(BM_PlanDraws)->Arg(1)->Arg(2)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(BM_PlanDrawsSmallChance)->Arg(2)->Arg(1000);

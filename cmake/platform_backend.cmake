@@ -12,15 +12,8 @@ elseif(EMSCRIPTEN)
 else()
   set(_varnodel_default_backend qt)
 endif()
-set(VARNODEL_PLATFORM_BACKEND "${_varnodel_default_backend}" CACHE STRING
-    "Backend of the windowing layer: ${_varnodel_backends}")
-set_property(CACHE VARNODEL_PLATFORM_BACKEND PROPERTY STRINGS ${_varnodel_backends})
-
-if(NOT VARNODEL_PLATFORM_BACKEND IN_LIST _varnodel_backends)
-  list(JOIN _varnodel_backends ", " _varnodel_backend_names)
-  message(FATAL_ERROR "VARNODEL_PLATFORM_BACKEND is \"${VARNODEL_PLATFORM_BACKEND}\"; it must be "
-                      "one of: ${_varnodel_backend_names}")
-endif()
+varnodel_choice(VARNODEL_PLATFORM_BACKEND "${_varnodel_default_backend}"
+                "Backend of the windowing layer: ${_varnodel_backends}" ${_varnodel_backends})
 if(WIN32)
   set(_varnodel_target_system "Windows")
   set(_varnodel_target_backend win32)

@@ -14,13 +14,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/batch.h"
-#include "cli/console.h"
 #include "cli/exit_status.h"
+#include "cli/string_console.h"
 #include "platform/codepage/codepage.h"
 
 namespace {
@@ -32,44 +33,18 @@ void Require(bool ok, const char* what, std::string_view detail = {}) {
   std::abort();
 }
 
-// Standard input from a string, handed over in pieces whose sizes follow from `seed` (0: the
-// whole rest at once). Writes collect in out and err; standard output fails from the first
-// write on when `failWrites`.
-class FuzzConsole final : public Console {
- public:
-  FuzzConsole(std::string_view input, unsigned seed, bool failWrites)
-      : m_input(input), m_state(seed), m_failWrites(failWrites) {}
-
-  std::ptrdiff_t ReadIn(char* buffer, std::size_t size) override {
-    std::size_t count = std::min(size, m_input.size());
-    if (m_state != 0) {
-      m_state = m_state * 1103515245u + 12345u;
-      count = std::min<std::size_t>(count, 1 + (m_state >> 16) % 13);
-    }
-    if (count > 0) std::memcpy(buffer, m_input.data(), count);
-    m_input.remove_prefix(count);
-    return static_cast<std::ptrdiff_t>(count);
+// The sizes of the pieces in which reads hand standard input over, in turn: 1 to 13 bytes
+// following from `seed`, or the whole rest at once for 0.
+std::vector<std::size_t> ReadSizes(unsigned seed) {
+  if (seed == 0) return {std::numeric_limits<std::size_t>::max()};
+  std::vector<std::size_t> sizes(64);
+  unsigned state = seed;
+  for (std::size_t& size : sizes) {
+    state = state * 1103515245u + 12345u;
+    size = 1 + (state >> 16) % 13;
   }
-  bool WriteOut(std::string_view utf8) override {
-    if (m_failWrites) return false;
-    out += utf8;
-    return true;
-  }
-  bool WriteErr(std::string_view utf8) override {
-    err += utf8;
-    return true;
-  }
-  bool OutIsTerminal() override { return false; }
-  std::string LastErrorText() override { return "Broken pipe"; }
-
-  std::string out;
-  std::string err;
-
- private:
-  std::string_view m_input;
-  unsigned m_state;
-  bool m_failWrites;
-};
+  return sizes;
+}
 
 struct Run {
   int status;
@@ -78,9 +53,10 @@ struct Run {
 };
 
 Run RunOn(std::string_view input, unsigned seed, bool lineBuffered, bool failWrites = false) {
-  FuzzConsole console(input, seed, failWrites);
+  StringConsole console(input, ReadSizes(seed));
+  if (failWrites) console.FailOut("Broken pipe");
   const int status = RunBatch(console, lineBuffered);
-  return {status, std::move(console.out), std::move(console.err)};
+  return {status, console.out(), console.err()};
 }
 
 // The lines of `text`: each ends at a line feed; a last piece without one is a line too.

@@ -6,6 +6,7 @@
 // aborts: one win without pity is the calculator's answer bit for bit, a text is never empty
 // nor longer than a field's 99 bytes, a curve's points lie in order from 0 to its end.
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -28,11 +29,8 @@ void Require(bool ok, const char* what) {
 }
 
 bool SameDouble(double a, double b) {
-  std::uint64_t x = 0;
-  std::uint64_t y = 0;
-  std::memcpy(&x, &a, sizeof x);
-  std::memcpy(&y, &b, sizeof y);
-  return x == y || (std::isnan(a) && std::isnan(b));
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) ||
+         (std::isnan(a) && std::isnan(b));
 }
 
 double DoubleAt(const std::uint8_t* data, std::size_t size, std::size_t offset) {

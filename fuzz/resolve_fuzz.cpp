@@ -6,6 +6,7 @@
 // for FormatResult. Every violated property prints what failed and aborts.
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -34,11 +35,7 @@ void Require(bool ok, const char* what, std::string_view detail = {}) {
 }
 
 bool SameDouble(double a, double b) {
-  std::uint64_t x = 0;
-  std::uint64_t y = 0;
-  std::memcpy(&x, &a, sizeof x);
-  std::memcpy(&y, &b, sizeof y);
-  return x == y;
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 CalcFieldTexts SplitFields(std::string_view input) {

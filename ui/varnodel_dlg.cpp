@@ -39,6 +39,16 @@ constexpr int ControlOf(CalcField field) {
   return 0;
 }
 
+// Appends the command `nID` named by the string `nStringID` to `menu` after a separator; nothing
+// when the string is missing.
+void AppendSysMenuEntry(CMenu& menu, UINT nStringID, UINT nID) {
+  CString strName;
+  strName.LoadString(nStringID);
+  if (strName.IsEmpty()) return;
+  menu.AppendMenu(MF_SEPARATOR);
+  menu.AppendMenu(MF_STRING, nID, strName);
+}
+
 }  // namespace
 
 constexpr MessageMapEntry CVarnodelDlg::kMessageEntries[] = {
@@ -62,20 +72,8 @@ BOOL CVarnodelDlg::OnInitDialog() {
   // The planner's entry, then the About entry at the end of the system menu, each after a
   // separator of its own.
   if (CMenu* pSysMenu = GetSystemMenu(FALSE); pSysMenu != nullptr) {
-    CString strPlannerMenu;
-    strPlannerMenu.LoadString(IDS_PLANNER_MENU);
-    if (!strPlannerMenu.IsEmpty()) {
-      pSysMenu->AppendMenu(MF_SEPARATOR);
-      pSysMenu->AppendMenu(MF_STRING, ID_SYS_PLANNER, strPlannerMenu);
-    }
-  }
-  if (CMenu* pSysMenu = GetSystemMenu(FALSE); pSysMenu != nullptr) {
-    CString strAboutMenu;
-    strAboutMenu.LoadString(IDS_ABOUT_MENU);
-    if (!strAboutMenu.IsEmpty()) {
-      pSysMenu->AppendMenu(MF_SEPARATOR);
-      pSysMenu->AppendMenu(MF_STRING, ID_SYS_ABOUT, strAboutMenu);
-    }
+    AppendSysMenuEntry(*pSysMenu, IDS_PLANNER_MENU, ID_SYS_PLANNER);
+    AppendSysMenuEntry(*pSysMenu, IDS_ABOUT_MENU, ID_SYS_ABOUT);
   }
 
   SetIcon(m_appIcon, TRUE);

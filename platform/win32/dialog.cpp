@@ -9,6 +9,7 @@
 #include "platform/win32/dialog_font.h"
 #include "platform/win32/dialog_template.h"
 #include "platform/win32/icons.h"
+#include "platform/win32/owner_drawn_menu.h"
 #include "platform/win32/painting.h"
 
 namespace {
@@ -87,6 +88,10 @@ INT_PTR CALLBACK DialogProcedure(HWND hWnd, UINT message, WPARAM, LPARAM lParam)
 LRESULT CALLBACK WindowProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
   ModalRun& run = *RunOf(hWnd);
   CDialog& dialog = run.modal->Dialog();
+  // The system menu's owner-drawn entries are measured, drawn and reached by their keys here.
+  if (LRESULT answered = 0; AnswerOwnerDrawnMenu(hWnd, message, wParam, lParam, answered)) {
+    return answered;
+  }
   switch (message) {
     case WM_PAINT: {
       const PaintingScope painting(hWnd);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 
 #include "platform/win32/wide_text.h"
@@ -50,6 +51,13 @@ std::vector<std::wstring> InstalledJapaneseFaces() {
   EnumFontFamiliesExW(dc, &wanted, &Collect::Face, reinterpret_cast<LPARAM>(&faces), 0);
   DeleteDC(dc);
   return faces;
+}
+
+// Puts `face` into `font`, cut to what its face name holds.
+void SetFace(LOGFONTW& font, std::wstring_view face) {
+  const std::size_t length = std::min<std::size_t>(face.size(), LF_FACESIZE - 1);
+  std::fill(std::begin(font.lfFaceName), std::end(font.lfFaceName), L'\0');
+  std::copy_n(face.data(), length, font.lfFaceName);
 }
 
 // The caption and the control texts of a dialog, which its font has to show.
@@ -109,14 +117,16 @@ bool FaceShows(std::wstring_view face, const DialogFontTemplate& font, std::wstr
   wanted.lfItalic = font.italic ? TRUE : FALSE;
   // The dialog manager asks for the face in any character set.
   wanted.lfCharSet = DEFAULT_CHARSET;
-  const std::size_t length = std::min<std::size_t>(face.size(), LF_FACESIZE - 1);
-  std::copy_n(face.data(), length, wanted.lfFaceName);
+  SetFace(wanted, face);
+  return FontShows(wanted, text);
+}
 
+bool FontShows(const LOGFONTW& font, std::wstring_view text) {
   std::wstring shown;
   for (const wchar_t c : text) {
     if (c >= L' ') shown += c;
   }
-  const HFONT made = CreateFontIndirectW(&wanted);
+  const HFONT made = CreateFontIndirectW(&font);
   const HDC dc = CreateCompatibleDC(nullptr);
   bool all = made != nullptr && dc != nullptr;
   if (all) {
@@ -130,6 +140,19 @@ bool FaceShows(std::wstring_view face, const DialogFontTemplate& font, std::wstr
   if (dc != nullptr) DeleteDC(dc);
   if (made != nullptr) DeleteObject(made);
   return all;
+}
+
+std::wstring FaceInPlaceOf(const LOGFONTW& font, std::wstring_view text) {
+  if (FontShows(font, text)) return {};
+  LOGFONTW candidate = font;
+  candidate.lfCharSet = DEFAULT_CHARSET;
+  return ChooseFace(
+      font.lfFaceName,
+      [&](std::wstring_view face) {
+        SetFace(candidate, face);
+        return FontShows(candidate, text);
+      },
+      &InstalledJapaneseFaces);
 }
 
 std::wstring DialogFace(const DialogTemplate& dialogTemplate) {

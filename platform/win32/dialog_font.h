@@ -28,6 +28,16 @@ std::wstring ChooseFace(std::wstring_view templateFace,
 // aside), as GetGlyphIndicesW reports on a screen device context.
 bool FaceShows(std::wstring_view face, const DialogFontTemplate& font, std::wstring_view text);
 
+// Whether the font the system makes for `font` has a glyph for every character of `text`
+// (control characters aside), as GetGlyphIndicesW reports.
+bool FontShows(const LOGFONTW& font, std::wstring_view text);
+
+// The face to show `text` in where the system draws it in `font` (its menu font, say): empty
+// when `font` itself shows it; else ChooseFace's choice for `font`'s face at `font`'s size,
+// weight and slant, so a Japanese face of the kind the dialogs fall back to; empty too when no
+// installed face shows it.
+std::wstring FaceInPlaceOf(const LOGFONTW& font, std::wstring_view text);
+
 // The face a dialog of `dialogTemplate` is shown in: ChooseFace over the fonts installed here
 // and the dialog's caption and control texts, at the template's point size (so its dialog
 // units still follow the font). When no face shows them, the template's own face, and the

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/win32/owner_drawn_menu.h"
 
 namespace backend {
 
@@ -14,7 +15,7 @@ bool AppendMenuSeparator(HMENU hMenu) {
 
 bool AppendMenuEntry(HMENU hMenu, UINT_PTR id, std::u16string_view text) {
   const std::wstring wide(text.begin(), text.end());
-  return AppendMenuW(hMenu, MF_STRING, id, wide.c_str()) != FALSE;
+  return AppendReadableMenuEntry(hMenu, id, wide);
 }
 
 }  // namespace backend

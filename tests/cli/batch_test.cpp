@@ -242,42 +242,6 @@ TEST(BatchReadSizeTest, AnswersDoNotDependOnWhereReadsEnd) {
   }
 }
 
-// A console that records its writes and can fail them or the reading.
-class RecordingConsole final : public Console {
- public:
-  RecordingConsole(std::string input, bool failWrites, bool failReadAtEnd)
-      : m_input(std::move(input)), m_failWrites(failWrites), m_failReadAtEnd(failReadAtEnd) {}
-
-  std::ptrdiff_t ReadIn(char* buffer, std::size_t size) override {
-    ++reads;
-    if (m_input.empty()) return m_failReadAtEnd ? -1 : 0;
-    const std::size_t count = std::min({size, m_input.size(), std::size_t{5}});
-    m_input.copy(buffer, count);
-    m_input.erase(0, count);
-    return static_cast<std::ptrdiff_t>(count);
-  }
-  bool WriteOut(std::string_view utf8) override {
-    if (m_failWrites) return false;
-    writes.emplace_back(utf8);
-    return true;
-  }
-  bool WriteErr(std::string_view utf8) override {
-    err += utf8;
-    return true;
-  }
-  bool OutIsTerminal() override { return terminal; }
-  std::string LastErrorText() override { return "Broken"; }
-
-  std::vector<std::string> writes;
-  std::string err;
-  int reads = 0;
-  bool terminal = false;
-
- private:
-  std::string m_input;
-  bool m_failWrites;
-  bool m_failReadAtEnd;
-};
 
 const std::string kThreeRequests = "1\t2\t1\n1\t2\t2\n\n";
 
@@ -293,43 +257,45 @@ TEST(BatchBufferingTest, WritesEachLineWhenLineBufferedOrOnATerminal) {
        {Case{"LineBuffered", true, false, perLine}, Case{"Terminal", false, true, perLine},
         Case{"Blocks", false, false, {"percent\t50.00\npercent\t75.00\n\n"}}}) {
     SCOPED_TRACE(c.name);
-    RecordingConsole console(kThreeRequests, false, false);
-    console.terminal = c.terminal;
+    StringConsole console(kThreeRequests, 5);
+    console.SetOutIsTerminal(c.terminal);
     EXPECT_EQ(RunBatch(console, c.lineBuffered), kExitOk);
-    EXPECT_EQ(console.writes, c.writes);
+    EXPECT_EQ(console.writes(), c.writes);
   }
 }
 
 TEST(BatchBufferingTest, WritesInBlocksOfBoundedSize) {
   std::string input;
   for (int i = 0; i < 20000; ++i) input += "1\t319\t319\n";
-  RecordingConsole console(input, false, false);
+  StringConsole console(input, 5);
   EXPECT_EQ(RunBatch(console, false), kExitOk);
   std::string joined;
-  for (const std::string& write : console.writes) {
+  for (const std::string& write : console.writes()) {
     EXPECT_LE(write.size(), BatchAnswerer::kOutputBlockBytes + 128);
     EXPECT_EQ(write.back(), '\n');
     joined += write;
   }
-  EXPECT_GT(console.writes.size(), 1u);
+  EXPECT_GT(console.writes().size(), 1u);
   EXPECT_EQ(joined.size(), 20000u * std::string("percent\t63.27\n").size());
 }
 
 TEST(BatchFailureTest, FailedWriteStopsTheRun) {
   std::string input;
   for (int i = 0; i < 100; ++i) input += kThreeRequests;
-  RecordingConsole console(input, true, false);
+  StringConsole console(input, 5);
+  console.FailOut("Broken");
   EXPECT_EQ(RunBatch(console, true), kExitWriteFailed);
-  EXPECT_EQ(console.err, "varnodel-calc: cannot write the output: Broken\n");
+  EXPECT_EQ(console.err(), "varnodel-calc: cannot write the output: Broken\n");
   // The first answer fails (in the second read); the rest of the input is not read.
-  EXPECT_EQ(console.reads, 2);
+  EXPECT_EQ(console.reads(), 2);
 }
 
 TEST(BatchFailureTest, FailedReadAnswersTheCompleteLinesOnly) {
-  RecordingConsole console("1\t2\t1\n1\t2\t2", false, true);
+  StringConsole console("1\t2\t1\n1\t2\t2", 5);
+  console.FailReadAtEnd("Broken");
   EXPECT_EQ(RunBatch(console, false), kExitUnread);
-  EXPECT_EQ(console.writes, std::vector<std::string>{"percent\t50.00\n"});
-  EXPECT_EQ(console.err, "varnodel-calc: cannot read standard input: Broken\n");
+  EXPECT_EQ(console.writes(), std::vector<std::string>{"percent\t50.00\n"});
+  EXPECT_EQ(console.err(), "varnodel-calc: cannot read standard input: Broken\n");
 }
 
 }  // namespace

@@ -398,25 +398,12 @@ TEST(CalcCommandPlotTest, WritesTheFileAndTheAnswer) {
 
 // A file that cannot be written is a failed write, never a success.
 TEST(CalcCommandPlotTest, AFileThatCannotBeWrittenFails) {
-  class NoFiles final : public Console {
-   public:
-    std::ptrdiff_t ReadIn(char*, std::size_t) override { return 0; }
-    bool WriteOut(std::string_view utf8) override {
-      out += utf8;
-      return true;
-    }
-    bool WriteErr(std::string_view utf8) override {
-      err += utf8;
-      return true;
-    }
-    bool OutIsTerminal() override { return false; }
-    std::string LastErrorText() override { return "Permission denied"; }
-    std::string out, err;
-  } console;
+  StringConsole console("");
+  console.FailFiles("Permission denied");
   const std::vector<std::string_view> args = {"1", "319", "--plot", "/x.svg", "--draws", "1"};
   EXPECT_EQ(RunVarnodelCalc(args, HeadingLanguage::kEnglish, console), kExitWriteFailed);
-  EXPECT_EQ(console.out, "");
-  EXPECT_EQ(console.err, "varnodel-calc: cannot write /x.svg: Permission denied\n");
+  EXPECT_EQ(console.out(), "");
+  EXPECT_EQ(console.err(), "varnodel-calc: cannot write /x.svg: Permission denied\n");
 }
 
 // A file name longer than what is passed on would name another file: it is refused.

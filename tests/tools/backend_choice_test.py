@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The windowing backend is chosen once, at configure time: its default follows the target
 system, a value outside the list and a backend the target cannot run stop the configure with a
-message that says what to do. Each case configures the source tree (without the desktop program
-and the tests, so that it is quick) in a folder of its own.
+message that says what to do; the core's choices refuse a value outside their lists alike. Each
+case configures the source tree (without the desktop program and the tests, so that it is
+quick) in a folder of its own.
 
 Usage: backend_choice_test.py SOURCE_DIR
 Exit status: 0 passed, 1 failed.
@@ -24,6 +25,10 @@ CASES = [
      "The web backend does not run on Linux"),
     ("unknown_value_refused", ["-DVARNODEL_PLATFORM_BACKEND=gtk"], False,
      "must be one of: qt, win32, web"),
+    ("unknown_core_math_refused", ["-DVARNODEL_CORE_MATH=fast"], False,
+     "VARNODEL_CORE_MATH is \"fast\"; it must be one of: libm, extended"),
+    ("unknown_number_text_refused", ["-DVARNODEL_CORE_NUMBER_TEXT=printf"], False,
+     "must be one of: charconv, stdio"),
 ]
 
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/resource_table.h"
+#include "platform/win_app.h"
 #include "platform/win_vocabulary.h"
 #include "res/resource.h"
 #include "tests/win32/win32_test_support.h"
@@ -166,6 +167,95 @@ TEST(DialogFontTest, EveryTextOfThePlannerHasItsGlyphs) {
   RunModal(planner, [](HWND window) {
     EXPECT_GE(ExpectEveryTextHasGlyphs(window), TextsOf(IDD_PLANNER));
   });
+}
+
+// The entries the calculator appends to its system menu: where the system's menu font has the
+// glyphs of an entry's text it is an ordinary string entry; where it has not, the entry is
+// owner-drawn, keeps its string, has a size, and answers its access key (WM_MENUCHAR, which
+// Windows asks for an owner-drawn entry). Either way the key opens what the entry names.
+struct MenuEntryCase {
+  UINT command;
+  std::wstring text;
+  wchar_t key;
+};
+
+LOGFONTW MenuFont() {
+  NONCLIENTMETRICSW metrics = {};
+  metrics.cbSize = sizeof(metrics);
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+  return metrics.lfMenuFont;
+}
+
+int PositionOf(HMENU menu, UINT command) {
+  for (int position = 0; position < GetMenuItemCount(menu); ++position) {
+    if (GetMenuItemID(menu, position) == command) return position;
+  }
+  return -1;
+}
+
+TEST(DialogFontTest, SystemMenuEntriesAreOwnerDrawnWhereTheMenuFontLacksTheirGlyphs) {
+  const std::vector<MenuEntryCase> entries = {
+      {ID_SYS_PLANNER, L"当選計画(&P)...", L'p'},
+      {ID_SYS_ABOUT, L"バージョン情報 Varnodel(&A)...", L'a'},
+  };
+  const HFONT menuFont = [] {
+    const LOGFONTW font = MenuFont();
+    return CreateFontIndirectW(&font);
+  }();
+  CWinApp app;
+  CVarnodelDlg calculator;
+  app.m_pMainWnd = &calculator;
+  RunModal(calculator, [&](HWND window) {
+    const HMENU menu = GetSystemMenu(window, FALSE);
+    ASSERT_NE(menu, nullptr);
+    for (const MenuEntryCase& entry : entries) {
+      const int position = PositionOf(menu, entry.command);
+      ASSERT_GE(position, 0) << entry.command;
+      wchar_t text[128] = {};
+      GetMenuStringW(menu, static_cast<UINT>(position), text, 128, MF_BYPOSITION);
+      EXPECT_EQ(std::wstring(text), entry.text);
+      MENUITEMINFOW info = {};
+      info.cbSize = sizeof(info);
+      info.fMask = MIIM_FTYPE | MIIM_DATA;
+      ASSERT_TRUE(GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info));
+      const bool menuFontShows = MissingGlyphs(menuFont, entry.text).empty();
+      EXPECT_EQ((info.fType & MFT_OWNERDRAW) != 0, !menuFontShows) << Utf8(entry.text);
+      if (menuFontShows) continue;
+
+      MEASUREITEMSTRUCT measured = {};
+      measured.CtlType = ODT_MENU;
+      measured.itemID = entry.command;
+      measured.itemData = info.dwItemData;
+      EXPECT_TRUE(SendMessageW(window, WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&measured)));
+      EXPECT_GT(measured.itemWidth, 0u);
+      EXPECT_GT(measured.itemHeight, 0u);
+      for (const wchar_t key : {entry.key, static_cast<wchar_t>(entry.key - L'a' + L'A')}) {
+        EXPECT_EQ(SendMessageW(window, WM_MENUCHAR, MAKEWPARAM(key, MF_SYSMENU),
+                               reinterpret_cast<LPARAM>(menu)),
+                  MAKELRESULT(position, MNC_EXECUTE))
+            << Utf8(entry.text);
+      }
+    }
+    // A key that is no entry's is left to the system.
+    EXPECT_NE(HIWORD(SendMessageW(window, WM_MENUCHAR, MAKEWPARAM(L'q', MF_SYSMENU),
+                                  reinterpret_cast<LPARAM>(menu))),
+              MNC_EXECUTE);
+
+    // Alt+Space opens the system menu; the planner entry's key opens the planner. (Under Wine
+    // the About entry's key is also that of Wine's own entry above it, which the menu takes.)
+    std::wstring title;
+    WhenMenuOpens([&](HWND) {
+      WhenOwnedDialogOpens(window, [&](HWND planner) {
+        title = WideText(planner);
+        PressKey(planner, Control(planner, IDC_PLAN_WINS), VK_ESCAPE);
+      });
+      PostMessageW(window, WM_CHAR, L'p', 0);
+    });
+    SendMessageW(window, WM_SYSCOMMAND, SC_KEYMENU, L' ');
+    PumpMessages(window);
+    EXPECT_EQ(title, L"当選計画 Varnodel");
+  });
+  DeleteObject(menuFont);
 }
 
 }  // namespace

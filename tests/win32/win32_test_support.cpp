@@ -40,6 +40,14 @@ BOOL CALLBACK MatchOwned(HWND window, LPARAM lParam) {
   return FALSE;
 }
 
+BOOL CALLBACK MatchMenu(HWND window, LPARAM lParam) {
+  wchar_t className[16] = {};
+  GetClassNameW(window, className, 16);
+  if (lstrcmpW(className, L"#32768") != 0 || !IsWindowVisible(window)) return TRUE;
+  *reinterpret_cast<HWND*>(lParam) = window;
+  return FALSE;
+}
+
 }  // namespace
 
 INT_PTR RunModal(CDialog& dialog, const std::function<void(HWND window)>& steps) {
@@ -57,6 +65,16 @@ void WhenOwnedDialogOpens(HWND owner, std::function<void(HWND dialog)> steps) {
         OwnedSearch search{owner, nullptr};
         EnumThreadWindows(GetCurrentThreadId(), &MatchOwned, reinterpret_cast<LPARAM>(&search));
         return search.found;
+      },
+      std::move(steps));
+}
+
+void WhenMenuOpens(std::function<void(HWND menu)> steps) {
+  Wait(
+      [] {
+        HWND found = nullptr;
+        EnumThreadWindows(GetCurrentThreadId(), &MatchMenu, reinterpret_cast<LPARAM>(&found));
+        return found;
       },
       std::move(steps));
 }

@@ -18,6 +18,10 @@ INT_PTR RunModal(CDialog& dialog, const std::function<void(HWND window)>& steps)
 // shown, with that dialog's window. The test ends that dialog itself.
 void WhenOwnedDialogOpens(HWND owner, std::function<void(HWND dialog)> steps);
 
+// Runs `steps` inside the loop of the next pop-up menu this thread shows, once it is shown,
+// with the menu's window.
+void WhenMenuOpens(std::function<void(HWND menu)> steps);
+
 // Handles every message waiting for this thread, as the modal loop of `dialog` would (the
 // dialog manager's keys included), so that what was posted has taken effect on return.
 void PumpMessages(HWND dialog);
