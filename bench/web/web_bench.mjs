@@ -38,10 +38,16 @@ function siteFiles(dir) {
       .filter((name) => statSync(path.join(dir, name)).isFile()).sort();
 }
 
-// The page's script that notes the first complete frame: the first animation frame once the
-// calculator's window shows (the bare page: once its document is parsed).
+// The page's script that notes the first complete frame: the end of the first animation frame
+// once the calculator's window shows (the bare page: once its document is parsed). A frame's
+// style, layout and paint run right after its animation frame callbacks, so the time is taken
+// in the first task after them: both pages' layouts (and their fonts) count alike.
 const kFrameProbe = () => {
-  const note = () => requestAnimationFrame(() => { window.firstFrame = performance.now(); });
+  const note = () => requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => { window.firstFrame = performance.now(); };
+    channel.port2.postMessage(0);
+  });
   if (location.pathname.endsWith('bare.html')) {
     document.addEventListener('DOMContentLoaded', note);
     return;

@@ -8,9 +8,21 @@ const kVersion = '@SITE_VERSION@';
 const kCache = `varnodel-${kVersion}`;
 const kFiles = @SITE_FILES@;
 
+// Where the browser can route a request by itself, the site's files come straight from this
+// version's cache, without a turn through the worker's script; the fetch handler below serves
+// everything else (the page at any address of the site) and the browsers without routes.
+function routes() {
+  return kFiles.map((file) => ({
+    condition: {urlPattern: {baseURL: self.location.href,
+                             pathname: new URL(file, self.location.href).pathname, search: ''},
+                requestMethod: 'GET'},
+    source: {cacheName: kCache}}));
+}
+
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(kCache).then((cache) =>
-    cache.addAll(kFiles.map((file) => new Request(file, {cache: 'reload'})))));
+  const filled = caches.open(kCache).then((cache) =>
+    cache.addAll(kFiles.map((file) => new Request(file, {cache: 'reload'}))));
+  event.waitUntil(event.addRoutes ? Promise.all([filled, event.addRoutes(routes())]) : filled);
 });
 
 self.addEventListener('activate', (event) => {
