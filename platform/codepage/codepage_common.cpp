@@ -130,12 +130,7 @@ std::string Utf16ToUtf8(std::u16string_view utf16, LoneSurrogate lone) {
       if (pair) {
         value = 0x10000 + ((value - 0xD800) << 10) + (utf16[i + 1] - 0xDC00u);
         ++i;
-      } else if (lone == LoneSurrogate::kKeep) {
-        utf8 += static_cast<char>(0xE0 | (value >> 12));
-        utf8 += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-        utf8 += static_cast<char>(0x80 | (value & 0x3F));
-        continue;
-      } else {
+      } else if (lone == LoneSurrogate::kReplace) {
         value = 0xFFFD;
       }
     }

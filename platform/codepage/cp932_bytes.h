@@ -65,7 +65,8 @@ std::size_t Utf8SequenceLength(std::string_view text) noexcept;
 // Utf8SequenceLength measured it.
 std::uint32_t DecodeUtf8(const char* text, std::size_t length) noexcept;
 
-// Appends the UTF-8 form of the scalar value `value` (not a surrogate, at most U+10FFFF).
+// Appends the UTF-8 form of `value` (at most U+10FFFF). A surrogate gets its own three-byte
+// form, which is no UTF-8.
 void AppendUtf8(std::string& out, std::uint32_t value);
 
 }  // namespace cp932

@@ -327,6 +327,15 @@ INSTANTIATE_TEST_SUITE_P(
         Utf16Case{"SwappedPair", std::u16string{0xDE00, 0xD83D}, "\uFFFD\uFFFD", "??"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Kept, a lone surrogate is its own three-byte form, which no check takes for UTF-8.
+TEST(Utf16ToUtf8Test, KeepsLoneSurrogatesWhenAsked) {
+  const std::u16string text{u'1', char16_t{0xD800}, u'2', char16_t{0xDFFF}};
+  const std::string kept = Utf16ToUtf8(text, LoneSurrogate::kKeep);
+  EXPECT_EQ(kept, "1\xED\xA0\x80" "2\xED\xBF\xBF");
+  EXPECT_FALSE(IsValidUtf8(kept));
+  EXPECT_EQ(Utf16ToUtf8(u"1\U0001F600", LoneSurrogate::kKeep), "1\U0001F600");
+}
+
 struct Utf8ToUtf16Case {
   const char* name;
   std::string utf8;
