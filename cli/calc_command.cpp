@@ -344,8 +344,8 @@ std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
   const std::string denominator = FieldTextFromUtf8(line.positionals[1]);
   const std::string repetitions = FieldTextFromUtf8(line.draws.value_or(std::string_view()));
   const std::string winPercent = FieldTextFromUtf8(line.percent.value_or(std::string_view()));
+  const CalcFieldTexts texts{numerator, denominator, repetitions, winPercent};
   if (line.strict) {
-    const CalcFieldTexts texts{numerator, denominator, repetitions, winPercent};
     if (const std::optional<CalcField> field = FirstFieldNotANumber(texts)) {
       return UsageError(FillIn(Tr("--strict: %s is not one number: '%s'"),
                                {NameOnTheCommandLine(*field),
@@ -377,7 +377,6 @@ std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
                              {}};
   }
 
-  const CalcFieldTexts texts{numerator, denominator, repetitions, winPercent};
   const std::optional<FieldUpdate> update = ResolveEnter(texts);
   if (!update) {
     // With the probability given, only the calculator's own message as the draws, and no
