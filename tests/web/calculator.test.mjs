@@ -5,24 +5,14 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
-import {fields, openCalculator, openSite, screenshotPath} from './lib/harness.mjs';
+import {fields, openCalculator, openSite, screenshotPath, typeRequest, values} from
+    './lib/harness.mjs';
 
 const kActive = () => document.activeElement?.getAttribute('aria-label') ||
     document.activeElement?.labels?.[0]?.textContent || document.activeElement?.textContent;
 
 async function activeName(page) {
   return page.evaluate(kActive);
-}
-
-async function typeRequest(page, values) {
-  const f = fields(page);
-  for (const [name, value] of Object.entries(values)) await f[name].fill(value);
-}
-
-async function values(page) {
-  const f = fields(page);
-  return {numerator: await f.numerator.inputValue(), denominator: await f.denominator.inputValue(),
-    repetitions: await f.repetitions.inputValue(), percent: await f.percent.inputValue()};
 }
 
 describe('the calculator in a desktop browser', () => {

@@ -6,7 +6,8 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
-import {fields, openCalculator, openSite, screenshotPath} from './lib/harness.mjs';
+import {fields, openCalculator, openSite, screenshotPath, typeRequest, values} from
+    './lib/harness.mjs';
 
 describe('the planner in a desktop browser', () => {
   let session;
@@ -20,11 +21,8 @@ describe('the planner in a desktop browser', () => {
 
   it('answers at least 2 wins in 1000 draws of 1/319 as varnodel-calc does', async () => {
     await openCalculator(page, session.url);
-    const f = fields(page);
-    await f.numerator.fill('1');
-    await f.denominator.fill('319');
-    await f.repetitions.fill('1000');
-    await f.repetitions.press('Enter');
+    await typeRequest(page, {numerator: '1', denominator: '319', repetitions: '1000'});
+    await fields(page).repetitions.press('Enter');
     await page.waitForFunction(() => document.querySelectorAll('input')[3].value === '95.67');
     await page.getByRole('button', {name: 'システム メニュー'}).click();
     await page.getByRole('menu').waitFor();
@@ -51,8 +49,8 @@ describe('the planner in a desktop browser', () => {
 
     await page.keyboard.press('Escape');
     await planner.waitFor({state: 'detached'});
-    assert.deepEqual([await f.numerator.inputValue(), await f.denominator.inputValue(),
-      await f.repetitions.inputValue(), await f.percent.inputValue()],
-    ['1', '319', '1000', '95.67'], 'the calculator\'s fields are as they were');
+    assert.deepEqual(await values(page),
+                     {numerator: '1', denominator: '319', repetitions: '1000', percent: '95.67'},
+                     'the calculator\'s fields are as they were');
   });
 });

@@ -100,3 +100,16 @@ export function fields(page) {
     percent: page.getByRole('textbox', {name: '当選確率'}),
   };
 }
+
+// Fills the named fields of the calculator with the given texts, in order.
+export async function typeRequest(page, texts) {
+  const f = fields(page);
+  for (const [name, text] of Object.entries(texts)) await f[name].fill(text);
+}
+
+// The texts of the calculator's four fields.
+export async function values(page) {
+  const f = fields(page);
+  return {numerator: await f.numerator.inputValue(), denominator: await f.denominator.inputValue(),
+    repetitions: await f.repetitions.inputValue(), percent: await f.percent.inputValue()};
+}
