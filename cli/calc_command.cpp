@@ -277,8 +277,8 @@ struct PlotFile {
 
 // What a run of the command line gives, unless it is --batch (an empty optional).
 std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
-                                        HeadingLanguage language, bool& batch, bool& lineBuffered,
-                                        bool& strict, std::optional<PlotFile>& plotFile) {
+                                        HeadingLanguage language, bool& lineBuffered, bool& strict,
+                                        std::optional<PlotFile>& plotFile) {
   CommandLine line;
   if (std::optional<CalcCommandResult> settled = ReadCommandLine(args, line)) return settled;
 
@@ -310,7 +310,6 @@ std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
     return UsageError(Tr("--line-buffered applies to --batch only"));
   if (line.format && !line.table) return UsageError(Tr("--format applies to --table only"));
   if (line.batch) {
-    batch = true;
     lineBuffered = line.lineBuffered;
     strict = line.strict;
     return std::nullopt;
@@ -345,8 +344,8 @@ std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
   const std::string denominator = FieldTextFromUtf8(line.positionals[1]);
   const std::string repetitions = FieldTextFromUtf8(line.draws.value_or(std::string_view()));
   const std::string winPercent = FieldTextFromUtf8(line.percent.value_or(std::string_view()));
+  const CalcFieldTexts texts{numerator, denominator, repetitions, winPercent};
   if (line.strict) {
-    const CalcFieldTexts texts{numerator, denominator, repetitions, winPercent};
     if (const std::optional<CalcField> field = FirstFieldNotANumber(texts)) {
       return UsageError(FillIn(Tr("--strict: %s is not one number: '%s'"),
                                {NameOnTheCommandLine(*field),
@@ -378,7 +377,6 @@ std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
                              {}};
   }
 
-  const CalcFieldTexts texts{numerator, denominator, repetitions, winPercent};
   const std::optional<FieldUpdate> update = ResolveEnter(texts);
   if (!update) {
     // With the probability given, only the calculator's own message as the draws, and no
@@ -409,12 +407,11 @@ int RunVarnodelCalc(std::span<const std::string_view> args, HeadingLanguage lang
                     Console& console) {
   std::vector<std::string_view> cut(args.begin(), args.end());
   for (std::string_view& arg : cut) arg = arg.substr(0, kArgumentBytesRead);
-  bool batch = false;
   bool lineBuffered = false;
   bool strict = false;
   std::optional<PlotFile> plotFile;
   const std::optional<CalcCommandResult> result =
-      Answer(cut, language, batch, lineBuffered, strict, plotFile);
+      Answer(cut, language, lineBuffered, strict, plotFile);
   if (!result) return RunBatch(console, lineBuffered, strict);
   if (plotFile && !console.WriteFile(plotFile->path, plotFile->svg)) {
     console.WriteErr(std::string(kPrefix) +
