@@ -39,6 +39,12 @@ constexpr int ControlOf(CalcField field) {
   return 0;
 }
 
+// Reads the text of the control `nID` of `dlg` into `buffer`, as "enter" reads a field.
+std::string_view ReadField(const CWnd& dlg, int nID, char (&buffer)[kFieldBufferSize]) {
+  const int length = dlg.GetDlgItem(nID)->GetWindowText(buffer, static_cast<int>(kFieldReadLimit));
+  return std::string_view(buffer, static_cast<std::size_t>(length));
+}
+
 // Appends the command `nID` named by the string `nStringID` to `menu` after a separator; nothing
 // when the string is missing.
 void AppendSysMenuEntry(CMenu& menu, UINT nStringID, UINT nID) {
@@ -115,9 +121,7 @@ void CVarnodelDlg::OpenPlanner() {
   char buffers[std::size(kRead)][kFieldBufferSize] = {};
   std::string_view texts[std::size(kRead)];
   for (std::size_t i = 0; i < std::size(kRead); ++i) {
-    const int length =
-        GetDlgItem(kRead[i])->GetWindowText(buffers[i], static_cast<int>(kFieldReadLimit));
-    texts[i] = std::string_view(buffers[i], static_cast<std::size_t>(length));
+    texts[i] = ReadField(*this, kRead[i], buffers[i]);
   }
   CPlannerDlg dlgPlanner(texts[0], texts[1], texts[2], this);
   dlgPlanner.DoModal();
@@ -130,9 +134,7 @@ void CVarnodelDlg::OnClickedEnter() {
   CalcFieldTexts texts;
   for (std::size_t i = 0; i < std::size(kFieldControls); ++i) {
     const FieldControl& field = kFieldControls[i];
-    const int length =
-        GetDlgItem(field.controlId)->GetWindowText(buffers[i], static_cast<int>(kFieldReadLimit));
-    texts.*field.text = std::string_view(buffers[i], static_cast<std::size_t>(length));
+    texts.*field.text = ReadField(*this, field.controlId, buffers[i]);
   }
   if (const std::optional<FieldUpdate> update = ResolveEnter(texts)) {
     GetDlgItem(ControlOf(update->field))->SetWindowText(update->text.c_str());
