@@ -16,8 +16,8 @@ class CVarnodelDlg : public CDialog {
 
  protected:
   // The base's initialisation, the planner's entry and the About entry at the end of the
-  // system menu, then the window's big and small icons; returns TRUE so that the focus goes to the first tab stop,
-  // "enter".
+  // system menu, then the window's big and small icons; returns TRUE so that the focus goes to
+  // the first tab stop, "enter".
   BOOL OnInitDialog() override;
 
   // WM_SYSCOMMAND: the About entry (any identifier 0x0010 to 0x001F) opens the About box, the

@@ -1,10 +1,9 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
-
-std::wstring WideOf(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
 
 // Text is drawn in the font of the window the context draws on, as the dialog shows it.
 void SelectWindowFont(HDC hDC) {
@@ -33,7 +32,7 @@ void FillRectangle(HDC hDC, const RECT& rect, COLORREF colour) {
 }
 
 void DrawTextLine(HDC hDC, int x, int y, std::u16string_view text, COLORREF colour, bool opaque) {
-  const std::wstring wide = WideOf(text);
+  const std::wstring wide = WideFromUtf16(text);
   SelectWindowFont(hDC);
   ::SetTextColor(hDC, colour);
   ::SetBkMode(hDC, opaque ? OPAQUE : TRANSPARENT);
@@ -42,7 +41,7 @@ void DrawTextLine(HDC hDC, int x, int y, std::u16string_view text, COLORREF colo
 }
 
 SIZE MeasureText(HDC hDC, std::u16string_view text) {
-  const std::wstring wide = WideOf(text);
+  const std::wstring wide = WideFromUtf16(text);
   SelectWindowFont(hDC);
   SIZE size = {};
   GetTextExtentPoint32W(hDC, wide.c_str(), static_cast<int>(wide.size()), &size);

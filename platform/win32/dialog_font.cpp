@@ -53,13 +53,6 @@ std::vector<std::wstring> InstalledJapaneseFaces() {
   return faces;
 }
 
-// Puts `face` into `font`, cut to what its face name holds.
-void SetFace(LOGFONTW& font, std::wstring_view face) {
-  const std::size_t length = std::min<std::size_t>(face.size(), LF_FACESIZE - 1);
-  std::fill(std::begin(font.lfFaceName), std::end(font.lfFaceName), L'\0');
-  std::copy_n(face.data(), length, font.lfFaceName);
-}
-
 // The caption and the control texts of a dialog, which its font has to show.
 std::wstring DialogTexts(const DialogTemplate& dialogTemplate) {
   std::wstring texts = WideFromUtf8(dialogTemplate.caption);
@@ -89,6 +82,12 @@ void SayNoJapaneseFont() {
 }
 
 }  // namespace
+
+void SetFace(LOGFONTW& font, std::wstring_view face) {
+  const std::size_t length = std::min<std::size_t>(face.size(), LF_FACESIZE - 1);
+  std::fill(std::begin(font.lfFaceName), std::end(font.lfFaceName), L'\0');
+  std::copy_n(face.data(), length, font.lfFaceName);
+}
 
 std::span<const std::wstring_view> FallbackFaces(std::wstring_view templateFace) {
   if (IsMincho(templateFace)) return kMinchoFaces;

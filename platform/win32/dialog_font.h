@@ -9,6 +9,9 @@
 #include "platform/resource_table.h"
 #include "platform/win_vocabulary.h"
 
+// Puts `face` into `font`, cut to what its face name holds.
+void SetFace(LOGFONTW& font, std::wstring_view face);
+
 // The faces to try, best first, when a template's face is not installed: Mincho faces for a
 // Mincho face, Gothic UI faces for any other, under the names Windows and the usual Japanese
 // font packages give them (the IPA fonts among them, by their English and Japanese names).

@@ -2,6 +2,7 @@
 
 #include "platform/backend.h"
 #include "platform/win32/owner_drawn_menu.h"
+#include "platform/win32/wide_text.h"
 
 namespace backend {
 
@@ -14,8 +15,7 @@ bool AppendMenuSeparator(HMENU hMenu) {
 }
 
 bool AppendMenuEntry(HMENU hMenu, UINT_PTR id, std::u16string_view text) {
-  const std::wstring wide(text.begin(), text.end());
-  return AppendReadableMenuEntry(hMenu, id, wide);
+  return AppendReadableMenuEntry(hMenu, id, WideFromUtf16(text));
 }
 
 }  // namespace backend

@@ -62,9 +62,7 @@ std::wstring ReplacementFace(const LOGFONTW& menuFont, const std::wstring& text)
 HFONT EntryFont(const OwnerDrawnEntry& entry) {
   LOGFONTW font = {};
   if (!MenuFont(font)) return nullptr;
-  const std::size_t length = std::min<std::size_t>(entry.face.size(), LF_FACESIZE - 1);
-  std::fill(std::begin(font.lfFaceName), std::end(font.lfFaceName), L'\0');
-  std::copy_n(entry.face.data(), length, font.lfFaceName);
+  SetFace(font, entry.face);
   font.lfCharSet = DEFAULT_CHARSET;
   return CreateFontIndirectW(&font);
 }

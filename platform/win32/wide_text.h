@@ -7,6 +7,9 @@
 // dialogs' CP932, converted by the code page library, so a text converts the same way as on
 // every other platform, whatever the system's ANSI code page is.
 
+// The platform's UTF-16 as the system's wide characters, unit for unit.
+std::wstring WideFromUtf16(std::u16string_view utf16);
+
 // UTF-8 to UTF-16; a malformed sequence becomes U+FFFD.
 std::wstring WideFromUtf8(std::string_view utf8);
 

@@ -4,6 +4,7 @@
 
 #include "platform/backend.h"
 #include "platform/codepage/codepage.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::u16string ReadWindowText(HWND hWnd, std::size_t maxCharacters) {
 }
 
 void WriteWindowText(HWND hWnd, std::u16string_view text) {
-  const std::wstring wide(text.begin(), text.end());
+  const std::wstring wide = WideFromUtf16(text);
   if (!IsEditControl(hWnd)) {
     SetWindowTextW(hWnd, wide.c_str());
     return;
