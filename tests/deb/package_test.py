@@ -216,7 +216,8 @@ class Checks:
     def completion(self):
         script = self.path("usr/share/bash-completion/completions/varnodel-calc")
         long_options = ["--draws", "--percent", "--table", "--format=", "--wins", "--pity",
-                        "--cost", "--plot", "--batch", "--line-buffered", "--strict", "--help",
+                        "--cost", "--plot", "--batch", "--line-buffered", "--strict", "--infer",
+                        "--hits", "--setting", "--prior", "--interval", "--level", "--help",
                         "--version"]
         cases = [
             # name, words on the line (the last one is being completed), replies
@@ -231,6 +232,9 @@ class Checks:
             ("value of percent", ["varnodel-calc", "1", "319", "--percent", "-"], []),
             ("value of wins", ["varnodel-calc", "1", "319", "--wins", ""], []),
             ("value of cost", ["varnodel-calc", "1", "319", "--cost", "1"], []),
+            ("value of setting", ["varnodel-calc", "--infer", "--setting", ""], []),
+            ("value of interval", ["varnodel-calc", "--interval", ""], []),
+            ("a prefix of infer", ["varnodel-calc", "--inf"], ["--infer"]),
             ("a negative text", ["varnodel-calc", "-1"], []),
             ("a text", ["varnodel-calc", "1", "3"], []),
             ("after the end of options", ["varnodel-calc", "--", "-"], []),
