@@ -13,7 +13,8 @@ ASAN_BUILD ?= build-asan
 NODE_BUILD ?= build-node
 FUZZ_SECONDS ?= 30
 # The libFuzzer targets; `make fuzz` runs each for FUZZ_SECONDS.
-FUZZ_TARGETS ?= resolve_fuzz batch_fuzz codepage_fuzz extended_math_fuzz planner_fuzz
+FUZZ_TARGETS ?= resolve_fuzz batch_fuzz codepage_fuzz extended_math_fuzz planner_fuzz \
+                inference_fuzz
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Each build folder is configured from its preset of CMakePresets.json (run, test, test-ninja,
