@@ -191,7 +191,11 @@ HICON LoadIcon(UINT nIDResource);
 // context. Returns FALSE, drawing nothing, when either handle is nullptr.
 BOOL DrawIcon(HDC hDC, int x, int y, HICON hIcon);
 
-// SM_CXICON and SM_CYICON: the standard icon size in pixels (32). 0 for any other index.
+// The standard icon size in pixels, both ways, outside Windows.
+inline constexpr int kStandardIconSize = 32;
+
+// SM_CXICON and SM_CYICON: the standard icon size in pixels (kStandardIconSize). 0 for any other
+// index.
 int GetSystemMetrics(int nIndex);
 
 inline constexpr DWORD ICC_WIN95_CLASSES = 0x000000FF;
