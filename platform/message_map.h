@@ -22,8 +22,7 @@ using CursorHandler = HCURSOR (CCmdTarget::*)();
 // TRUE.
 using DrawItemHandler = void (CCmdTarget::*)(int, LPDRAWITEMSTRUCT);
 
-using MessageHandler =
-    std::variant<VoidHandler, SysCommandHandler, CursorHandler, DrawItemHandler>;
+using MessageHandler = std::variant<VoidHandler, SysCommandHandler, CursorHandler, DrawItemHandler>;
 
 // Which handler signature each message takes (the index of its alternative in
 // MessageHandler), or -1 for a message no map entry handles.

@@ -134,11 +134,6 @@ LRESULT DialogDefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
       // The page draws the dialog.
       return 0;
-    case WM_CLOSE:
-      if (CDialog* dialog = StateOf(hWnd).dialog) {
-        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-      }
-      return 0;
     default:
       return WindowDefaultProc(hWnd, message, wParam, lParam);
   }

@@ -136,6 +136,18 @@ inline constexpr UINT MF_SEPARATOR = 0x0800;
 inline constexpr int SM_CXICON = 11;
 inline constexpr int SM_CYICON = 12;
 
+// number * numerator / denominator, rounded half away from zero, from an exact 64-bit product;
+// -1 when denominator is 0: Windows' MulDiv.
+constexpr int MulDiv(int number, int numerator, int denominator) {
+  if (denominator == 0) return -1;
+  long long product = static_cast<long long>(number) * numerator;
+  const bool negative = (product < 0) != (denominator < 0);
+  if (product < 0) product = -product;
+  const long long divisor = denominator < 0 ? -static_cast<long long>(denominator) : denominator;
+  const long long quotient = (product + divisor / 2) / divisor;
+  return static_cast<int>(negative ? -quotient : quotient);
+}
+
 // Window styles shared by dialogs and controls.
 inline constexpr DWORD WS_POPUP = 0x80000000;
 inline constexpr DWORD WS_CHILD = 0x40000000;
