@@ -223,8 +223,7 @@ class WholePlan {
     if (!m_valid) return;
     m_cycles = WinTimeDistribution::CycleEnd(m_model, WinTimeDistribution::kMaxSpan).has_value();
     if (m_cycles) {
-      m_distribution = WinTimeDistribution::Build(m_model);
-      m_valid = m_distribution.Valid();
+      m_valid = WinTimeDistribution::Work(m_model) <= WinTimeDistribution::kMaxWork;
     } else {
       m_weights = TopWinCountWeights(plan.wins, m_model.featured, plan.guaranteed);
     }
@@ -234,7 +233,7 @@ class WholePlan {
 
   double Percent(double r) const noexcept {
     if (!m_valid || std::isnan(r)) return kNaN;
-    if (m_cycles) return m_distribution.Percent(r);
+    if (m_cycles) return Distribution().Percent(r);
     if (r < 0.0) return 0.0;
     const double whole = std::floor(r);
     double percent = 0;
@@ -247,7 +246,7 @@ class WholePlan {
 
   std::optional<double> Draws(double percent) const noexcept {
     if (!m_valid || std::isnan(percent)) return kNaN;
-    if (m_cycles) return m_distribution.FewestDraws(percent);
+    if (m_cycles) return Distribution().FewestDraws(percent);
     if (!(percent > 0.0)) return 0.0;
     if (!(1.0 - (percent / 100.0) > 0.0) || m_model.p == 0.0) return std::nullopt;
     // The mixture reaches the target no later than its slowest part does.
@@ -272,7 +271,7 @@ class WholePlan {
 
   double Expected() const noexcept {
     if (!m_valid) return kNaN;
-    if (m_cycles) return m_distribution.ExpectedDraws();
+    if (m_cycles) return WinTimeDistribution::Expected(m_model);
     double topWins = 0;
     for (std::size_t i = 0; i < m_weights.size(); ++i)
       topWins += m_weights[i] * static_cast<double>(m_plan.wins + static_cast<int>(i));
@@ -280,13 +279,19 @@ class WholePlan {
   }
 
  private:
+  // Built at the first question that needs it.
+  const WinTimeDistribution& Distribution() const {
+    if (!m_distribution) m_distribution = WinTimeDistribution::Build(m_model);
+    return *m_distribution;
+  }
+
   double m_n;
   double m_d;
   DrawPlan m_plan;
   WinTimeDistribution::Model m_model;
   bool m_valid = false;
   bool m_cycles = false;
-  WinTimeDistribution m_distribution;
+  mutable std::optional<WinTimeDistribution> m_distribution;
   std::vector<double> m_weights;
 };
 

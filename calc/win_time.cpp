@@ -104,6 +104,17 @@ double WinTimeDistribution::Work(const Model& m) noexcept {
   return topWins * topWins / 2.0 * *end * perDraw + topWins * span;
 }
 
+double WinTimeDistribution::Expected(const Model& m) {
+  if (!(Work(m) <= kMaxWork)) return kNaN;
+  const double end = *CycleEnd(m, kMaxSpan);
+  const std::vector<double> weights = TopWinCountWeights(m.wins, m.featured, m.guaranteed);
+  double topWins = 0;
+  for (std::size_t i = 0; i < weights.size(); ++i)
+    topWins += weights[i] * static_cast<double>(m.wins + static_cast<int>(i));
+  return Mean(CycleWins(m, std::min(m.current, end - 1.0), end)) +
+         (topWins - 1.0) * Mean(CycleWins(m, 0.0, end));
+}
+
 WinTimeDistribution WinTimeDistribution::Build(const Model& m) {
   WinTimeDistribution result;
   if (!(Work(m) <= kMaxWork)) return result;
@@ -149,25 +160,50 @@ WinTimeDistribution WinTimeDistribution::Build(const Model& m) {
     // previous holds the chances of the j-th top win at each draw; next gets the (j+1)-th.
     const std::size_t nextLow = low + 1;
     const std::size_t nextHigh = high + length;
-    double g = 0;  // sum over c = 1 .. geometric of p q^(c-1) previous[t - c]
-    for (std::size_t t = nextLow; t <= nextHigh; ++t) {
-      if (geometric > 0) {
-        if (t == nextLow) {
-          g = m.p * previous[t - 1];
-        } else {
-          // Drop the term that leaves the run (c = geometric at t - 1), age the rest by one
-          // draw and take in the newest.
-          const double leaving = t - 1 >= geometric ? lastGeometric * previous[t - 1 - geometric] : 0.0;
-          double kept = g - leaving;
-          if (kept < 0.0) kept = 0.0;
-          g = q * kept + m.p * previous[t - 1];
-        }
+    if (geometric > 0) {
+      // g(t), the sum over c = 1 .. geometric of p q^(c-1) previous[t - c], ages by one draw:
+      // g(t) = q g(t - 1) + p previous[t - 1] - q p q^(geometric-1) previous[t - 1 - geometric]
+      // (the newest term in, the one that leaves the run out). The terms that do not depend
+      // on g are worked out first, so the loop that carries g is one product and one sum.
+      double* in = next.data();
+      const double* from = previous.data();
+      const double leavingFactor = q * lastGeometric;
+      for (std::size_t t = nextLow; t <= nextHigh; ++t) in[t] = m.p * from[t - 1];
+      for (std::size_t t = nextLow + geometric; t <= nextHigh; ++t)
+        in[t] -= leavingFactor * from[t - 1 - geometric];
+      // Four draws a step: the carried g goes straight to g(t + 4) = q^4 g + (((x1 q + x2) q
+      // + x3) q + x4), so the loop waits on one product and one sum per four draws. Rounding
+      // may take a sum of chances just below 0: what is kept is never below 0.
+      const double q2 = q * q;
+      const double q4 = q2 * q2;
+      double g = 0;
+      std::size_t t = nextLow;
+      for (; t + 3 <= nextHigh; t += 4) {
+        const double x1 = in[t], x2 = in[t + 1], x3 = in[t + 2], x4 = in[t + 3];
+        const double g1 = q * g + x1;
+        const double g2 = q * g1 + x2;
+        const double g3 = q * g2 + x3;
+        g = q4 * g + (((x1 * q + x2) * q + x3) * q + x4);
+        in[t] = std::max(g1, 0.0);
+        in[t + 1] = std::max(g2, 0.0);
+        in[t + 2] = std::max(g3, 0.0);
+        in[t + 3] = std::max(g, 0.0);
       }
-      double value = g;
-      for (std::size_t c = geometric + 1; c <= length && c <= t; ++c) {
-        value += fresh[c - 1] * previous[t - c];
+      for (; t <= nextHigh; ++t) {
+        g = q * g + in[t];
+        in[t] = std::max(g, 0.0);
       }
-      next[t] = value;
+    }
+    // The draws past the geometric run, one whole row at a time (the same order of sums for
+    // every draw, and a loop the compiler can run on vectors).
+    for (std::size_t c = geometric + 1; c <= length; ++c) {
+      const double h = fresh[c - 1];
+      if (h == 0.0) continue;
+      const std::size_t from = std::max(nextLow, low + c);
+      const std::size_t to = std::min(nextHigh, high + c);
+      double* __restrict out = next.data();
+      const double* __restrict in = previous.data();
+      for (std::size_t t = from; t <= to; ++t) out[t] += h * in[t - c];
     }
     for (std::size_t t = low; t <= high; ++t) previous[t] = 0.0;
     previous.swap(next);
@@ -177,11 +213,6 @@ WinTimeDistribution WinTimeDistribution::Build(const Model& m) {
   for (double& c : cumulative) c = std::min(c, 1.0);
   cumulative[last] = 1.0;
   result.m_cumulative = std::move(cumulative);
-
-  double topWinsExpected = 0;
-  for (std::size_t i = 0; i < weights.size(); ++i)
-    topWinsExpected += weights[i] * static_cast<double>(fewest + i);
-  result.m_expected = Mean(first) + (topWinsExpected - 1.0) * Mean(fresh);
   return result;
 }
 

@@ -71,8 +71,10 @@ class WinTimeDistribution {
   // the last possible draw for 100; nothing for a target above 100; NaN for a NaN.
   std::optional<double> FewestDraws(double percent) const noexcept;
 
-  // The expected draws to the K-th win.
-  double ExpectedDraws() const noexcept { return m_expected; }
+  // The expected draws to the K-th win of `model` (the first cycle from the current count,
+  // then the expected number of top wins less one times a fresh cycle), without building the
+  // distribution; NaN where Build builds nothing.
+  static double Expected(const Model& model);
 
   // The last draw at which the K-th win can come.
   double LastDraw() const noexcept {
@@ -81,7 +83,6 @@ class WinTimeDistribution {
 
  private:
   std::vector<double> m_cumulative;  // chance of K wins within t draws, t = 0 .. last
-  double m_expected = 0;
 };
 
 // The weights of the number of top wins M = K .. 2K that K featured wins take: element i is
