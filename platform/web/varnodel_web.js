@@ -507,7 +507,7 @@ globalThis.VarnodelWeb = (() => {
     if (iconId !== 0) {
       const image = document.createElement('img');
       image.alt = '';
-      image.src = `icons/${iconId}-32.png`;
+      image.src = `icons/${iconId}-64.png`;
       dialog.iconButton.append(image);
     }
   }
