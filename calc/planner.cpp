@@ -316,17 +316,15 @@ PlanCurve BuildPlanCurve(double n, double d, const DrawPlan& plan, int pointCoun
 }
 
 std::optional<PlanUpdate> ResolvePlan(const CalcFieldTexts& texts, const DrawPlan& plan) {
-  if (texts.numerator.empty() || texts.denominator.empty()) return std::nullopt;
+  const std::optional<CalcField> fills = FieldPressFills(texts);
+  if (!fills) return std::nullopt;
   const double n = TextToNumber(texts.numerator);
   const double d = TextToNumber(texts.denominator);
-  const bool drawsFilled =
-      !texts.repetitions.empty() && texts.repetitions != std::string_view(kUnreachableText);
-  if (drawsFilled) {
+  if (*fills == CalcField::kWinPercent) {
     PlanChanceTexts chance = PlanChance(n, d, TextToNumber(texts.repetitions), plan);
     return PlanUpdate{CalcField::kWinPercent, std::move(chance.percent), {},
                       std::move(chance.cost), {}};
   }
-  if (texts.winPercent.empty()) return std::nullopt;
   PlanTargetTexts target = PlanTarget(n, d, TextToNumber(texts.winPercent), plan);
   return PlanUpdate{CalcField::kRepetitions, std::move(target.draws),
                     std::move(target.wholeDraws), std::move(target.cost),
