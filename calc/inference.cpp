@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "calc/core_math.h"
+#include "calc/decimal_text.h"
 #include "calc/format_result.h"
 
 namespace {
@@ -273,7 +274,50 @@ double SolveBelowHalf(double a, double b, double lnTail, bool upperTail) {
   return x;
 }
 
+// Whether `text` is an unsigned decimal number as a whole (InferenceNumber's form).
+bool IsDecimalNumber(std::string_view text) {
+  std::size_t i = 0;
+  std::size_t digits = 0;
+  const auto isDigit = [&](std::size_t at) { return text[at] >= '0' && text[at] <= '9'; };
+  while (i < text.size() && isDigit(i)) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && isDigit(i)) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && isDigit(i)) ++i;
+    if (i == start) return false;
+  }
+  return i == text.size();
+}
+
 }  // namespace
+
+std::optional<double> InferenceNumber(std::string_view text) {
+  if (!IsDecimalNumber(text)) return std::nullopt;
+  const std::optional<double> value = DecimalTextValue(text);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
+  return value;
+}
+
+std::optional<double> InferenceCount(std::string_view text) {
+  const std::optional<double> value = InferenceNumber(text);
+  if (!value || !IsWhole(*value) || *value > kMaxWhole) return std::nullopt;
+  return value;
+}
+
+std::optional<DrawChance> InferenceChance(std::string_view text) {
+  const std::size_t slash = text.find('/');
+  if (slash == std::string_view::npos) return std::nullopt;
+  const std::optional<double> n = InferenceNumber(text.substr(0, slash));
+  const std::optional<double> d = InferenceNumber(text.substr(slash + 1));
+  if (!n || !d || !(*d > 0) || *n > *d) return std::nullopt;
+  return DrawChance{*n, *d};
+}
 
 SettingPosterior PosteriorOverSettings(double draws, std::span<const double> hits,
                                        std::span<const std::vector<DrawChance>> settings,

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // From what was seen back to the odds: which setting a machine most likely runs on, and between
@@ -19,6 +20,16 @@ struct DrawChance {
   double numerator = 0;
   double denominator = 1;
 };
+
+// The numbers of a request, read whole (no blanks, nothing after them): an unsigned decimal
+// number, digits with at most one "." and at least one digit, then optionally "e" or "E", a
+// sign and digits, correctly rounded; none for any other text or one beyond the range of
+// double (an overflow, or a non-zero number that rounds to 0).
+std::optional<double> InferenceNumber(std::string_view text);
+// A count: such a number that is whole and at most 2^53 ("3e3" is 3000, "1.5" none).
+std::optional<double> InferenceCount(std::string_view text);
+// A chance per draw "n/d": two such numbers around one "/", with 0 <= n <= d and d > 0.
+std::optional<DrawChance> InferenceChance(std::string_view text);
 
 // The posterior over settings, for `draws` draws with hits[k] hits of kind k.
 //   - settings[s] holds one chance per kind, in the order of `hits`; the kinds of one draw

@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "calc/decimal_text.h"
 #include "calc/inference.h"
 #include "cli/field_text.h"
 #include "cli/messages.h"
@@ -12,7 +11,6 @@
 
 namespace {
 
-constexpr double kMaxCount = 9007199254740992.0;  // 2^53
 constexpr double kDefaultLevel = 95;
 
 // The options of the calculator's own requests, which these do not take.
@@ -33,43 +31,6 @@ struct InferenceLine {
   std::optional<std::string_view> prior;
   std::optional<std::string_view> level;
 };
-
-// Whether `text` is an unsigned decimal number as a whole: digits with at most one ".", at
-// least one digit, then optionally "e" or "E", a sign and digits.
-bool IsDecimalNumber(std::string_view text) {
-  std::size_t i = 0;
-  std::size_t digits = 0;
-  const auto isDigit = [&](std::size_t at) { return text[at] >= '0' && text[at] <= '9'; };
-  while (i < text.size() && isDigit(i)) ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && isDigit(i)) ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    const std::size_t start = i;
-    while (i < text.size() && isDigit(i)) ++i;
-    if (i == start) return false;
-  }
-  return i == text.size();
-}
-
-// An unsigned decimal number within the range of double (one too small for it is no number).
-std::optional<double> ReadNumber(std::string_view text) {
-  if (!IsDecimalNumber(text)) return std::nullopt;
-  const std::optional<double> value = DecimalTextValue(text);
-  if (!value || !std::isfinite(*value)) return std::nullopt;
-  return value;
-}
-
-// A whole count of 0 to 2^53.
-std::optional<double> ReadCount(std::string_view text) {
-  const std::optional<double> value = ReadNumber(text);
-  if (!value || std::floor(*value) != *value || *value > kMaxCount) return std::nullopt;
-  return value;
-}
 
 // Whether UTF-8 `text` holds a C0 or C1 control character or DEL (which would break the lines
 // of the output).
@@ -181,7 +142,7 @@ InferenceAnswer Infer(const InferenceLine& line) {
         Tr("--infer needs --draws N, --hits K1[,K2...] and a --setting "
            "NAME:n/d[,n/d...] for each setting"));
   }
-  const std::optional<double> draws = ReadCount(*line.draws);
+  const std::optional<double> draws = InferenceCount(*line.draws);
   if (!draws) {
     return Usage(
         FillIn(Tr("--draws: '%s' is not a whole number of draws"), {EscapeControls(*line.draws)}));
@@ -189,7 +150,7 @@ InferenceAnswer Infer(const InferenceLine& line) {
   std::vector<double> hits;
   double hitSum = 0;
   for (std::string_view item : SplitList(*line.hits)) {
-    const std::optional<double> count = ReadCount(item);
+    const std::optional<double> count = InferenceCount(item);
     if (!count) {
       return Usage(
           FillIn(Tr("--hits: '%s' is not a whole number of hits"), {EscapeControls(item)}));
@@ -228,17 +189,13 @@ InferenceAnswer Infer(const InferenceLine& line) {
     std::vector<DrawChance> chances;
     double sum = 0;
     for (std::string_view fraction : fractions) {
-      const std::size_t slash = fraction.find('/');
-      const std::optional<double> n =
-          slash == std::string_view::npos ? std::nullopt : ReadNumber(fraction.substr(0, slash));
-      const std::optional<double> d =
-          slash == std::string_view::npos ? std::nullopt : ReadNumber(fraction.substr(slash + 1));
-      if (!n || !d || !(*d > 0) || *n > *d) {
+      const std::optional<DrawChance> chance = InferenceChance(fraction);
+      if (!chance) {
         return Usage(FillIn(Tr("--setting '%s': '%s' is not a chance n/d (0 <= n <= d, d > 0)"),
                             {shown, EscapeControls(fraction)}));
       }
-      chances.push_back({*n, *d});
-      sum += *n / *d;
+      chances.push_back(*chance);
+      sum += chance->numerator / chance->denominator;
     }
     if (sum > 1) {
       return Usage(FillIn(Tr("--setting '%s': the chances add up to more than 1"), {shown}));
@@ -256,7 +213,7 @@ InferenceAnswer Infer(const InferenceLine& line) {
     }
     double total = 0;
     for (std::string_view weight : weights) {
-      const std::optional<double> value = ReadNumber(weight);
+      const std::optional<double> value = InferenceNumber(weight);
       if (!value) {
         return Usage(FillIn(Tr("--prior: '%s' is not a weight (a number of 0 or more)"),
                             {EscapeControls(weight)}));
@@ -293,9 +250,9 @@ InferenceAnswer Interval(const InferenceLine& line) {
   const std::string_view text = *line.interval;
   const std::size_t slash = text.find('/');
   const std::optional<double> hits =
-      slash == std::string_view::npos ? std::nullopt : ReadCount(text.substr(0, slash));
+      slash == std::string_view::npos ? std::nullopt : InferenceCount(text.substr(0, slash));
   const std::optional<double> draws =
-      slash == std::string_view::npos ? std::nullopt : ReadCount(text.substr(slash + 1));
+      slash == std::string_view::npos ? std::nullopt : InferenceCount(text.substr(slash + 1));
   if (!hits || !draws) {
     return Usage(FillIn(Tr("--interval: '%s' is not K/N, whole numbers of hits and draws"),
                         {EscapeControls(text)}));
@@ -308,7 +265,7 @@ InferenceAnswer Interval(const InferenceLine& line) {
   }
   double level = kDefaultLevel;
   if (line.level) {
-    const std::optional<double> value = ReadNumber(*line.level);
+    const std::optional<double> value = InferenceNumber(*line.level);
     if (!value || !(*value > 0 && *value < 100)) {
       return Usage(FillIn(Tr("--level: '%s' is not a level between 0 and 100 (both excluded)"),
                           {EscapeControls(*line.level)}));

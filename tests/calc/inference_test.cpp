@@ -21,7 +21,7 @@ std::vector<std::vector<DrawChance>> Machine(const char* name) {
   const auto add = [&](const auto& table) {
     for (const auto& row : table) {
       std::vector<DrawChance>& kinds = settings.emplace_back();
-      for (const InferenceChance& chance : row) {
+      for (const TableChance& chance : row) {
         kinds.push_back({chance.numerator, chance.denominator});
       }
     }
@@ -251,6 +251,40 @@ TEST(ObservedOddsText, IsDrawsOverHits) {
   EXPECT_EQ(ObservedOddsText(12, 3000), "1/250.00");
   EXPECT_EQ(ObservedOddsText(7, 1000), "1/142.86");
   EXPECT_EQ(ObservedOddsText(0, 3000), "1/inf");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InferenceNumbers, ReadWholeTextsOnly) {
+  struct Accepted {
+    const char* text;
+    double value;
+  };
+  for (const Accepted& c : {Accepted{"0", 0}, Accepted{"3000", 3000}, Accepted{"3e3", 3000},
+                            Accepted{"287.4", 287.4}, Accepted{".5", 0.5}, Accepted{"5.", 5},
+                            Accepted{"1E-2", 0.01}}) {
+    EXPECT_EQ(InferenceNumber(c.text), c.value) << c.text;
+  }
+  for (const char* text : {"", " 1", "1 ", "-1", "+1", ".", "1e", "1e+", "inf", "nan", "0x10",
+                           "1,5", "1/2", "1e999", "1e-999", "１"}) {
+    EXPECT_EQ(InferenceNumber(text), std::nullopt) << text;
+  }
+  EXPECT_EQ(InferenceCount("12"), 12);
+  EXPECT_EQ(InferenceCount("9007199254740992"), 9007199254740992.0);
+  for (const char* text : {"1.5", "1e-3", "9007199254740994", "-3"}) {
+    EXPECT_EQ(InferenceCount(text), std::nullopt) << text;
+  }
+  const std::optional<DrawChance> chance = InferenceChance("1/287.4");
+  ASSERT_TRUE(chance);
+  EXPECT_EQ(chance->numerator, 1);
+  EXPECT_EQ(chance->denominator, 287.4);
+  EXPECT_TRUE(InferenceChance("0/1"));
+  EXPECT_TRUE(InferenceChance("2/2"));
+  for (const char* text : {"3/2", "1/0", "0/0", "1", "1/", "/2", "1/2/3", "-1/2", "1 / 2"}) {
+    EXPECT_FALSE(InferenceChance(text)) << text;
+  }
 }
 
 }  // namespace
