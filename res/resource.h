@@ -8,10 +8,20 @@
 #define IDD_ABOUT_BOX 100
 #define IDD_CALCULATOR 102
 #define IDD_PLANNER 104
+#define IDD_INFER 106
 
 // Strings.
 #define IDS_ABOUT_MENU 101
 #define IDS_PLANNER_MENU 105
+#define IDS_INFER_MENU 107
+// The problems the 設定判別 dialog names (IDS_INFER_NO_SETTINGS + InferProblem::Kind).
+#define IDS_INFER_NO_SETTINGS 108
+#define IDS_INFER_BAD_CHANCE 109
+#define IDS_INFER_CHANCES_PAST_ONE 110
+#define IDS_INFER_BAD_DRAWS 111
+#define IDS_INFER_BAD_HITS 112
+#define IDS_INFER_HITS_PAST_DRAWS 113
+#define IDS_INFER_IMPOSSIBLE 114
 
 // Icons.
 #define IDI_APP 128
@@ -38,7 +48,25 @@
 #define IDC_PLAN_TARGET_FIRST 1100
 #define IDC_PLAN_MULTIPLE_FIRST 1200
 
-// System-menu commands of the About and the planner entries (the low four bits are free for
-// the system).
+// Controls of the 設定判別 dialog: the names of the kinds of hit, each setting's name and its
+// odds of each kind (row by row), the draws and the hits of each kind; what it computes: each
+// setting's posterior and its bar, the most likely setting, a problem with the input, and each
+// kind's observed odds with the bounds of its 95 % interval.
+#define IDC_INFER_KIND_NAME_FIRST 1300
+#define IDC_INFER_SETTING_NAME_FIRST 1310
+#define IDC_INFER_ODDS_FIRST 1320
+#define IDC_INFER_DRAWS 1340
+#define IDC_INFER_HITS_FIRST 1341
+#define IDC_INFER_POSTERIOR_FIRST 1350
+#define IDC_INFER_BAR_FIRST 1360
+#define IDC_INFER_MOST_LIKELY 1370
+#define IDC_INFER_MESSAGE 1371
+#define IDC_INFER_RATE_FIRST 1380
+#define IDC_INFER_LOWER_FIRST 1383
+#define IDC_INFER_UPPER_FIRST 1386
+
+// System-menu commands of the About, the planner and the 設定判別 entries (the low four bits
+// are free for the system).
 #define ID_SYS_ABOUT 0x0010
 #define ID_SYS_PLANNER 0x0040
+#define ID_SYS_INFER 0x0050
