@@ -168,75 +168,75 @@ inline constexpr DialogTemplate kPlannerNarrowTemplate = [] {
 }();
 
 // 設定判別 in one column: the table of names and odds (a setting a row, its fields 44 px
-// tall), the posteriors and their bars under it, then the draws and the hits under the kinds'
+// tall and ten apart, so that a tap near an edge is not taken for the next one's), the posteriors and their bars under it, then the draws and the hits under the kinds'
 // columns, the observed odds and their bounds, the most likely setting, the buttons and a
 // problem with the input.
 inline constexpr NarrowPlace kInferNarrowPlaces[] = {
-    {2, 2, 124, 10},    // 設定判別
-    {2, 20, 28, 10},    // 種類, over the settings' names
-    {31, 14, 31, 22},   // the name of kind 1
-    {63, 14, 31, 22},   // the name of kind 2
-    {95, 14, 31, 22},   // the name of kind 3
-    {2, 184, 124, 10},  // 事後確率（％）
-    {2, 38, 28, 22},    // the name of setting 1
-    {31, 38, 31, 22},   // its odds of kind 1
-    {63, 38, 31, 22},   // its odds of kind 2
-    {95, 38, 31, 22},   // its odds of kind 3
-    {2, 196, 40, 10},   // its posterior
-    {44, 196, 82, 10},  // its bar
-    {2, 62, 28, 22},    // the name of setting 2
-    {31, 62, 31, 22},   // its odds of kind 1
-    {63, 62, 31, 22},   // its odds of kind 2
-    {95, 62, 31, 22},   // its odds of kind 3
-    {2, 206, 40, 10},   // its posterior
-    {44, 206, 82, 10},  // its bar
-    {2, 86, 28, 22},    // the name of setting 3
-    {31, 86, 31, 22},   // its odds of kind 1
-    {63, 86, 31, 22},   // its odds of kind 2
-    {95, 86, 31, 22},   // its odds of kind 3
-    {2, 216, 40, 10},   // its posterior
-    {44, 216, 82, 10},  // its bar
-    {2, 110, 28, 22},   // the name of setting 4
-    {31, 110, 31, 22},  // its odds of kind 1
-    {63, 110, 31, 22},  // its odds of kind 2
-    {95, 110, 31, 22},  // its odds of kind 3
-    {2, 226, 40, 10},   // its posterior
-    {44, 226, 82, 10},  // its bar
-    {2, 134, 28, 22},   // the name of setting 5
-    {31, 134, 31, 22},  // its odds of kind 1
-    {63, 134, 31, 22},  // its odds of kind 2
-    {95, 134, 31, 22},  // its odds of kind 3
-    {2, 236, 40, 10},   // its posterior
-    {44, 236, 82, 10},  // its bar
-    {2, 158, 28, 22},   // the name of setting 6
-    {31, 158, 31, 22},  // its odds of kind 1
-    {63, 158, 31, 22},  // its odds of kind 2
-    {95, 158, 31, 22},  // its odds of kind 3
-    {2, 246, 40, 10},   // its posterior
-    {44, 246, 82, 10},  // its bar
-    {2, 266, 28, 10},   // 繰返し回数
-    {31, 260, 40, 22},  // the draws
-    {2, 290, 28, 10},   // 当選回数
-    {31, 284, 31, 22},  // the hits of kind 1
-    {63, 284, 31, 22},  // the hits of kind 2
-    {95, 284, 31, 22},  // the hits of kind 3
-    {2, 368, 60, 24},   // 判別
-    {66, 368, 60, 24},  // 閉じる
-    {2, 310, 28, 10},   // 実測
-    {31, 310, 31, 10},  // the observed odds of kind 1
-    {63, 310, 31, 10},  // the observed odds of kind 2
-    {95, 310, 31, 10},  // the observed odds of kind 3
-    {2, 322, 28, 10},   // 95％下限
-    {31, 322, 31, 10},  // the lower bound of kind 1, as odds
-    {63, 322, 31, 10},  // the lower bound of kind 2, as odds
-    {95, 322, 31, 10},  // the lower bound of kind 3, as odds
-    {2, 334, 28, 10},   // 95％上限
-    {31, 334, 31, 10},  // the upper bound of kind 1, as odds
-    {63, 334, 31, 10},  // the upper bound of kind 2, as odds
-    {95, 334, 31, 10},  // the upper bound of kind 3, as odds
-    {2, 348, 70, 10},   // 最も可能性が高い設定
-    {74, 348, 52, 10},  // the most likely setting
-    {2, 396, 124, 20},  // a problem with the input
+    {2, 4, 124, 10},    // 設定判別
+    {1, 38, 25, 10},    // 種類, over the settings' names
+    {30, 32, 28, 22},   // the name of kind 1
+    {62, 32, 28, 22},   // the name of kind 2
+    {94, 32, 28, 22},   // the name of kind 3
+    {2, 226, 124, 10},  // 事後確率（％）
+    {1, 60, 25, 22},    // the name of setting 1
+    {30, 60, 28, 22},   // its odds of kind 1
+    {62, 60, 28, 22},   // its odds of kind 2
+    {94, 60, 28, 22},   // its odds of kind 3
+    {2, 238, 40, 10},   // its posterior
+    {44, 238, 82, 10},  // its bar
+    {1, 88, 25, 22},    // the name of setting 2
+    {30, 88, 28, 22},   // its odds of kind 1
+    {62, 88, 28, 22},   // its odds of kind 2
+    {94, 88, 28, 22},   // its odds of kind 3
+    {2, 248, 40, 10},   // its posterior
+    {44, 248, 82, 10},  // its bar
+    {1, 116, 25, 22},   // the name of setting 3
+    {30, 116, 28, 22},  // its odds of kind 1
+    {62, 116, 28, 22},  // its odds of kind 2
+    {94, 116, 28, 22},  // its odds of kind 3
+    {2, 258, 40, 10},   // its posterior
+    {44, 258, 82, 10},  // its bar
+    {1, 144, 25, 22},   // the name of setting 4
+    {30, 144, 28, 22},  // its odds of kind 1
+    {62, 144, 28, 22},  // its odds of kind 2
+    {94, 144, 28, 22},  // its odds of kind 3
+    {2, 268, 40, 10},   // its posterior
+    {44, 268, 82, 10},  // its bar
+    {1, 172, 25, 22},   // the name of setting 5
+    {30, 172, 28, 22},  // its odds of kind 1
+    {62, 172, 28, 22},  // its odds of kind 2
+    {94, 172, 28, 22},  // its odds of kind 3
+    {2, 278, 40, 10},   // its posterior
+    {44, 278, 82, 10},  // its bar
+    {1, 200, 25, 22},   // the name of setting 6
+    {30, 200, 28, 22},  // its odds of kind 1
+    {62, 200, 28, 22},  // its odds of kind 2
+    {94, 200, 28, 22},  // its odds of kind 3
+    {2, 288, 40, 10},   // its posterior
+    {44, 288, 82, 10},  // its bar
+    {1, 310, 58, 10},   // 繰返し回数
+    {62, 304, 40, 22},  // the draws
+    {1, 338, 28, 10},   // 当選回数
+    {30, 332, 28, 22},  // the hits of kind 1
+    {62, 332, 28, 22},  // the hits of kind 2
+    {94, 332, 28, 22},  // the hits of kind 3
+    {2, 414, 58, 24},   // 判別
+    {66, 414, 58, 24},  // 閉じる
+    {1, 360, 28, 10},   // 実測
+    {30, 360, 30, 10},  // the observed odds of kind 1
+    {62, 360, 30, 10},  // the observed odds of kind 2
+    {94, 360, 30, 10},  // the observed odds of kind 3
+    {1, 372, 28, 10},   // 95％下限
+    {30, 372, 30, 10},  // the lower bound of kind 1, as odds
+    {62, 372, 30, 10},  // the lower bound of kind 2, as odds
+    {94, 372, 30, 10},  // the lower bound of kind 3, as odds
+    {1, 384, 28, 10},   // 95％上限
+    {30, 384, 30, 10},  // the upper bound of kind 1, as odds
+    {62, 384, 30, 10},  // the upper bound of kind 2, as odds
+    {94, 384, 30, 10},  // the upper bound of kind 3, as odds
+    {2, 398, 70, 10},   // 最も可能性が高い設定
+    {74, 398, 52, 10},  // the most likely setting
+    {2, 444, 124, 20},  // a problem with the input
 };
 
 inline constexpr auto kInferNarrowItems = PlacedAnew(kInferItems, kInferNarrowPlaces);
@@ -244,7 +244,7 @@ inline constexpr auto kInferNarrowItems = PlacedAnew(kInferItems, kInferNarrowPl
 inline constexpr DialogTemplate kInferNarrowTemplate = [] {
   DialogTemplate narrow = kInferTemplate;
   narrow.cx = 128;
-  narrow.cy = 420;
+  narrow.cy = 468;
   narrow.items = kInferNarrowItems;
   return narrow;
 }();
