@@ -5,23 +5,13 @@
 
 #include "platform/backend.h"
 #include "platform/dialog.h"
+#include "platform/dialog_plan.h"
 #include "platform/resource_table.h"
 #include "platform/web/handles.h"
 #include "platform/web/page.h"
 #include "platform/web/window_state.h"
 
 namespace {
-
-const AccessibleText* AccessibleTextOf(const DialogTemplate& dialog, int id) {
-  for (const AccessibleText& text : dialog.accessibleTexts) {
-    if (text.id == id) return &text;
-  }
-  return nullptr;
-}
-
-std::string TextOf(const AccessibleText* access, std::string_view AccessibleText::*member) {
-  return access != nullptr ? std::string(access->*member) : std::string();
-}
 
 // The owner of each owner-drawn control that is invalid draws it (WM_DRAWITEM).
 void DrawInvalidControls(CDialog& dialog, std::span<const backend::ControlWindow> controls) {
@@ -53,24 +43,29 @@ LPARAM PackPoint(int x, int y) {
 namespace backend {
 
 INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owner) {
-  const int handle = page::OpenDialog(std::string(dialog.caption), dialog.cx, dialog.cy,
-                                      std::string(dialog.font.face), dialog.font.pointSize,
-                                      dialog.font.weight, dialog.font.italic,
-                                      (dialog.style & WS_SYSMENU) != 0);
+  const int handle = page::OpenDialog(std::string(dialog.caption), std::string(dialog.font.face),
+                                      dialog.font.pointSize, dialog.font.weight,
+                                      dialog.font.italic, (dialog.style & WS_SYSMENU) != 0);
   const HWND window = WindowHandleOf(handle);
   WindowState& state = StateOf(window);
   state.style = dialog.style;
   state.dialog = &run.Dialog();
   state.isDialog = true;
 
+  int lettersWidth = 0;
+  int height = 0;
+  page::DialogFontMetrics(handle, lettersWidth, height);
+  const DialogPlan plan = PlanDialog(dialog, BaseUnitsFromMetrics(lettersWidth, height));
+  page::SizeClient(handle, plan.width, plan.height);
+
   std::vector<ControlWindow> controls;
-  std::vector<std::uint32_t> styles;
-  for (const DialogItemTemplate& item : dialog.items) {
-    const AccessibleText* access = AccessibleTextOf(dialog, item.id);
+  for (const DialogControlPlan& planned : plan.controls) {
+    const DialogItemTemplate& item = *planned.item;
     const int control = page::AddControl(
-        handle, static_cast<int>(item.controlClass), item.id, std::string(item.text), item.iconId,
-        item.x, item.y, item.cx, item.cy, item.style, TextOf(access, &AccessibleText::name),
-        TextOf(access, &AccessibleText::description), TextOf(access, &AccessibleText::label));
+        handle, static_cast<int>(item.controlClass), item.id, planned.shownText, item.iconId,
+        planned.rect.x, planned.rect.y, planned.rect.width, planned.rect.height, item.style,
+        std::string(planned.accessibleName), std::string(planned.accessibleDescription),
+        planned.label ? static_cast<int>(*planned.label) : -1);
     WindowState& controlState = StateOf(WindowHandleOf(control));
     controlState.style = item.style;
     controlState.dialog = &run.Dialog();
@@ -78,17 +73,11 @@ INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owne
                               (item.style & SS_TYPEMASK) == SS_OWNERDRAW;
     controlState.invalid = controlState.ownerDrawn;
     controls.push_back({WindowHandleOf(control), item.id});
-    styles.push_back(item.style);
   }
   run.Attach(window, controls);
 
-  if (run.Dialog().OnInitDialog() != FALSE) {
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-      if ((styles[i] & WS_TABSTOP) != 0 && (styles[i] & WS_VISIBLE) != 0) {
-        page::FocusControl(PageHandleOf(controls[i].hWnd));
-        break;
-      }
-    }
+  if (run.Dialog().OnInitDialog() != FALSE && plan.firstFocus) {
+    page::FocusControl(PageHandleOf(controls[*plan.firstFocus].hWnd));
   }
   // Placed by the page: centred over the owner's window, or in the page without one.
   page::ShowDialog(handle, owner != nullptr ? PageHandleOf(owner) : 0);

@@ -30,15 +30,23 @@ struct Event {
   std::int32_t b = 0;
 };
 
-// A dialog window, not shown yet: caption, client size in dialog units and the template font.
-int OpenDialog(const std::string& caption, int cx, int cy, const std::string& face, int points,
-               int weight, bool italic, bool sysMenu);
+// A dialog window, not shown yet: caption and the template font.
+int OpenDialog(const std::string& caption, const std::string& face, int points, int weight,
+               bool italic, bool sysMenu);
 
-// A control of the dialog `dialog`, added in template order (the tab order), with what a
-// screen reader tells of it.
+// What the base units of the dialog's font come from, in CSS pixels: the width of the 52
+// letters A-Z a-z together, and the font's height.
+void DialogFontMetrics(int dialog, int& lettersWidth, int& height);
+
+// The size of the dialog's client area, in CSS pixels.
+void SizeClient(int dialog, int width, int height);
+
+// A control of the dialog `dialog`, added in template order (the tab order), at x, y with its
+// width and height in CSS pixels, with what a screen reader tells of it: its name, its
+// description and the index of the static that labels it alone (-1: none).
 int AddControl(int dialog, int kind, int id, const std::string& text, int iconId, int x, int y,
-               int cx, int cy, std::uint32_t style, const std::string& name,
-               const std::string& description, const std::string& label);
+               int width, int height, std::uint32_t style, const std::string& name,
+               const std::string& description, int labelIndex);
 
 // Shows the dialog over `owner` (0: none), which takes no input until the dialog closes.
 void ShowDialog(int dialog, int owner);

@@ -61,19 +61,18 @@ globalThis.VarnodelWeb = (() => {
         .join(', ');
   }
 
-  // The font's base units as the framework takes them: the average width of A-Z a-z and the
-  // font's height, in CSS pixels.
-  const unitsCache = new Map();
-  function baseUnits(font) {
-    if (unitsCache.has(font)) return unitsCache.get(font);
+  // What the font's base units are taken from: the width of A-Z a-z together and the font's
+  // height, in whole CSS pixels.
+  const metricsCache = new Map();
+  function fontMetrics(font) {
+    if (metricsCache.has(font)) return metricsCache.get(font);
     const context = document.createElement('canvas').getContext('2d');
     context.font = font;
     const metrics = context.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
-    const width = Math.round(metrics.width);
-    const height = Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
-    const units = {cx: Math.floor((Math.floor(width / 26) + 1) / 2), cy: height};
-    unitsCache.set(font, units);
-    return units;
+    const measured = [Math.round(metrics.width),
+      Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent)];
+    metricsCache.set(font, measured);
+    return measured;
   }
 
   function pageRoot() {
@@ -203,8 +202,8 @@ globalThis.VarnodelWeb = (() => {
 
   // --- What the C++ side calls. ---
 
-  // A dialog window, not shown yet. Returns its handle.
-  function openDialog(caption, cx, cy, face, points, weight, italic, sysMenu) {
+  // A dialog window, not shown yet, its client area sized by sizeClient. Returns its handle.
+  function openDialog(caption, face, points, weight, italic, sysMenu) {
     const frame = document.createElement('div');
     frame.className = 'vn-window';
     frame.setAttribute('role', 'dialog');
@@ -247,18 +246,15 @@ globalThis.VarnodelWeb = (() => {
 
     const font = `${weight >= 700 ? 700 : 400} ${italic ? 'italic ' : ''}${points * 96 / 72}px ` +
         cssFamily(face);
-    const units = baseUnits(font);
     // A form, so that submitting it (the default button, a phone keyboard's Go) runs the
     // default button; it is never sent anywhere.
     const client = document.createElement('form');
     client.className = 'vn-client';
     client.noValidate = true;
     client.style.font = font;
-    client.style.width = `${Math.trunc(cx * units.cx / 4)}px`;
-    client.style.height = `${Math.trunc(cy * units.cy / 8)}px`;
     frame.append(titleBar, client);
 
-    const dialog = {handle, frame, client, title, iconButton, units, controls: [], queue: [],
+    const dialog = {handle, frame, client, title, iconButton, font, controls: [], queue: [],
       waiter: null, defaultId: kIdOk, keyboardMenuPending: false, lastFocus: null, owner: null, ownerFocus: null};
     dialogs.set(handle, dialog);
     if (iconButton) {
@@ -274,12 +270,23 @@ globalThis.VarnodelWeb = (() => {
     return handle;
   }
 
-  // A control of dialog `handle`, in template order (which is the tab order). Returns its
-  // handle.
-  function addControl(handle, kind, id, text, iconId, x, y, cx, cy, style, name, description,
-                      label) {
+  // The width of A-Z a-z and the height of the font of dialog `handle`, in CSS pixels.
+  function dialogFontMetrics(handle) { return fontMetrics(dialogs.get(handle).font); }
+
+  // The size of the client area of dialog `handle`, in CSS pixels.
+  function sizeClient(handle, width, height) {
+    const client = dialogs.get(handle).client;
+    client.style.width = `${width}px`;
+    client.style.height = `${height}px`;
+  }
+
+  // A control of dialog `handle`, in template order (which is the tab order), at x, y with
+  // its width and height in CSS pixels, with what a screen reader tells of it: its name and
+  // description and the index of the static that labels it alone (-1: none; a field with a
+  // name then has a label of its own, for the reader only). Returns its handle.
+  function addControl(handle, kind, id, text, iconId, x, y, width, height, style, name,
+                      description, labelIndex) {
     const dialog = dialogs.get(handle);
-    const units = dialog.units;
     let element;
     let box = null;
     if (kind === kButton) {
@@ -320,8 +327,8 @@ globalThis.VarnodelWeb = (() => {
       element = document.createElement('canvas');
       element.className = 'vn-drawn';
       const scale = window.devicePixelRatio || 1;
-      element.width = Math.trunc(cx * units.cx / 4) * scale;
-      element.height = Math.trunc(cy * units.cy / 8) * scale;
+      element.width = width * scale;
+      element.height = height * scale;
       element.setAttribute('role', 'img');
     } else if ((style & kSsTypeMask) === kSsIcon) {
       element = document.createElement('img');
@@ -338,10 +345,10 @@ globalThis.VarnodelWeb = (() => {
     const controlHandle = handleOf(controls, null);
     element.dataset.handle = String(controlHandle);
     box = box || element;
-    box.style.left = `${Math.trunc(x * units.cx / 4)}px`;
-    box.style.top = `${Math.trunc(y * units.cy / 8)}px`;
-    box.style.width = `${Math.trunc(cx * units.cx / 4)}px`;
-    box.style.height = `${Math.trunc(cy * units.cy / 8)}px`;
+    box.style.left = `${x}px`;
+    box.style.top = `${y}px`;
+    box.style.width = `${width}px`;
+    box.style.height = `${height}px`;
     box.hidden = (style & kWsVisible) === 0;
     element.id = `vn-${handle}-${controlHandle}`;
     const control = {handle: controlHandle, dialog, kind, id, element, box, undo: null,
@@ -349,28 +356,22 @@ globalThis.VarnodelWeb = (() => {
     controls.set(controlHandle, control);
     dialog.controls.push(control);
     dialog.client.append(box);
-    control.access = {name, description, label};
+    control.access = {name, description, labelIndex};
     return controlHandle;
   }
 
-  // What a screen reader tells of each control: the static whose text is its label labels it
-  // (a real label of the field); a static that labels several controls stands beside none of
-  // them, so each of those gets a label of its own, for the reader only, that reads as its name.
+  // What a screen reader tells of each control: the static that labels it alone is a real
+  // label of the field; a control whose static labels others too gets a label of its own, for
+  // the reader only, that reads as its name.
   function applyLabels(dialog) {
-    const users = new Map();
-    for (const control of dialog.controls) {
-      const label = control.access ? control.access.label : '';
-      if (label !== '') users.set(label, (users.get(label) || 0) + 1);
-    }
     for (const control of dialog.controls) {
       // A static reads as its text; a drawn one (a canvas) has none and is named here.
       const drawn = control.element instanceof HTMLCanvasElement;
       if ((control.kind === kStatic && !drawn) || !control.access) continue;
-      const {name, description, label} = control.access;
+      const {name, description, labelIndex} = control.access;
       const element = control.element;
-      const labelling = dialog.controls.find(
-          (c) => c.kind === kStatic && label !== '' && c.element.textContent === label);
-      if (labelling && users.get(label) === 1 && element instanceof HTMLInputElement) {
+      const labelling = labelIndex >= 0 ? dialog.controls[labelIndex] : null;
+      if (labelling && element instanceof HTMLInputElement) {
         const real = document.createElement('label');
         real.className = labelling.element.className;
         real.style.cssText = labelling.element.style.cssText;
@@ -739,7 +740,7 @@ globalThis.VarnodelWeb = (() => {
     start();
   }
 
-  return {openDialog, addControl, showDialog, focusControl, nextEvent, eventA, eventB,
-    closeDialog, getText, setText, setIcon, clientSize, createMenu, appendMenu, destroyMenu,
+  return {openDialog, dialogFontMetrics, sizeClient, addControl, showDialog, focusControl,
+    nextEvent, eventA, eventB, closeDialog, getText, setText, setIcon, clientSize, createMenu, appendMenu, destroyMenu,
     trackMenu, beginDrawing, drawPolyline, fillRectangle, measureText, drawText, ended, run};
 })();

@@ -283,4 +283,27 @@ describe('the calculator in a desktop browser', () => {
        assert.equal(lang, 'ja');
        await cdp.detach();
      });
+  it('places the controls in dialog units with the system\'s rounding, half away from zero',
+     async () => {
+       await openCalculator(page, session.url);
+       const placed = await page.evaluate(() => {
+         const client = document.querySelector('.vn-client');
+         const handle = Number(client.querySelector('[id^="vn-"]').id.split('-')[1]);
+         const [lettersWidth, height] = VarnodelWeb.dialogFontMetrics(handle);
+         const boxes = [...client.querySelectorAll('.vn-button, .vn-edit')].map(
+             (box) => [box.style.left, box.style.top, box.style.width, box.style.height]
+                 .map((value) => Number.parseInt(value, 10)));
+         return {lettersWidth, height, boxes};
+       });
+       const units = {cx: Math.floor((Math.floor(placed.lettersWidth / 26) + 1) / 2),
+         cy: placed.height};
+       const mulDiv = (number, numerator, denominator) =>
+         Math.floor((number * numerator + Math.floor(denominator / 2)) / denominator);
+       // "enter" and the four fields, in template order, in dialog units.
+       const template = [[89, 103, 50, 16], [57, 28, 25, 12], [107, 28, 31, 12],
+         [64, 52, 36, 12], [63, 79, 40, 12]];
+       assert.deepEqual(placed.boxes, template.map(([x, y, cx, cy]) => [
+         mulDiv(x, units.cx, 4), mulDiv(y, units.cy, 8), mulDiv(cx, units.cx, 4),
+         mulDiv(cy, units.cy, 8)]));
+     });
 });
