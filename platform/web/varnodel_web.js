@@ -261,6 +261,11 @@ globalThis.VarnodelWeb = (() => {
       iconButton.addEventListener('click', () => post(dialog, kSysCommand, kScKeyMenu, 0));
     }
     frame.addEventListener('keydown', (event) => onKeyDown(dialog, event));
+    // As on the desktop, a click on a text, a picture, a drawing or the background leaves the
+    // keyboard focus where it is: only the controls that take the focus take it.
+    frame.addEventListener('mousedown', (event) => {
+      if (!event.target.closest('.vn-client button, .vn-client input')) event.preventDefault();
+    });
     client.addEventListener('submit', (event) => {
       event.preventDefault();
       post(dialog, kCommand, dialog.defaultId, 0);
@@ -592,6 +597,10 @@ globalThis.VarnodelWeb = (() => {
       });
       shield.addEventListener('contextmenu', (event) => event.preventDefault());
       menu.addEventListener('contextmenu', (event) => event.preventDefault());
+      // A click on a separator or between the entries keeps the focus in the menu.
+      menu.addEventListener('mousedown', (event) => {
+        if (!event.target.closest('.vn-menu-item')) event.preventDefault();
+      });
       for (const {item, command} of items) {
         item.addEventListener('click', (event) => {
           finish(command, true, packPoint(event.clientX, event.clientY));
@@ -741,6 +750,6 @@ globalThis.VarnodelWeb = (() => {
   }
 
   return {openDialog, dialogFontMetrics, sizeClient, addControl, showDialog, focusControl,
-    nextEvent, eventA, eventB, closeDialog, getText, setText, setIcon, clientSize, createMenu, appendMenu, destroyMenu,
-    trackMenu, beginDrawing, drawPolyline, fillRectangle, measureText, drawText, ended, run};
+    nextEvent, eventA, eventB, closeDialog, getText, setText, setIcon, clientSize, createMenu,
+    appendMenu, destroyMenu, trackMenu, beginDrawing, drawPolyline, fillRectangle, measureText, drawText, ended, run};
 })();

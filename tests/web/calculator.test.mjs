@@ -306,4 +306,18 @@ describe('the calculator in a desktop browser', () => {
          mulDiv(x, units.cx, 4), mulDiv(y, units.cy, 8), mulDiv(cx, units.cx, 4),
          mulDiv(cy, units.cy, 8)]));
      });
+  it('keeps the keyboard focus on a click on a text or the background: Enter still computes',
+     async () => {
+       await openCalculator(page, session.url);
+       await typeRequest(page, {numerator: '1', denominator: '319', repetitions: '319'});
+       const before = await activeName(page);
+       await page.getByText('1回の確率', {exact: true}).click();
+       assert.equal(await activeName(page), before, 'a click on a label');
+       const client = page.locator('.vn-client');
+       const box = await client.boundingBox();
+       await page.mouse.click(box.x + box.width - 3, box.y + box.height - 3);
+       assert.equal(await activeName(page), before, 'a click on the background');
+       await page.keyboard.press('Enter');
+       await page.waitForFunction(() => document.querySelectorAll('input')[3].value === '63.27');
+     });
 });
