@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "cli/calc_command.h"
 #include "cli/console.h"
 #include "cli/messages.h"
+#include "cli/out_of_memory.h"
 
 namespace {
 
@@ -70,12 +72,19 @@ class PosixConsole final : public Console {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Only the start of an argument can matter, so a long one is not even measured.
-  std::vector<std::string_view> args;
-  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i], strnlen(argv[i], kArgumentBytesRead));
   PosixConsole console;
   const HeadingLanguage language = HeadingLanguageFromLocale(
       std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
   UsePlatformMessages(language);
-  return RunVarnodelCalc(args, language, console);
+  const OutOfMemoryGuard outOfMemory(console);
+  try {
+    // Only the start of an argument can matter, so a long one is not even measured.
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i) {
+      args.emplace_back(argv[i], strnlen(argv[i], kArgumentBytesRead));
+    }
+    return RunVarnodelCalc(args, language, console);
+  } catch (const std::bad_alloc&) {
+    return outOfMemory.Report();
+  }
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "cli/calc_command.h"
 #include "cli/console.h"
 #include "cli/messages.h"
+#include "cli/out_of_memory.h"
 #include "platform/codepage/codepage.h"
 
 namespace {
@@ -182,11 +184,6 @@ std::vector<std::string> Arguments() {
 }  // namespace
 
 int main() {
-  const std::vector<std::string> owned = Arguments();
-  std::vector<std::string_view> args;
-  for (const std::string& arg : owned) {
-    args.emplace_back(arg.data(), std::min(arg.size(), kArgumentBytesRead));
-  }
   // The headings follow the locale variables where they are set, as on POSIX, and otherwise
   // the language of the user's Windows.
   const char* lang = std::getenv("LANG");
@@ -198,5 +195,15 @@ int main() {
       HeadingLanguageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), lang);
   // The help and the messages follow the same choice.
   UsePlatformMessages(language);
-  return RunVarnodelCalc(args, language, console);
+  const OutOfMemoryGuard outOfMemory(console);
+  try {
+    const std::vector<std::string> owned = Arguments();
+    std::vector<std::string_view> args;
+    for (const std::string& arg : owned) {
+      args.emplace_back(arg.data(), std::min(arg.size(), kArgumentBytesRead));
+    }
+    return RunVarnodelCalc(args, language, console);
+  } catch (const std::bad_alloc&) {
+    return outOfMemory.Report();
+  }
 }

@@ -43,29 +43,37 @@ LPARAM PackPoint(int x, int y) {
 namespace backend {
 
 INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owner) {
-  const int handle = page::OpenDialog(std::string(dialog.caption), std::string(dialog.font.face),
-                                      dialog.font.pointSize, dialog.font.weight,
-                                      dialog.font.italic, (dialog.style & WS_SYSMENU) != 0);
+  // The narrow variant the page lays the dialog out by on a phone's screen: the same controls
+  // in the same order, each placed anew.
+  const DialogTemplate* narrow = FindNarrowDialogTemplate(dialog.id);
+  if (narrow != nullptr && narrow->items.size() != dialog.items.size()) narrow = nullptr;
+  const int handle = page::OpenDialog(std::string(dialog.caption), dialog.cx, dialog.cy,
+                                      std::string(dialog.font.face), dialog.font.pointSize,
+                                      dialog.font.weight, dialog.font.italic,
+                                      (dialog.style & WS_SYSMENU) != 0);
   const HWND window = WindowHandleOf(handle);
   WindowState& state = StateOf(window);
   state.style = dialog.style;
   state.dialog = &run.Dialog();
   state.isDialog = true;
+  if (narrow != nullptr) page::SetNarrowSize(handle, narrow->cx, narrow->cy);
 
-  int lettersWidth = 0;
-  int height = 0;
-  page::DialogFontMetrics(handle, lettersWidth, height);
-  const DialogPlan plan = PlanDialog(dialog, BaseUnitsFromMetrics(lettersWidth, height));
-  page::SizeClient(handle, plan.width, plan.height);
-
+  // The face's rules of the template (focus, access keys, reader labels); the page places the
+  // controls itself, in dialog units, as the screen changes.
+  const DialogPlan plan = PlanDialog(dialog, DialogBaseUnits{});
   std::vector<ControlWindow> controls;
-  for (const DialogControlPlan& planned : plan.controls) {
-    const DialogItemTemplate& item = *planned.item;
+  for (std::size_t i = 0; i < dialog.items.size(); ++i) {
+    const DialogItemTemplate& item = dialog.items[i];
+    const DialogControlPlan& planned = plan.controls[i];
     const int control = page::AddControl(
         handle, static_cast<int>(item.controlClass), item.id, planned.shownText, item.iconId,
-        planned.rect.x, planned.rect.y, planned.rect.width, planned.rect.height, item.style,
-        std::string(planned.accessibleName), std::string(planned.accessibleDescription),
+        item.x, item.y, item.cx, item.cy, item.style, std::string(planned.accessibleName),
+        std::string(planned.accessibleDescription),
         planned.label ? static_cast<int>(*planned.label) : -1);
+    if (narrow != nullptr) {
+      const DialogItemTemplate& place = narrow->items[i];
+      page::SetNarrowPlace(control, place.x, place.y, place.cx, place.cy);
+    }
     WindowState& controlState = StateOf(WindowHandleOf(control));
     controlState.style = item.style;
     controlState.dialog = &run.Dialog();
@@ -98,6 +106,12 @@ INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owne
       case page::EventKind::kContextMenu:
         target.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window),
                            PackPoint(event.a, event.b));
+        break;
+      case page::EventKind::kLayout:
+        for (const ControlWindow& control : controls) {
+          WindowState& controlState = StateOf(control.hWnd);
+          controlState.invalid = controlState.ownerDrawn;
+        }
         break;
     }
     DrawInvalidControls(target, controls);

@@ -6,25 +6,27 @@
 // Each function hands its arguments to the page's VarnodelWeb object.
 
 EM_JS(int, vn_open_dialog,
-      (const char* caption, const char* face, int points, int weight, int italic, int sysMenu), {
-        return VarnodelWeb.openDialog(UTF8ToString(caption), UTF8ToString(face), points, weight,
-                                      italic != 0, sysMenu != 0);
+      (const char* caption, int cx, int cy, const char* face, int points, int weight, int italic,
+       int sysMenu),
+      {
+        return VarnodelWeb.openDialog(UTF8ToString(caption), cx, cy, UTF8ToString(face), points,
+                                      weight, italic != 0, sysMenu != 0);
       });
-
-EM_JS(int, vn_dialog_font_metric, (int dialog, int which),
-      { return VarnodelWeb.dialogFontMetrics(dialog)[which]; });
-
-EM_JS(void, vn_size_client, (int dialog, int width, int height),
-      { VarnodelWeb.sizeClient(dialog, width, height); });
 
 EM_JS(int, vn_add_control,
-      (int dialog, int kind, int id, const char* text, int iconId, int x, int y, int width,
-       int height, unsigned style, const char* name, const char* description, int labelIndex),
+      (int dialog, int kind, int id, const char* text, int iconId, int x, int y, int cx, int cy,
+       unsigned style, const char* name, const char* description, int labelIndex),
       {
-        return VarnodelWeb.addControl(dialog, kind, id, UTF8ToString(text), iconId, x, y, width,
-                                      height, style, UTF8ToString(name),
-                                      UTF8ToString(description), labelIndex);
+        return VarnodelWeb.addControl(dialog, kind, id, UTF8ToString(text), iconId, x, y, cx, cy,
+                                      style, UTF8ToString(name), UTF8ToString(description),
+                                      labelIndex);
       });
+
+EM_JS(void, vn_set_narrow_size, (int dialog, int cx, int cy),
+      { VarnodelWeb.setNarrowSize(dialog, cx, cy); });
+
+EM_JS(void, vn_set_narrow_place, (int control, int x, int y, int cx, int cy),
+      { VarnodelWeb.setNarrowPlace(control, x, y, cx, cy); });
 
 EM_JS(void, vn_show_dialog, (int dialog, int owner), { VarnodelWeb.showDialog(dialog, owner); });
 
@@ -95,24 +97,23 @@ EM_JS(int, vn_measure_text, (int control, const char16_t* text, int length, int 
 
 namespace page {
 
-int OpenDialog(const std::string& caption, const std::string& face, int points, int weight,
-               bool italic, bool sysMenu) {
-  return vn_open_dialog(caption.c_str(), face.c_str(), points, weight, italic ? 1 : 0,
+int OpenDialog(const std::string& caption, int cx, int cy, const std::string& face, int points,
+               int weight, bool italic, bool sysMenu) {
+  return vn_open_dialog(caption.c_str(), cx, cy, face.c_str(), points, weight, italic ? 1 : 0,
                         sysMenu ? 1 : 0);
 }
 
-void DialogFontMetrics(int dialog, int& lettersWidth, int& height) {
-  lettersWidth = vn_dialog_font_metric(dialog, 0);
-  height = vn_dialog_font_metric(dialog, 1);
+int AddControl(int dialog, int kind, int id, const std::string& text, int iconId, int x, int y,
+               int cx, int cy, std::uint32_t style, const std::string& name,
+               const std::string& description, int labelIndex) {
+  return vn_add_control(dialog, kind, id, text.c_str(), iconId, x, y, cx, cy, style, name.c_str(),
+                        description.c_str(), labelIndex);
 }
 
-void SizeClient(int dialog, int width, int height) { vn_size_client(dialog, width, height); }
+void SetNarrowSize(int dialog, int cx, int cy) { vn_set_narrow_size(dialog, cx, cy); }
 
-int AddControl(int dialog, int kind, int id, const std::string& text, int iconId, int x, int y,
-               int width, int height, std::uint32_t style, const std::string& name,
-               const std::string& description, int labelIndex) {
-  return vn_add_control(dialog, kind, id, text.c_str(), iconId, x, y, width, height, style,
-                        name.c_str(), description.c_str(), labelIndex);
+void SetNarrowPlace(int control, int x, int y, int cx, int cy) {
+  vn_set_narrow_place(control, x, y, cx, cy);
 }
 
 void ShowDialog(int dialog, int owner) { vn_show_dialog(dialog, owner); }

@@ -287,9 +287,14 @@ describe('the calculator in a desktop browser', () => {
      async () => {
        await openCalculator(page, session.url);
        const placed = await page.evaluate(() => {
+         // The base units measured as the page measures them, from the client's font.
          const client = document.querySelector('.vn-client');
-         const handle = Number(client.querySelector('[id^="vn-"]').id.split('-')[1]);
-         const [lettersWidth, height] = VarnodelWeb.dialogFontMetrics(handle);
+         const context = document.createElement('canvas').getContext('2d');
+         context.font = client.style.font;
+         const metrics = context.measureText(
+             'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
+         const lettersWidth = Math.round(metrics.width);
+         const height = Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
          const boxes = [...client.querySelectorAll('.vn-button, .vn-edit')].map(
              (box) => [box.style.left, box.style.top, box.style.width, box.style.height]
                  .map((value) => Number.parseInt(value, 10)));
