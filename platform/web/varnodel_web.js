@@ -8,36 +8,14 @@
 'use strict';
 
 globalThis.VarnodelWeb = (() => {
-  // Event kinds, as platform/web/page.h names them.
-  const kCommand = 1;
-  const kSysCommand = 2;
-  const kContextMenu = 3;
-  const kLayout = 4;
+  // The event kinds, commands, control classes and style bits the C++ side defines, put here
+  // by the build.
+  // @PAGE_CONSTANTS@
 
   // A screen narrower or lower than this (CSS px) is a phone's: its dialogs are sheets.
   const kNarrowScreen = 480;
   // A sheet's text is never smaller than this (CSS px).
   const kSheetTextPx = 16;
-
-  const kIdOk = 1;
-  const kIdCancel = 2;
-  const kScKeyMenu = 0xf100;
-  const kScClose = 0xf060;
-
-  // Control kinds, as ControlClass numbers them.
-  const kButton = 0;
-  const kEdit = 1;
-  const kStatic = 2;
-
-  const kWsVisible = 0x10000000;
-  const kWsTabStop = 0x00010000;
-  const kBsTypeMask = 0x000f;
-  const kBsDefPushButton = 0x0001;
-  const kSsTypeMask = 0x001f;
-  const kSsCenter = 0x0001;
-  const kSsRight = 0x0002;
-  const kSsIcon = 0x0003;
-  const kSsOwnerDraw = 0x000d;
 
   // The template faces with the Japanese faces of each system after them (Windows, macOS and
   // iOS, Android, Linux), then the generic family of their kind. Only installed fonts: nothing
