@@ -27,8 +27,9 @@ MAKEFLAGS += --no-print-directory
 # configuring failed half-way (a cache but no build files) is configured again.
 configured = test -f $(1)/CMakeCache.txt && { test -f $(1)/Makefile || test -f $(1)/build.ninja; }
 
-# Each build folder is configured from its preset of CMakePresets.json (run, test, test-ninja, headless,
-# asan, deb, windows, node, web, fuzz); the folder given here takes the place of the preset's.
+# Each build folder is configured from its preset of CMakePresets.json (run, test, test-ninja,
+# headless, asan, deb, windows, node, web, fuzz); the folder given here takes the place of the
+# preset's.
 # The test build runs the browser tests on the site of the browser build.
 WEB_SETTINGS := -DVARNODEL_WEB_SITE_DIR=$(abspath $(WEB_BUILD))/site
 # The browser tests' and benchmarks' npm packages, installed from the committed lock files.
