@@ -25,6 +25,9 @@ enum class EventKind {
   // The page laid the dialog out anew (the screen turned or changed its size): its drawn
   // controls changed their sizes and are drawn again.
   kLayout = 4,
+  // A key of the dialog manager (DialogKey): `a` the key, `b` the index of the control with the
+  // focus in template order, -1 for none.
+  kKey = 5,
 };
 
 struct Event {

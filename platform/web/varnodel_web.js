@@ -114,17 +114,22 @@ globalThis.VarnodelWeb = (() => {
     return !event.ctrlKey && !event.metaKey && !event.altKey;
   }
 
+  // A key of the dialog manager, with the index of the control that has the focus (-1: none):
+  // what it does is the C++ side's to say.
+  function postKey(dialog, key, target) {
+    post(dialog, kKey, key, dialog.controls.findIndex((c) => c.element === target));
+  }
+
   function onKeyDown(dialog, event) {
     if (menuOpen !== null || event.isComposing || event.keyCode === 229) return;
     const target = event.target;
     const inField = target instanceof HTMLInputElement;
     if (event.key === 'Enter' && keyboardOnly(event)) {
       event.preventDefault();
-      const focused = dialog.controls.find((c) => c.element === target && c.kind === kButton);
-      post(dialog, kCommand, focused ? focused.id : dialog.defaultId, 0);
+      postKey(dialog, kKeyEnter, target);
     } else if (event.key === 'Escape' && keyboardOnly(event)) {
       event.preventDefault();
-      post(dialog, kCommand, kIdCancel, 0);
+      postKey(dialog, kKeyEscape, target);
     } else if (event.key === 'Tab' && !event.ctrlKey && !event.metaKey && !event.altKey) {
       event.preventDefault();
       const stops = tabStops(dialog);
@@ -138,12 +143,13 @@ globalThis.VarnodelWeb = (() => {
     } else if (!inField && (event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey &&
                                                            !event.ctrlKey && !event.altKey))) {
       event.preventDefault();
-      // The browser follows these keys with a contextmenu event of its own.
+      // The browser follows these keys with a contextmenu event of its own. A field keeps them
+      // for its own menu.
       dialog.keyboardMenuPending = true;
-      post(dialog, kContextMenu, -1, -1);
+      postKey(dialog, kKeyContextMenu, target);
     } else if (event.key === ' ' && event.altKey && !event.ctrlKey && !event.metaKey) {
       event.preventDefault();
-      post(dialog, kSysCommand, kScKeyMenu, 0);
+      postKey(dialog, kKeyAltSpace, target);
     } else if (inField && (event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey &&
                event.key.toLowerCase() === 'z') {
       const control = controls.get(Number(target.dataset.handle));
