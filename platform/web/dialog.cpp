@@ -89,9 +89,12 @@ INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owne
   for (std::size_t i = 0; i < dialog.items.size(); ++i) {
     const DialogItemTemplate& item = dialog.items[i];
     const DialogControlPlan& planned = plan.controls[i];
+    const bool button = item.controlClass == ControlClass::kButton;
+    // A button shows its text without its access-key marks.
+    const std::string shown = button ? SplitAccessKey(item.text).shown : planned.shownText;
     const int control = page::AddControl(handle, static_cast<int>(item.controlClass), item.id,
-                                         planned.shownText, item.iconId, item.x, item.y, item.cx,
-                                         item.cy, item.style, std::string(planned.accessibleName),
+                                         shown, item.iconId, item.x, item.y, item.cx, item.cy,
+                                         item.style, std::string(planned.accessibleName),
                                          std::string(planned.accessibleDescription),
                                          planned.label ? static_cast<int>(*planned.label) : -1);
     if (narrow != nullptr) {
@@ -101,6 +104,7 @@ INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owne
     WindowState& controlState = StateOf(WindowHandleOf(control));
     controlState.style = item.style;
     controlState.dialog = &run.Dialog();
+    controlState.button = button;
     controlState.ownerDrawn =
         item.controlClass == ControlClass::kStatic && (item.style & SS_TYPEMASK) == SS_OWNERDRAW;
     controlState.invalid = controlState.ownerDrawn;

@@ -78,7 +78,13 @@ void SetIcon(int dialog, int iconId);
 void ClientSize(int dialog, int& width, int& height);
 
 int CreateMenu();
-void AppendMenuEntry(int menu, unsigned int command, const std::string& text, bool separator);
+// Appends an entry with `command` and `text` ("&" marks the access key, a tab starts the
+// shortcut shown at the right), shown without its marks and its key underlined.
+void AppendMenuEntry(int menu, unsigned int command, std::string_view text);
+// Appends a separator, or an entry already split: its shown text, where the key's character is
+// in it (UTF-16 units; -1: none) and the shortcut.
+void AppendMenuEntry(int menu, unsigned int command, const std::string& shown, int keyAt,
+                     const std::string& shortcut, bool separator);
 void DestroyMenu(int menu);
 
 // The menu's choice: the command (0: none), whether the pointer chose it, and the pointer's

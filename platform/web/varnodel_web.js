@@ -91,25 +91,6 @@ globalThis.VarnodelWeb = (() => {
         .map((c) => c.element);
   }
 
-  // The text of a menu entry or label without its access-key marks, and the key ("&&" is an
-  // ampersand).
-  function accessKeyText(text) {
-    let plain = '';
-    let key = '';
-    let underline = -1;
-    for (let i = 0; i < text.length; ++i) {
-      if (text[i] === '&' && i + 1 < text.length) {
-        ++i;
-        if (text[i] !== '&' && key === '') {
-          key = text[i].toLowerCase();
-          underline = plain.length;
-        }
-      }
-      plain += text[i];
-    }
-    return {plain, key, underline};
-  }
-
   function keyboardOnly(event) {
     return !event.ctrlKey && !event.metaKey && !event.altKey;
   }
@@ -379,7 +360,7 @@ globalThis.VarnodelWeb = (() => {
       box.className = 'vn-button';
       element = document.createElement('button');
       element.type = 'button';
-      element.textContent = accessKeyText(text).plain;
+      element.textContent = text;
       box.append(element);
       if ((style & kBsTypeMask) === kBsDefPushButton) {
         // The form's own button: a click submits the form, and so does a phone keyboard's Go
@@ -584,8 +565,6 @@ globalThis.VarnodelWeb = (() => {
         control.watching = true;
         element.addEventListener('input', () => { control.undo = null; });
       }
-    } else if (control.kind === kButton) {
-      element.textContent = accessKeyText(text).plain;
     } else {
       element.textContent = text;
     }
@@ -613,8 +592,10 @@ globalThis.VarnodelWeb = (() => {
 
   function createMenu() { return handleOf(menus, []); }
 
-  function appendMenu(menuHandle, command, text, separator) {
-    menus.get(menuHandle).push({command, text, separator});
+  // An entry of a menu as the C++ side split it: its text as shown, where its access key's
+  // character is in it (-1: none) and its shortcut.
+  function appendMenu(menuHandle, command, shown, keyAt, shortcut, separator) {
+    menus.get(menuHandle).push({command, shown, keyAt, shortcut, separator});
   }
 
   function destroyMenu(menuHandle) { menus.delete(menuHandle); }
@@ -643,8 +624,8 @@ globalThis.VarnodelWeb = (() => {
           menu.append(line);
           continue;
         }
-        const [label, shortcut] = entry.text.split('\t');
-        const {plain, key, underline} = accessKeyText(label);
+        const {shown: plain, keyAt: underline, shortcut} = entry;
+        const key = underline >= 0 ? plain[underline].toLowerCase() : '';
         const item = document.createElement('div');
         item.className = 'vn-menu-item';
         item.setAttribute('role', 'menuitem');
