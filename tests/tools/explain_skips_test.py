@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """scripts/explain-skips says, for each test of a CTest run that did not run, why: the test's
-own words, without GoogleTest's framing; and nothing at all when every test ran.
+own words, without GoogleTest's framing; or, when every test ran, that none was skipped.
 
 Usage: explain_skips_test.py SCRIPT
 """
@@ -64,7 +64,7 @@ def main(script):
     if status != 0 or out.splitlines() != want:
         failures.append(f"skipped tests: status {status}, printed {out.splitlines()}")
     status, out = run(script, ALL_RAN)
-    if status != 0 or out != "":
+    if status != 0 or out != "explain-skips: all 1 tests ran, none skipped\n":
         failures.append(f"every test ran: status {status}, printed {out!r}")
     status, out = run(script, None)
     if status != 2:
