@@ -50,6 +50,7 @@ class Win32Console final : public Console {
   bool WriteOut(std::string_view utf8) override { return WriteAll(STD_OUTPUT_HANDLE, utf8); }
   bool WriteErr(std::string_view utf8) override { return WriteAll(STD_ERROR_HANDLE, utf8); }
   bool OutIsTerminal() override { return IsConsole(GetStdHandle(STD_OUTPUT_HANDLE)); }
+  HelpPlatform Platform() const override { return HelpPlatform::kWindows; }
 
   bool WriteFile(std::string_view utf8Path, std::string_view bytes) override {
     const int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8Path.data(),
