@@ -10,6 +10,14 @@ inline constexpr char kUnreachableText[] =
     "\x8a\x6d\x97\xa6"
     "99%\x82\xdc\x82\xc5";
 
+// Which field one press of "enter" fills, from which texts are filled: none (nothing changes)
+// when the numerator or the denominator is empty; else the percentage (CalcField::kWinPercent)
+// when the repetitions are filled, whether or not the percentage is; else the repetitions
+// (CalcField::kRepetitions) when the percentage is filled; else none. A repetitions text that
+// is exactly kUnreachableText, byte for byte, is the calculator's own answer and no number of
+// draws: it counts as not filled. Nothing is read as a number.
+std::optional<CalcField> FieldPressFills(const CalcFieldTexts& texts) noexcept;
+
 // Decides what one press of "enter" does with the four field texts:
 //   1. all four texts are read as numbers n, d, r and p;
 //   2. numerator or denominator empty: no update;

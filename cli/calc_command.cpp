@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "calc/fields.h"
@@ -182,10 +183,15 @@ struct CommandLine {
   bool strict = false;
 };
 
-// Reads `args` into `line`. Returns the run's whole answer when the command line settles it:
-// help, version or a usage error.
-std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_view> args,
-                                                 HelpPlatform platform, CommandLine& line) {
+// Either what a step of a run gives, or the run's whole answer when the step settles it (help,
+// version, a usage error, nothing to compute).
+template <typename T>
+using OrSettled = std::variant<T, CalcCommandResult>;
+
+// Reads `args`, or settles the run: help (for `platform`), version or a usage error.
+OrSettled<CommandLine> ReadCommandLine(std::span<const std::string_view> args,
+                                       HelpPlatform platform) {
+  CommandLine line;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -273,7 +279,7 @@ std::optional<CalcCommandResult> ReadCommandLine(std::span<const std::string_vie
     }
     *target = value;
   }
-  return std::nullopt;
+  return line;
 }
 
 // How the command line names a field in a message.
@@ -291,28 +297,52 @@ std::string_view NameOnTheCommandLine(CalcField field) {
   return {};
 }
 
-// A picture to write into a file before the output.
-struct PlotFile {
-  std::string path;
-  std::string svg;
+// The fields and the plan of a request for one set of field texts.
+struct DrawRequest {
+  std::string numerator;
+  std::string denominator;
+  std::string repetitions;
+  std::string winPercent;
+  DrawPlan plan;
+
+  CalcFieldTexts Texts() const { return {numerator, denominator, repetitions, winPercent}; }
 };
 
-// What a run of the command line gives, unless it is --batch (an empty optional).
-std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
-                                        HeadingLanguage language, HelpPlatform platform,
-                                        bool& lineBuffered, bool& strict,
-                                        std::optional<PlotFile>& plotFile) {
-  CommandLine line;
-  if (std::optional<CalcCommandResult> settled = ReadCommandLine(args, platform, line)) return settled;
+// One answer: the field ResolveEnter fills (with the plan's extra lines).
+struct AnswerRequest {
+  DrawRequest draw;
+  bool drawsGiven = false;
+  bool percentGiven = false;
+};
 
+// The milestone table, as text or as TSV.
+struct TableRequest {
+  DrawRequest draw;
   bool tsv = false;
-  if (line.format) {
-    if (*line.format == "tsv") {
-      tsv = true;
-    } else if (*line.format != "text") {
-      return UsageError(
-          FillIn(Tr("unknown format '%s': use text or tsv"), {EscapeControls(*line.format)}));
-    }
+};
+
+// The curve as an SVG picture into `file` ("-": standard output, alone), then perhaps an answer
+// or a table on standard output.
+struct PlotRequest {
+  DrawRequest draw;
+  std::string file;
+  std::optional<std::variant<AnswerRequest, TableRequest>> then;
+};
+
+// Requests read from standard input.
+struct BatchRequest {
+  bool lineBuffered = false;
+  bool strict = false;
+};
+
+// What the command line asks for.
+using CalcRequest = std::variant<AnswerRequest, TableRequest, PlotRequest, BatchRequest>;
+
+// The usage error of an option given with a request it does not apply to, if any.
+std::optional<CalcCommandResult> MisplacedOption(const CommandLine& line) {
+  if (line.format && *line.format != "tsv" && *line.format != "text") {
+    return UsageError(
+        FillIn(Tr("unknown format '%s': use text or tsv"), {EscapeControls(*line.format)}));
   }
   if (line.batch) {
     if (!line.positionals.empty()) {
@@ -332,12 +362,12 @@ std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
   if (line.lineBuffered && !line.batch)
     return UsageError(Tr("--line-buffered applies to --batch only"));
   if (line.format && !line.table) return UsageError(Tr("--format applies to --table only"));
-  if (line.batch) {
-    lineBuffered = line.lineBuffered;
-    strict = line.strict;
-    return std::nullopt;
-  }
+  return std::nullopt;
+}
 
+// The fields and the plan of a command line that is not --batch, or a usage error or nothing
+// to compute.
+OrSettled<DrawRequest> ReadDraw(const CommandLine& line) {
   if (line.positionals.size() < 2) {
     return UsageError(line.positionals.empty() ? Tr("missing NUMERATOR and DENOMINATOR")
                                                : Tr("missing DENOMINATOR"));
@@ -345,8 +375,7 @@ std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
   if (!line.table && !line.draws && !line.percent && !line.plot) {
     return UsageError(Tr("give --draws R or --percent P (or --table, or --plot FILE)"));
   }
-  const bool plotToOutput = line.plot && *line.plot == "-";
-  if (plotToOutput && (line.table || line.draws || line.percent)) {
+  if (line.plot && *line.plot == "-" && (line.table || line.draws || line.percent)) {
     return UsageError(Tr("--plot - writes the picture to standard output: it cannot go with "
                          "--table, --draws or --percent (give a file name)"));
   }
@@ -361,67 +390,138 @@ std::optional<CalcCommandResult> Answer(std::span<const std::string_view> args,
                                         line.cost.value_or(std::string_view())},
                                        {"--wins", "--pity", "--cost"});
   if (!reading.problem.empty()) return UsageError(reading.problem);
-  const DrawPlan& plan = reading.plan;
 
-  const std::string numerator = FieldTextFromUtf8(line.positionals[0]);
-  const std::string denominator = FieldTextFromUtf8(line.positionals[1]);
-  const std::string repetitions = FieldTextFromUtf8(line.draws.value_or(std::string_view()));
-  const std::string winPercent = FieldTextFromUtf8(line.percent.value_or(std::string_view()));
-  const CalcFieldTexts texts{numerator, denominator, repetitions, winPercent};
+  DrawRequest draw{FieldTextFromUtf8(line.positionals[0]),
+                   FieldTextFromUtf8(line.positionals[1]),
+                   FieldTextFromUtf8(line.draws.value_or(std::string_view())),
+                   FieldTextFromUtf8(line.percent.value_or(std::string_view())), reading.plan};
   if (line.strict) {
+    const CalcFieldTexts texts = draw.Texts();
     if (const std::optional<CalcField> field = FirstFieldNotANumber(texts)) {
       return UsageError(FillIn(Tr("--strict: %s is not one number: '%s'"),
                                {NameOnTheCommandLine(*field),
                                 EscapeControls(FieldTextToUtf8(TextOf(texts, *field)))}));
     }
   }
-  if (numerator.empty()) return NoResult(Tr("the numerator is empty"));
-  if (denominator.empty()) return NoResult(Tr("the denominator is empty"));
+  if (draw.numerator.empty()) return NoResult(Tr("the numerator is empty"));
+  if (draw.denominator.empty()) return NoResult(Tr("the denominator is empty"));
+  return draw;
+}
 
-  const double n = TextToNumber(numerator);
-  const double d = TextToNumber(denominator);
-  if (line.plot) {
-    const PlanCurve curve = BuildPlanCurve(n, d, plan, kPlotPoints);
-    if (curve.points.empty()) {
-      return NoResult(Tr("nothing to plot: the chance per draw reaches no 99.9 percent point"));
-    }
-    std::string svg = CurveAsSvg(curve, numerator, denominator, plan, language);
-    if (plotToOutput) return CalcCommandResult{kExitOk, std::move(svg), {}};
-    plotFile = PlotFile{std::string(*line.plot), std::move(svg)};
-    if (!line.table && !line.draws && !line.percent) return CalcCommandResult{kExitOk, {}, {}};
-  }
+// What the command line asks for, or a usage error or nothing to compute.
+OrSettled<CalcRequest> MakeRequest(const CommandLine& line) {
+  if (std::optional<CalcCommandResult> problem = MisplacedOption(line)) return *problem;
+  if (line.batch) return BatchRequest{line.lineBuffered, line.strict};
 
+  OrSettled<DrawRequest> read = ReadDraw(line);
+  if (auto* settled = std::get_if<CalcCommandResult>(&read)) return std::move(*settled);
+  DrawRequest& draw = std::get<DrawRequest>(read);
+
+  std::optional<std::variant<AnswerRequest, TableRequest>> shown;
   if (line.table) {
-    const MilestoneTable table =
-        BuildMilestoneTable(numerator, denominator, repetitions, winPercent, plan);
-    return CalcCommandResult{kExitOk,
-                             tsv ? TableAsTsv(table, language, plan)
-                                 : TableAsText(table, numerator, denominator, language, plan),
-                             {}};
+    shown = TableRequest{draw, line.format && *line.format == "tsv"};
+  } else if (line.draws || line.percent) {
+    shown = AnswerRequest{draw, line.draws.has_value(), line.percent.has_value()};
   }
+  if (line.plot) return PlotRequest{std::move(draw), std::string(*line.plot), std::move(shown)};
+  return std::visit([](auto& request) -> CalcRequest { return std::move(request); }, *shown);
+}
 
+CalcCommandResult Compute(const AnswerRequest& request, HeadingLanguage /*language*/) {
+  const DrawRequest& draw = request.draw;
+  const CalcFieldTexts texts = draw.Texts();
   const std::optional<FieldUpdate> update = ResolveEnter(texts);
   if (!update) {
     // With the probability given, only the calculator's own message as the draws, and no
     // percentage beside it, leaves nothing to compute besides empty texts.
-    if (!repetitions.empty()) {
+    if (!draw.repetitions.empty()) {
       return NoResult(FillIn(Tr("nothing to compute: --draws holds the message %s, which is no "
                                 "number of draws; give --percent P"),
-                             {FieldTextToUtf8(repetitions)}));
+                             {FieldTextToUtf8(draw.repetitions)}));
     }
-    if (line.draws && line.percent) {
+    if (request.drawsGiven && request.percentGiven) {
       return NoResult(Tr("nothing to compute: --draws and --percent are both empty"));
     }
-    return NoResult(line.draws ? Tr("nothing to compute: the number of draws (--draws) is empty")
-                               : Tr("nothing to compute: the percentage (--percent) is empty"));
+    return NoResult(request.drawsGiven
+                        ? Tr("nothing to compute: the number of draws (--draws) is empty")
+                        : Tr("nothing to compute: the percentage (--percent) is empty"));
   }
-  if (AsksMoreThanTheCalculator(plan)) {
-    const std::optional<PlanUpdate> planned = ResolvePlan(texts, plan);
-    return CalcCommandResult{
-        kExitOk, FieldTextToUtf8(planned->text) + "\n" + ExtraAnswerLines(*planned, plan, n, d),
-        {}};
+  if (AsksMoreThanTheCalculator(draw.plan)) {
+    const std::optional<PlanUpdate> planned = ResolvePlan(texts, draw.plan);
+    return CalcCommandResult{kExitOk,
+                             FieldTextToUtf8(planned->text) + "\n" +
+                                 ExtraAnswerLines(*planned, draw.plan,
+                                                  TextToNumber(draw.numerator),
+                                                  TextToNumber(draw.denominator)),
+                             {}};
   }
   return CalcCommandResult{kExitOk, FieldTextToUtf8(update->text) + "\n", {}};
+}
+
+CalcCommandResult Compute(const TableRequest& request, HeadingLanguage language) {
+  const DrawRequest& draw = request.draw;
+  const MilestoneTable table = BuildMilestoneTable(draw.numerator, draw.denominator,
+                                                   draw.repetitions, draw.winPercent, draw.plan);
+  return CalcCommandResult{
+      kExitOk,
+      request.tsv ? TableAsTsv(table, language, draw.plan)
+                  : TableAsText(table, draw.numerator, draw.denominator, language, draw.plan),
+      {}};
+}
+
+// A picture to write into a file before the output.
+struct PlotFile {
+  std::string path;
+  std::string svg;
+};
+
+// Writes a run's answer: the picture of `plotFile` into its file first (should that fail,
+// nothing else), then standard output and standard error. Returns the exit status.
+int Deliver(Console& console, const CalcCommandResult& result,
+            const std::optional<PlotFile>& plotFile = std::nullopt) {
+  if (plotFile && !console.WriteFile(plotFile->path, plotFile->svg)) {
+    console.WriteErr(std::string(kPrefix) +
+                     FillIn(Tr("cannot write %s: %s"),
+                            {EscapeControls(plotFile->path), console.LastErrorText()}) +
+                     "\n");
+    return kExitWriteFailed;
+  }
+  if (!result.out.empty() && !console.WriteOut(result.out)) {
+    console.WriteErr(std::string(kPrefix) +
+                     FillIn(Tr("cannot write the output: %s"), {console.LastErrorText()}) + "\n");
+    return kExitWriteFailed;
+  }
+  if (!result.err.empty()) console.WriteErr(result.err);
+  return result.exitStatus;
+}
+
+int Run(const AnswerRequest& request, HeadingLanguage language, Console& console) {
+  return Deliver(console, Compute(request, language));
+}
+
+int Run(const TableRequest& request, HeadingLanguage language, Console& console) {
+  return Deliver(console, Compute(request, language));
+}
+
+int Run(const PlotRequest& request, HeadingLanguage language, Console& console) {
+  const DrawRequest& draw = request.draw;
+  const PlanCurve curve = BuildPlanCurve(TextToNumber(draw.numerator),
+                                         TextToNumber(draw.denominator), draw.plan, kPlotPoints);
+  if (curve.points.empty()) {
+    return Deliver(console, NoResult(Tr("nothing to plot: the chance per draw reaches no 99.9 "
+                                        "percent point")));
+  }
+  std::string svg = CurveAsSvg(curve, draw.numerator, draw.denominator, draw.plan, language);
+  if (request.file == "-") return Deliver(console, {kExitOk, std::move(svg), {}});
+  const CalcCommandResult shown =
+      request.then ? std::visit([&](const auto& then) { return Compute(then, language); },
+                                *request.then)
+                   : CalcCommandResult{kExitOk, {}, {}};
+  return Deliver(console, shown, PlotFile{request.file, std::move(svg)});
+}
+
+int Run(const BatchRequest& request, HeadingLanguage /*language*/, Console& console) {
+  return RunBatch(console, request.lineBuffered, request.strict);
 }
 
 }  // namespace
@@ -430,24 +530,14 @@ int RunVarnodelCalc(std::span<const std::string_view> args, HeadingLanguage lang
                     Console& console) {
   std::vector<std::string_view> cut(args.begin(), args.end());
   for (std::string_view& arg : cut) arg = arg.substr(0, kArgumentBytesRead);
-  bool lineBuffered = false;
-  bool strict = false;
-  std::optional<PlotFile> plotFile;
-  const std::optional<CalcCommandResult> result =
-      Answer(cut, language, console.Platform(), lineBuffered, strict, plotFile);
-  if (!result) return RunBatch(console, lineBuffered, strict);
-  if (plotFile && !console.WriteFile(plotFile->path, plotFile->svg)) {
-    console.WriteErr(std::string(kPrefix) +
-                     FillIn(Tr("cannot write %s: %s"),
-                            {EscapeControls(plotFile->path), console.LastErrorText()}) +
-                     "\n");
-    return kExitWriteFailed;
+  OrSettled<CommandLine> line = ReadCommandLine(cut, console.Platform());
+  if (const auto* settled = std::get_if<CalcCommandResult>(&line)) {
+    return Deliver(console, *settled);
   }
-  if (!result->out.empty() && !console.WriteOut(result->out)) {
-    console.WriteErr(std::string(kPrefix) +
-                     FillIn(Tr("cannot write the output: %s"), {console.LastErrorText()}) + "\n");
-    return kExitWriteFailed;
+  const OrSettled<CalcRequest> request = MakeRequest(std::get<CommandLine>(line));
+  if (const auto* settled = std::get_if<CalcCommandResult>(&request)) {
+    return Deliver(console, *settled);
   }
-  if (!result->err.empty()) console.WriteErr(result->err);
-  return result->exitStatus;
+  return std::visit([&](const auto& asked) { return Run(asked, language, console); },
+                    std::get<CalcRequest>(request));
 }

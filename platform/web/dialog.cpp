@@ -53,6 +53,10 @@ LPARAM PackPoint(int x, int y) {
 namespace backend {
 
 INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owner) {
+  // The narrow variant the page lays the dialog out by on a phone's screen: the same controls
+  // in the same order, each placed anew.
+  const DialogTemplate* narrow = FindNarrowDialogTemplate(dialog.id);
+  if (narrow != nullptr && narrow->items.size() != dialog.items.size()) narrow = nullptr;
   const int handle = page::OpenDialog(std::string(dialog.caption), dialog.cx, dialog.cy,
                                       std::string(dialog.font.face), dialog.font.pointSize,
                                       dialog.font.weight, dialog.font.italic,
@@ -62,15 +66,21 @@ INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owne
   state.style = dialog.style;
   state.dialog = &run.Dialog();
   state.isDialog = true;
+  if (narrow != nullptr) page::SetNarrowSize(handle, narrow->cx, narrow->cy);
 
   std::vector<ControlWindow> controls;
   std::vector<std::uint32_t> styles;
-  for (const DialogItemTemplate& item : dialog.items) {
+  for (std::size_t i = 0; i < dialog.items.size(); ++i) {
+    const DialogItemTemplate& item = dialog.items[i];
     const AccessibleText* access = AccessibleTextOf(dialog, item.id);
     const int control = page::AddControl(
         handle, static_cast<int>(item.controlClass), item.id, std::string(item.text), item.iconId,
         item.x, item.y, item.cx, item.cy, item.style, TextOf(access, &AccessibleText::name),
         TextOf(access, &AccessibleText::description), TextOf(access, &AccessibleText::label));
+    if (narrow != nullptr) {
+      const DialogItemTemplate& place = narrow->items[i];
+      page::SetNarrowPlace(control, place.x, place.y, place.cx, place.cy);
+    }
     WindowState& controlState = StateOf(WindowHandleOf(control));
     controlState.style = item.style;
     controlState.dialog = &run.Dialog();
@@ -110,6 +120,12 @@ INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owne
         target.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window),
                            PackPoint(event.a, event.b));
         break;
+      case page::EventKind::kLayout:
+        for (const ControlWindow& control : controls) {
+          WindowState& controlState = StateOf(control.hWnd);
+          controlState.invalid = controlState.ownerDrawn;
+        }
+        break;
     }
     DrawInvalidControls(target, controls);
   }
@@ -133,11 +149,6 @@ LRESULT DialogDefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
   switch (message) {
     case WM_PAINT:
       // The page draws the dialog.
-      return 0;
-    case WM_CLOSE:
-      if (CDialog* dialog = StateOf(hWnd).dialog) {
-        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-      }
       return 0;
     default:
       return WindowDefaultProc(hWnd, message, wParam, lParam);

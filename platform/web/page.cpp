@@ -22,6 +22,12 @@ EM_JS(int, vn_add_control,
                                       UTF8ToString(label));
       });
 
+EM_JS(void, vn_set_narrow_size, (int dialog, int cx, int cy),
+      { VarnodelWeb.setNarrowSize(dialog, cx, cy); });
+
+EM_JS(void, vn_set_narrow_place, (int control, int x, int y, int cx, int cy),
+      { VarnodelWeb.setNarrowPlace(control, x, y, cx, cy); });
+
 EM_JS(void, vn_show_dialog, (int dialog, int owner), { VarnodelWeb.showDialog(dialog, owner); });
 
 EM_JS(void, vn_focus_control, (int control), { VarnodelWeb.focusControl(control); });
@@ -102,6 +108,12 @@ int AddControl(int dialog, int kind, int id, const std::string& text, int iconId
                const std::string& description, const std::string& label) {
   return vn_add_control(dialog, kind, id, text.c_str(), iconId, x, y, cx, cy, style, name.c_str(),
                         description.c_str(), label.c_str());
+}
+
+void SetNarrowSize(int dialog, int cx, int cy) { vn_set_narrow_size(dialog, cx, cy); }
+
+void SetNarrowPlace(int control, int x, int y, int cx, int cy) {
+  vn_set_narrow_place(control, x, y, cx, cy);
 }
 
 void ShowDialog(int dialog, int owner) { vn_show_dialog(dialog, owner); }

@@ -1,7 +1,9 @@
 // The web backend's side in the page: dialogs drawn as windows (a title bar with the icon, the
 // caption and a close button), their controls placed in dialog units of the template font as
 // the page measures it, the keyboard of a dialog manager, the system menu, and the page shown
-// once the program has ended. The C++ side (platform/web) calls these functions; every user
+// once the program has ended. On a narrow screen (a phone's) a dialog is a sheet instead: it
+// fills the screen's width under an app bar, takes its narrow variant's places where it has
+// one, scrolls when it is taller than the screen, and is laid out again when the screen turns. The C++ side (platform/web) calls these functions; every user
 // action a dialog must answer becomes an event that its modal loop takes with nextEvent.
 'use strict';
 
@@ -10,6 +12,12 @@ globalThis.VarnodelWeb = (() => {
   const kCommand = 1;
   const kSysCommand = 2;
   const kContextMenu = 3;
+  const kLayout = 4;
+
+  // A screen narrower or lower than this (CSS px) is a phone's: its dialogs are sheets.
+  const kNarrowScreen = 480;
+  // A sheet's text is never smaller than this (CSS px).
+  const kSheetTextPx = 16;
 
   const kIdOk = 1;
   const kIdCancel = 2;
@@ -184,13 +192,98 @@ globalThis.VarnodelWeb = (() => {
     return ((Math.round(y) & 0xffff) << 16) | (Math.round(x) & 0xffff);
   }
 
-  // Places every running dialog: centred in the page over its owner, scaled down as a whole
-  // where the page is narrower than the window.
+  function narrowScreen() {
+    const page = document.documentElement;
+    return Math.min(page.clientWidth, page.clientHeight) < kNarrowScreen;
+  }
+
+  // The template font of a dialog as CSS, at least `minimumPx` high.
+  function cssFont(spec, minimumPx) {
+    const px = Math.max(spec.points * 96 / 72, minimumPx);
+    return `${spec.weight >= 700 ? 700 : 400} ${spec.italic ? 'italic ' : ''}${px}px ` +
+        cssFamily(spec.face);
+  }
+
+  // Puts a control's box where its place in dialog units falls with `ux`, `uy` (CSS px per 4
+  // horizontal and 8 vertical units); a drawn control's canvas takes the box's size at the
+  // display's resolution. Returns whether a canvas changed its size.
+  function placeControl(control, place, ux, uy) {
+    const box = control.box;
+    const width = Math.trunc(place.cx * ux / 4);
+    const height = Math.trunc(place.cy * uy / 8);
+    box.style.left = `${Math.trunc(place.x * ux / 4)}px`;
+    box.style.top = `${Math.trunc(place.y * uy / 8)}px`;
+    box.style.width = `${width}px`;
+    box.style.height = `${height}px`;
+    if (!(control.element instanceof HTMLCanvasElement)) return false;
+    const scale = window.devicePixelRatio || 1;
+    const [pixelsWide, pixelsHigh] = [Math.trunc(width * scale), Math.trunc(height * scale)];
+    if (control.element.width === pixelsWide && control.element.height === pixelsHigh) return false;
+    control.element.width = pixelsWide;
+    control.element.height = pixelsHigh;
+    return true;
+  }
+
+  // Lays a dialog out for the screen: as a window in its template's places, or on a narrow
+  // screen as a sheet in its narrow variant's places (its own where it has none), its text at
+  // least kSheetTextPx, the dialog units across shrunk where the dialog would be wider than the
+  // screen. The same elements move, so their texts and the focus stay. A drawn control whose
+  // size changed is drawn again by the program (a layout event).
+  function layOut(dialog) {
+    const sheet = narrowScreen();
+    const variant = sheet && dialog.narrow !== null ? 'narrow' : 'wide';
+    const size = variant === 'narrow' ? dialog.narrow : dialog.wide;
+    const font = sheet ? cssFont(dialog.fontSpec, kSheetTextPx) : dialog.font;
+    const units = baseUnits(font);
+    let ux = units.cx;
+    if (sheet) {
+      const across = document.documentElement.clientWidth;
+      if (size.cx * ux / 4 > across) ux = across * 4 / size.cx;
+    }
+    const layout = `${variant} ${sheet} ${font} ${ux}`;
+    if (dialog.layout === layout) return;
+    dialog.layout = layout;
+    dialog.frame.classList.toggle('vn-sheet', sheet);
+    if (sheet) {
+      dialog.frame.style.removeProperty('--vn-scale');
+      dialog.frame.style.left = '';
+      dialog.frame.style.top = '';
+    }
+    dialog.units = {cx: ux, cy: units.cy};
+    const client = dialog.client;
+    client.style.font = font;
+    client.style.width = `${Math.trunc(size.cx * ux / 4)}px`;
+    client.style.height = `${Math.trunc(size.cy * units.cy / 8)}px`;
+    let redraw = false;
+    for (const control of dialog.controls) {
+      const place = variant === 'narrow' && control.narrow !== null ? control.narrow : control.wide;
+      if (placeControl(control, place, ux, units.cy)) redraw = true;
+    }
+    if (redraw && !dialog.frame.hidden) post(dialog, kLayout, 0, 0);
+  }
+
+  // Lays out and places every running dialog again: the screen turned or changed its size. The
+  // focused control stays in view.
+  function relayout() {
+    for (const dialog of running) layOut(dialog);
+    place();
+    const focus = document.activeElement;
+    const top = topDialog();
+    if (top !== null && focus instanceof HTMLElement && top.frame.contains(focus) &&
+        top.frame.classList.contains('vn-sheet')) {
+      focus.scrollIntoView({block: 'nearest'});
+    }
+  }
+
+  // Places every running dialog: a sheet fills the screen's width from its top; a window is
+  // centred in the page over its owner, scaled down as a whole where the page is narrower than
+  // the window.
   function place() {
     const width = document.documentElement.clientWidth;
     const height = document.documentElement.clientHeight;
     for (const dialog of running) {
       const frame = dialog.frame;
+      if (frame.classList.contains('vn-sheet')) continue;
       const w = frame.offsetWidth;
       const h = frame.offsetHeight;
       const margin = 8;
@@ -245,8 +338,8 @@ globalThis.VarnodelWeb = (() => {
       });
     }
 
-    const font = `${weight >= 700 ? 700 : 400} ${italic ? 'italic ' : ''}${points * 96 / 72}px ` +
-        cssFamily(face);
+    const fontSpec = {face, points, weight, italic};
+    const font = cssFont(fontSpec, 0);
     const units = baseUnits(font);
     // A form, so that submitting it (the default button, a phone keyboard's Go) runs the
     // default button; it is never sent anywhere.
@@ -259,7 +352,8 @@ globalThis.VarnodelWeb = (() => {
     frame.append(titleBar, client);
 
     const dialog = {handle, frame, client, title, iconButton, units, controls: [], queue: [],
-      waiter: null, defaultId: kIdOk, keyboardMenuPending: false, lastFocus: null, owner: null, ownerFocus: null};
+      waiter: null, defaultId: kIdOk, keyboardMenuPending: false, lastFocus: null, owner: null, ownerFocus: null,
+      fontSpec, font, wide: {cx, cy}, narrow: null, layout: null};
     dialogs.set(handle, dialog);
     if (iconButton) {
       iconButton.addEventListener('click', () => post(dialog, kSysCommand, kScKeyMenu, 0));
@@ -319,9 +413,6 @@ globalThis.VarnodelWeb = (() => {
       // The dialog draws it: a canvas at the display's resolution.
       element = document.createElement('canvas');
       element.className = 'vn-drawn';
-      const scale = window.devicePixelRatio || 1;
-      element.width = Math.trunc(cx * units.cx / 4) * scale;
-      element.height = Math.trunc(cy * units.cy / 8) * scale;
       element.setAttribute('role', 'img');
     } else if ((style & kSsTypeMask) === kSsIcon) {
       element = document.createElement('img');
@@ -338,19 +429,26 @@ globalThis.VarnodelWeb = (() => {
     const controlHandle = handleOf(controls, null);
     element.dataset.handle = String(controlHandle);
     box = box || element;
-    box.style.left = `${Math.trunc(x * units.cx / 4)}px`;
-    box.style.top = `${Math.trunc(y * units.cy / 8)}px`;
-    box.style.width = `${Math.trunc(cx * units.cx / 4)}px`;
-    box.style.height = `${Math.trunc(cy * units.cy / 8)}px`;
     box.hidden = (style & kWsVisible) === 0;
     element.id = `vn-${handle}-${controlHandle}`;
     const control = {handle: controlHandle, dialog, kind, id, element, box, undo: null,
-      tabStop: (style & kWsTabStop) !== 0};
+      tabStop: (style & kWsTabStop) !== 0, wide: {x, y, cx, cy}, narrow: null};
+    placeControl(control, control.wide, units.cx, units.cy);
     controls.set(controlHandle, control);
     dialog.controls.push(control);
     dialog.client.append(box);
     control.access = {name, description, label};
     return controlHandle;
+  }
+
+  // The narrow variant of dialog `handle`: its client size in dialog units.
+  function setNarrowSize(handle, cx, cy) {
+    dialogs.get(handle).narrow = {cx, cy};
+  }
+
+  // Where control `controlHandle` stands in its dialog's narrow variant, in dialog units.
+  function setNarrowPlace(controlHandle, x, y, cx, cy) {
+    controls.get(controlHandle).narrow = {x, y, cx, cy};
   }
 
   // What a screen reader tells of each control: the static whose text is its label labels it
@@ -378,6 +476,7 @@ globalThis.VarnodelWeb = (() => {
         real.textContent = labelling.element.textContent;
         real.htmlFor = element.id;
         labelling.element.replaceWith(real);
+        if (labelling.box === labelling.element) labelling.box = real;
         labelling.element = real;
         // A name of its own beside the label (the planner's "少なくとも" names 当選回数).
         if (name !== '' && name !== real.textContent) element.setAttribute('aria-label', name);
@@ -412,6 +511,7 @@ globalThis.VarnodelWeb = (() => {
     }
     applyLabels(dialog);
     const focus = dialog.pendingFocus || null;
+    layOut(dialog);
     dialog.frame.hidden = false;
     running.push(dialog);
     place();
@@ -507,7 +607,7 @@ globalThis.VarnodelWeb = (() => {
     if (iconId !== 0) {
       const image = document.createElement('img');
       image.alt = '';
-      image.src = `icons/${iconId}-32.png`;
+      image.src = `icons/${iconId}-64.png`;
       dialog.iconButton.append(image);
     }
   }
@@ -619,6 +719,8 @@ globalThis.VarnodelWeb = (() => {
         }
       });
       menuOpen = menu;
+      // On a phone's screen each entry is a finger high.
+      menu.classList.toggle('vn-touch', narrowScreen());
       pageRoot().append(shield, menu);
       let left = x;
       let top = y;
@@ -734,12 +836,12 @@ globalThis.VarnodelWeb = (() => {
       page.hidden = true;
       start();
     });
-    window.addEventListener('resize', place);
+    window.addEventListener('resize', relayout);
     keepFocus();
     start();
   }
 
-  return {openDialog, addControl, showDialog, focusControl, nextEvent, eventA, eventB,
+  return {openDialog, addControl, setNarrowSize, setNarrowPlace, showDialog, focusControl, nextEvent, eventA, eventB,
     closeDialog, getText, setText, setIcon, clientSize, createMenu, appendMenu, destroyMenu,
     trackMenu, beginDrawing, drawPolyline, fillRectangle, measureText, drawText, ended, run};
 })();

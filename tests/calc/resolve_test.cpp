@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/planner.h"
 #include "calc/probability.h"
 
 namespace {
@@ -81,6 +82,11 @@ TEST_P(ResolveEnterCases, GivesTheUpdate) {
   EXPECT_EQ(first, c.update);
   // Each press depends only on the texts: a second press gives the same.
   EXPECT_EQ(ResolveEnter(TextsOf(c)), first);
+  // The field it fills is the one FieldPressFills names, and the planner fills the same.
+  const std::optional<CalcField> fills = FieldPressFills(TextsOf(c));
+  EXPECT_EQ(fills, c.update ? std::optional(c.update->field) : std::nullopt);
+  const std::optional<PlanUpdate> planned = ResolvePlan(TextsOf(c), DrawPlan{2, std::nullopt, std::nullopt});
+  EXPECT_EQ(planned ? std::optional(planned->field) : std::nullopt, fills);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ResolveEnterCases, testing::ValuesIn(Cases()),
