@@ -95,9 +95,9 @@ class Win32Console final : public Console {
       return SystemErrorText(*known);
     }
     std::string message = "Windows error " + std::to_string(m_error);
-    for (const LANGID language : {m_japanese ? MAKELANGID(LANG_JAPANESE, SUBLANG_JAPANESE_JAPAN)
-                                             : MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US),
-                                  MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)}) {
+    const DWORD english = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+    const DWORD japanese = MAKELANGID(LANG_JAPANESE, SUBLANG_JAPANESE_JAPAN);
+    for (const DWORD language : {m_japanese ? japanese : english, english}) {
       wchar_t* text = nullptr;
       const DWORD length = FormatMessageW(
           FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
