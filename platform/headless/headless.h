@@ -24,6 +24,10 @@ class RunningDialog {
   std::string Caption() const;
   // The UTF-8 text of the control `id`.
   std::string Text(int id) const;
+  // The text of the control `id` as the backend holds it (UTF-16), and a text put there as a
+  // toolkit's field would hold it, lone surrogates and all.
+  std::u16string Shown(int id) const;
+  void SetShown(int id, std::u16string text);
   // The identifier of the control with the focus; none when the background has it.
   std::optional<int> FocusId() const;
 

@@ -109,6 +109,15 @@ std::string RunningDialog::Text(int id) const {
   return control != nullptr ? Utf16ToUtf8(control->text) : std::string();
 }
 
+std::u16string RunningDialog::Shown(int id) const {
+  const WindowHandle* control = ControlOf(m_window, id);
+  return control != nullptr ? control->text : std::u16string();
+}
+
+void RunningDialog::SetShown(int id, std::u16string text) {
+  if (WindowHandle* control = ControlOf(m_window, id)) control->text = std::move(text);
+}
+
 std::optional<int> RunningDialog::FocusId() const {
   if (!m_window.focus) return std::nullopt;
   return m_window.controls[*m_window.focus]->id;
