@@ -120,12 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {}, kExitOk},
         BatchCase{"NothingToComputeWithAPlan", "1\t319\t\t\t2\n", "\n", {}, kExitOk},
         BatchCase{"BadPlanFieldsAreNotRead",
-                  "1\t319\t5\t\tmany\n1\t319\t5\t\t2\t9\n1\t319\t5\t\t\t\t-3\n1\t2\t2\n",
+                  "1\t319\t5\t\tmany\n1\t319\t5\t\t2\t9007199254740993\n1\t319\t5\t\t\t\t-3\n"
+                  "1\t2\t2\n",
                   "\n\n\npercent\t75.00\n",
                   {"varnodel-calc: line 1: the wins field is not a whole number from 1 to 100000: "
                    "'many'",
-                   "varnodel-calc: line 2: the pity field counts towards the first win only: it "
-                   "cannot go with the wins field above 1",
+                   "varnodel-calc: line 2: the pity field is above 9007199254740992 (2^53), the "
+                   "most draws counted exactly: '9007199254740993'",
                    "varnodel-calc: line 3: the cost field is not a price of 0 or more: '-3'"},
                   kExitUnread}),
     testing::PrintToStringParamName());

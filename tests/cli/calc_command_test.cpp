@@ -372,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"CostNotANumber", {"1", "319", "--cost", "3 yen", "--draws", "9"}, 2, "",
                     "--cost is not a price"},
         CommandCase{"PityWithWins", {"1", "319", "--pity", "300", "--wins", "2", "--draws", "9"},
-                    2, "", "--pity counts towards the first win only"},
+                    0, "0.03\nfirst-win-draws\t194.63\nexpected-draws\t389.26\n", ""},
         CommandCase{"BatchTakesNoPlanOptions", {"--batch", "--wins", "2"}, 2, "",
                     "as fields 5 to 7"},
         CommandCase{"PlotToOutputGoesAlone", {"1", "319", "--plot", "-", "--table"}, 2, "",
