@@ -294,6 +294,8 @@ class WholePlan {
     if (!slowest || !std::isfinite(*slowest)) return kNaN;
     double high = std::ceil(*slowest) + 1.0;
     for (int i = 0; i < 64 && Percent(high) < percent; ++i) high *= 2.0;
+    // A chance so small that no double of draws shows the target: no answer to give.
+    if (!(Percent(high) >= percent)) return kNaN;
     double low = -1.0;  // Percent(low) < percent
     while (high - low > 1.0) {
       const double middle = std::floor((low + high) / 2.0);
@@ -312,6 +314,8 @@ class WholePlan {
     double topWins = 0;
     for (std::size_t i = 0; i < m_weights.size(); ++i)
       topWins += m_weights[i] * static_cast<double>(m_plan.wins + static_cast<int>(i));
+    // Without a chance of its own no win ever comes (a chance of -0 included).
+    if (m_model.p == 0.0) return std::numeric_limits<double>::infinity();
     return topWins * m_d / m_n;
   }
 

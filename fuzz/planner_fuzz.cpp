@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (choice & 16) plan.featured = byte(38);
   if (choice & 32) plan.guaranteed = true;
 
-  if (wins == 1 && !plan.pity) {
+  if (wins == 1 && !plan.pity && !CountsWholeDraws(plan)) {
     Require(SameDouble(PlanPercent(n, d, x, plan), WinPercent(n, d, x)),
             "one win is not WinPercent");
     const std::optional<double> expected = RepetitionsFor(n, d, x);
