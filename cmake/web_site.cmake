@@ -7,7 +7,8 @@ set(VARNODEL_WEB_ARCHIVE "${PROJECT_BINARY_DIR}/varnodel-${PROJECT_VERSION}-web.
 set(_varnodel_site_sources
     "${PROJECT_SOURCE_DIR}/res/web/index.html" "${PROJECT_SOURCE_DIR}/res/web/manifest.webmanifest"
     "${PROJECT_SOURCE_DIR}/res/web/site.css" "${PROJECT_SOURCE_DIR}/res/web/start.js"
-    "${PROJECT_SOURCE_DIR}/res/web/sw.js")
+    "${PROJECT_SOURCE_DIR}/res/web/sw.js" "${PROJECT_SOURCE_DIR}/res/web/404.html"
+    "${PROJECT_SOURCE_DIR}/res/web/404.css")
 file(GLOB _varnodel_site_icons CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/res/icon/web/*.png"
      "${PROJECT_SOURCE_DIR}/res/icon/hicolor/*.png")
 set(_varnodel_site_stamp "${PROJECT_BINARY_DIR}/site.stamp")
@@ -24,3 +25,7 @@ add_custom_command(
   COMMENT "Assembling the site and its archive"
   VERBATIM)
 add_custom_target(site ALL DEPENDS "${_varnodel_site_stamp}")
+# The page's script is made in the backend's folder.
+if(TARGET page_script)
+  add_dependencies(site page_script)
+endif()

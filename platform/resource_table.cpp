@@ -7,6 +7,13 @@ const DialogTemplate* FindDialogTemplate(int id) {
   return nullptr;
 }
 
+const DialogTemplate* FindNarrowDialogTemplate(int id) {
+  for (const DialogTemplate* dialog : kAppResources.narrowDialogs) {
+    if (dialog->id == id) return dialog;
+  }
+  return nullptr;
+}
+
 const StringResource* FindStringResource(int id) {
   for (const StringResource& entry : kAppResources.strings) {
     if (entry.id == id) return &entry;

@@ -92,6 +92,10 @@ struct ResourceTable {
   // which a desktop ties the program's windows to the entry's name and icon; the window's
   // app id on Wayland. Empty: the desktop goes by the executable's name.
   std::string_view desktopId;
+  // The dialogs laid out for a narrow screen (a phone's): each the template of the same number
+  // with the same controls in the same order, placed anew. Only a backend that shows dialogs
+  // on such screens reads them; may be empty.
+  std::span<const DialogTemplate* const> narrowDialogs;
 };
 
 // The application's resources, defined by the application.
@@ -99,6 +103,9 @@ extern const ResourceTable kAppResources;
 
 // The dialog template with the number `id` in kAppResources, or nullptr when there is none.
 const DialogTemplate* FindDialogTemplate(int id);
+
+// The narrow variant of the dialog template `id` in kAppResources, or nullptr when it has none.
+const DialogTemplate* FindNarrowDialogTemplate(int id);
 
 // The string-table entry with the number `id` in kAppResources, or nullptr when there is
 // none.

@@ -1,6 +1,7 @@
 #include "platform/resource_table.h"
 #include "res/icon_table.h"
 #include "res/templates.h"
+#include "res/templates_narrow.h"
 #include "res/version.h"
 
 const ResourceTable kAppResources = {
@@ -10,4 +11,5 @@ const ResourceTable kAppResources = {
     // The version block's product version, from res/version.txt as the block itself.
     .version = VARNODEL_VERSION_TEXT,
     .desktopId = VARNODEL_APP_ID,
+    .narrowDialogs = kNarrowDialogTemplates,
 };

@@ -1,35 +1,21 @@
 // The web backend's side in the page: dialogs drawn as windows (a title bar with the icon, the
 // caption and a close button), their controls placed in dialog units of the template font as
 // the page measures it, the keyboard of a dialog manager, the system menu, and the page shown
-// once the program has ended. The C++ side (platform/web) calls these functions; every user
+// once the program has ended. On a narrow screen (a phone's) a dialog is a sheet instead: it
+// fills the screen's width under an app bar, takes its narrow variant's places where it has
+// one, scrolls when it is taller than the screen, and is laid out again when the screen turns. The C++ side (platform/web) calls these functions; every user
 // action a dialog must answer becomes an event that its modal loop takes with nextEvent.
 'use strict';
 
 globalThis.VarnodelWeb = (() => {
-  // Event kinds, as platform/web/page.h names them.
-  const kCommand = 1;
-  const kSysCommand = 2;
-  const kContextMenu = 3;
+  // The event kinds, commands, control classes and style bits the C++ side defines, put here
+  // by the build.
+  // @PAGE_CONSTANTS@
 
-  const kIdOk = 1;
-  const kIdCancel = 2;
-  const kScKeyMenu = 0xf100;
-  const kScClose = 0xf060;
-
-  // Control kinds, as ControlClass numbers them.
-  const kButton = 0;
-  const kEdit = 1;
-  const kStatic = 2;
-
-  const kWsVisible = 0x10000000;
-  const kWsTabStop = 0x00010000;
-  const kBsTypeMask = 0x000f;
-  const kBsDefPushButton = 0x0001;
-  const kSsTypeMask = 0x001f;
-  const kSsCenter = 0x0001;
-  const kSsRight = 0x0002;
-  const kSsIcon = 0x0003;
-  const kSsOwnerDraw = 0x000d;
+  // A screen narrower or lower than this (CSS px) is a phone's: its dialogs are sheets.
+  const kNarrowScreen = 480;
+  // A sheet's text is never smaller than this (CSS px).
+  const kSheetTextPx = 16;
 
   // The template faces with the Japanese faces of each system after them (Windows, macOS and
   // iOS, Android, Linux), then the generic family of their kind. Only installed fonts: nothing
@@ -184,13 +170,106 @@ globalThis.VarnodelWeb = (() => {
     return ((Math.round(y) & 0xffff) << 16) | (Math.round(x) & 0xffff);
   }
 
-  // Places every running dialog: centred in the page over its owner, scaled down as a whole
-  // where the page is narrower than the window.
+  function narrowScreen() {
+    const page = document.documentElement;
+    return Math.min(page.clientWidth, page.clientHeight) < kNarrowScreen;
+  }
+
+  // The template font of a dialog as CSS, at least `minimumPx` high.
+  function cssFont(spec, minimumPx) {
+    const px = Math.max(spec.points * 96 / 72, minimumPx);
+    return `${spec.weight >= 700 ? 700 : 400} ${spec.italic ? 'italic ' : ''}${px}px ` +
+        cssFamily(spec.face);
+  }
+
+  // number * numerator / denominator rounded half away from zero: the system's MulDiv, by which
+  // the face maps dialog units (platform/dialog_units.h), for the page's units too, which a
+  // narrow screen may make fractional.
+  function mulDiv(number, numerator, denominator) {
+    const exact = number * numerator / denominator;
+    return Math.sign(exact) * Math.round(Math.abs(exact));
+  }
+
+  // Puts a control's box where its place in dialog units falls with `ux`, `uy` (CSS px per 4
+  // horizontal and 8 vertical units); a drawn control's canvas takes the box's size at the
+  // display's resolution. Returns whether a canvas changed its size.
+  function placeControl(control, place, ux, uy) {
+    const box = control.box;
+    const width = mulDiv(place.cx, ux, 4);
+    const height = mulDiv(place.cy, uy, 8);
+    box.style.left = `${mulDiv(place.x, ux, 4)}px`;
+    box.style.top = `${mulDiv(place.y, uy, 8)}px`;
+    box.style.width = `${width}px`;
+    box.style.height = `${height}px`;
+    if (!(control.element instanceof HTMLCanvasElement)) return false;
+    const scale = window.devicePixelRatio || 1;
+    const [pixelsWide, pixelsHigh] = [Math.trunc(width * scale), Math.trunc(height * scale)];
+    if (control.element.width === pixelsWide && control.element.height === pixelsHigh) return false;
+    control.element.width = pixelsWide;
+    control.element.height = pixelsHigh;
+    return true;
+  }
+
+  // Lays a dialog out for the screen: as a window in its template's places, or on a narrow
+  // screen as a sheet in its narrow variant's places (its own where it has none), its text at
+  // least kSheetTextPx, the dialog units across shrunk where the dialog would be wider than the
+  // screen. The same elements move, so their texts and the focus stay. A drawn control whose
+  // size changed is drawn again by the program (a layout event).
+  function layOut(dialog) {
+    const sheet = narrowScreen();
+    const variant = sheet && dialog.narrow !== null ? 'narrow' : 'wide';
+    const size = variant === 'narrow' ? dialog.narrow : dialog.wide;
+    const font = sheet ? cssFont(dialog.fontSpec, kSheetTextPx) : dialog.font;
+    const units = baseUnits(font);
+    let ux = units.cx;
+    if (sheet) {
+      const across = document.documentElement.clientWidth;
+      if (size.cx * ux / 4 > across) ux = across * 4 / size.cx;
+    }
+    const layout = `${variant} ${sheet} ${font} ${ux}`;
+    if (dialog.layout === layout) return;
+    dialog.layout = layout;
+    dialog.frame.classList.toggle('vn-sheet', sheet);
+    if (sheet) {
+      dialog.frame.style.removeProperty('--vn-scale');
+      dialog.frame.style.left = '';
+      dialog.frame.style.top = '';
+    }
+    dialog.units = {cx: ux, cy: units.cy};
+    const client = dialog.client;
+    client.style.font = font;
+    client.style.width = `${mulDiv(size.cx, ux, 4)}px`;
+    client.style.height = `${mulDiv(size.cy, units.cy, 8)}px`;
+    let redraw = false;
+    for (const control of dialog.controls) {
+      const place = variant === 'narrow' && control.narrow !== null ? control.narrow : control.wide;
+      if (placeControl(control, place, ux, units.cy)) redraw = true;
+    }
+    if (redraw && !dialog.frame.hidden) post(dialog, kLayout, 0, 0);
+  }
+
+  // Lays out and places every running dialog again: the screen turned or changed its size. The
+  // focused control stays in view.
+  function relayout() {
+    for (const dialog of running) layOut(dialog);
+    place();
+    const focus = document.activeElement;
+    const top = topDialog();
+    if (top !== null && focus instanceof HTMLElement && top.frame.contains(focus) &&
+        top.frame.classList.contains('vn-sheet')) {
+      focus.scrollIntoView({block: 'nearest'});
+    }
+  }
+
+  // Places every running dialog: a sheet fills the screen's width from its top; a window is
+  // centred in the page over its owner, scaled down as a whole where the page is narrower than
+  // the window.
   function place() {
     const width = document.documentElement.clientWidth;
     const height = document.documentElement.clientHeight;
     for (const dialog of running) {
       const frame = dialog.frame;
+      if (frame.classList.contains('vn-sheet')) continue;
       const w = frame.offsetWidth;
       const h = frame.offsetHeight;
       const margin = 8;
@@ -245,8 +324,8 @@ globalThis.VarnodelWeb = (() => {
       });
     }
 
-    const font = `${weight >= 700 ? 700 : 400} ${italic ? 'italic ' : ''}${points * 96 / 72}px ` +
-        cssFamily(face);
+    const fontSpec = {face, points, weight, italic};
+    const font = cssFont(fontSpec, 0);
     const units = baseUnits(font);
     // A form, so that submitting it (the default button, a phone keyboard's Go) runs the
     // default button; it is never sent anywhere.
@@ -254,17 +333,23 @@ globalThis.VarnodelWeb = (() => {
     client.className = 'vn-client';
     client.noValidate = true;
     client.style.font = font;
-    client.style.width = `${Math.trunc(cx * units.cx / 4)}px`;
-    client.style.height = `${Math.trunc(cy * units.cy / 8)}px`;
+    client.style.width = `${mulDiv(cx, units.cx, 4)}px`;
+    client.style.height = `${mulDiv(cy, units.cy, 8)}px`;
     frame.append(titleBar, client);
 
     const dialog = {handle, frame, client, title, iconButton, units, controls: [], queue: [],
-      waiter: null, defaultId: kIdOk, keyboardMenuPending: false, lastFocus: null, owner: null, ownerFocus: null};
+      waiter: null, defaultId: kIdOk, keyboardMenuPending: false, lastFocus: null, owner: null, ownerFocus: null,
+      fontSpec, font, wide: {cx, cy}, narrow: null, layout: null};
     dialogs.set(handle, dialog);
     if (iconButton) {
       iconButton.addEventListener('click', () => post(dialog, kSysCommand, kScKeyMenu, 0));
     }
     frame.addEventListener('keydown', (event) => onKeyDown(dialog, event));
+    // As on the desktop, a click on a text, a picture, a drawing or the background leaves the
+    // keyboard focus where it is: only the controls that take the focus take it.
+    frame.addEventListener('mousedown', (event) => {
+      if (!event.target.closest('.vn-client button, .vn-client input')) event.preventDefault();
+    });
     client.addEventListener('submit', (event) => {
       event.preventDefault();
       post(dialog, kCommand, dialog.defaultId, 0);
@@ -277,7 +362,7 @@ globalThis.VarnodelWeb = (() => {
   // A control of dialog `handle`, in template order (which is the tab order). Returns its
   // handle.
   function addControl(handle, kind, id, text, iconId, x, y, cx, cy, style, name, description,
-                      label) {
+                      labelIndex) {
     const dialog = dialogs.get(handle);
     const units = dialog.units;
     let element;
@@ -319,9 +404,6 @@ globalThis.VarnodelWeb = (() => {
       // The dialog draws it: a canvas at the display's resolution.
       element = document.createElement('canvas');
       element.className = 'vn-drawn';
-      const scale = window.devicePixelRatio || 1;
-      element.width = Math.trunc(cx * units.cx / 4) * scale;
-      element.height = Math.trunc(cy * units.cy / 8) * scale;
       element.setAttribute('role', 'img');
     } else if ((style & kSsTypeMask) === kSsIcon) {
       element = document.createElement('img');
@@ -338,39 +420,40 @@ globalThis.VarnodelWeb = (() => {
     const controlHandle = handleOf(controls, null);
     element.dataset.handle = String(controlHandle);
     box = box || element;
-    box.style.left = `${Math.trunc(x * units.cx / 4)}px`;
-    box.style.top = `${Math.trunc(y * units.cy / 8)}px`;
-    box.style.width = `${Math.trunc(cx * units.cx / 4)}px`;
-    box.style.height = `${Math.trunc(cy * units.cy / 8)}px`;
     box.hidden = (style & kWsVisible) === 0;
     element.id = `vn-${handle}-${controlHandle}`;
     const control = {handle: controlHandle, dialog, kind, id, element, box, undo: null,
-      tabStop: (style & kWsTabStop) !== 0};
+      tabStop: (style & kWsTabStop) !== 0, wide: {x, y, cx, cy}, narrow: null};
+    placeControl(control, control.wide, units.cx, units.cy);
     controls.set(controlHandle, control);
     dialog.controls.push(control);
     dialog.client.append(box);
-    control.access = {name, description, label};
+    control.access = {name, description, labelIndex};
     return controlHandle;
   }
 
-  // What a screen reader tells of each control: the static whose text is its label labels it
-  // (a real label of the field); a static that labels several controls stands beside none of
-  // them, so each of those gets a label of its own, for the reader only, that reads as its name.
+  // The narrow variant of dialog `handle`: its client size in dialog units.
+  function setNarrowSize(handle, cx, cy) {
+    dialogs.get(handle).narrow = {cx, cy};
+  }
+
+  // Where control `controlHandle` stands in its dialog's narrow variant, in dialog units.
+  function setNarrowPlace(controlHandle, x, y, cx, cy) {
+    controls.get(controlHandle).narrow = {x, y, cx, cy};
+  }
+
+  // What a screen reader tells of each control: the static that labels it alone (as the face
+  // found it) is a real label of the field; a field without one gets a label of its own, for the
+  // reader only, that reads as its name.
   function applyLabels(dialog) {
-    const users = new Map();
-    for (const control of dialog.controls) {
-      const label = control.access ? control.access.label : '';
-      if (label !== '') users.set(label, (users.get(label) || 0) + 1);
-    }
     for (const control of dialog.controls) {
       // A static reads as its text; a drawn one (a canvas) has none and is named here.
       const drawn = control.element instanceof HTMLCanvasElement;
       if ((control.kind === kStatic && !drawn) || !control.access) continue;
-      const {name, description, label} = control.access;
+      const {name, description, labelIndex} = control.access;
       const element = control.element;
-      const labelling = dialog.controls.find(
-          (c) => c.kind === kStatic && label !== '' && c.element.textContent === label);
-      if (labelling && users.get(label) === 1 && element instanceof HTMLInputElement) {
+      const labelling = labelIndex >= 0 ? dialog.controls[labelIndex] : null;
+      if (labelling && element instanceof HTMLInputElement) {
         const real = document.createElement('label');
         real.className = labelling.element.className;
         real.style.cssText = labelling.element.style.cssText;
@@ -378,6 +461,7 @@ globalThis.VarnodelWeb = (() => {
         real.textContent = labelling.element.textContent;
         real.htmlFor = element.id;
         labelling.element.replaceWith(real);
+        if (labelling.box === labelling.element) labelling.box = real;
         labelling.element = real;
         // A name of its own beside the label (the planner's "少なくとも" names 当選回数).
         if (name !== '' && name !== real.textContent) element.setAttribute('aria-label', name);
@@ -412,6 +496,7 @@ globalThis.VarnodelWeb = (() => {
     }
     applyLabels(dialog);
     const focus = dialog.pendingFocus || null;
+    layOut(dialog);
     dialog.frame.hidden = false;
     running.push(dialog);
     place();
@@ -507,7 +592,7 @@ globalThis.VarnodelWeb = (() => {
     if (iconId !== 0) {
       const image = document.createElement('img');
       image.alt = '';
-      image.src = `icons/${iconId}-32.png`;
+      image.src = `icons/${iconId}-64.png`;
       dialog.iconButton.append(image);
     }
   }
@@ -591,6 +676,10 @@ globalThis.VarnodelWeb = (() => {
       });
       shield.addEventListener('contextmenu', (event) => event.preventDefault());
       menu.addEventListener('contextmenu', (event) => event.preventDefault());
+      // A click on a separator or between the entries keeps the focus in the menu.
+      menu.addEventListener('mousedown', (event) => {
+        if (!event.target.closest('.vn-menu-item')) event.preventDefault();
+      });
       for (const {item, command} of items) {
         item.addEventListener('click', (event) => {
           finish(command, true, packPoint(event.clientX, event.clientY));
@@ -619,6 +708,8 @@ globalThis.VarnodelWeb = (() => {
         }
       });
       menuOpen = menu;
+      // On a phone's screen each entry is a finger high.
+      menu.classList.toggle('vn-touch', narrowScreen());
       pageRoot().append(shield, menu);
       let left = x;
       let top = y;
@@ -734,12 +825,12 @@ globalThis.VarnodelWeb = (() => {
       page.hidden = true;
       start();
     });
-    window.addEventListener('resize', place);
+    window.addEventListener('resize', relayout);
     keepFocus();
     start();
   }
 
-  return {openDialog, addControl, showDialog, focusControl, nextEvent, eventA, eventB,
+  return {openDialog, addControl, setNarrowSize, setNarrowPlace, showDialog, focusControl, nextEvent, eventA, eventB,
     closeDialog, getText, setText, setIcon, clientSize, createMenu, appendMenu, destroyMenu,
     trackMenu, beginDrawing, drawPolyline, fillRectangle, measureText, drawText, ended, run};
 })();

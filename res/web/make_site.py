@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
-"""Assembles the static site of the browser build: the page, the program (.js and .wasm), the
-web backend's script and style sheet, the manifest, the icons and the service worker, whose
-cache is named after the program's version and a digest of every other file, so that any
-change to the site is a new version. Then an archive of the site for hosting.
+"""Assembles the static site of the browser build: the page, the page of any other address
+(404.html), the program (.js and .wasm), the web backend's script and style sheet, the
+manifest, the icons and the service worker, whose cache is named after the program's version
+and a digest of every other file, so that any change to the site is a new version. Then an archive of the site for hosting.
 
 Usage: make_site.py OUT_DIR ARCHIVE VERSION SITE_SOURCES ICON_DIR FILE...
   FILE...  the program's and the backend's files, copied to the site's top folder as they are
 Exit status: 0 written, 1 a file is missing.
 """
+import base64
 import hashlib
 import json
 import os
@@ -47,6 +48,16 @@ def main():
             text = fill(source.read(), colours)
         with open(os.path.join(out_dir, name), "w", encoding="utf-8") as target:
             target.write(text)
+    # The page of any other address: its style inline (it is served at any depth of the site,
+    # where no relative address of the site's files holds), allowed by its digest alone.
+    with open(os.path.join(sources, "404.css"), encoding="utf-8") as source:
+        style = fill(source.read(), colours).strip()
+    style_hash = "sha256-" + base64.b64encode(hashlib.sha256(style.encode()).digest()).decode()
+    with open(os.path.join(sources, "404.html"), encoding="utf-8") as source:
+        text = fill(source.read(), {**colours, "NOT_FOUND_STYLE": style,
+                                    "NOT_FOUND_STYLE_HASH": style_hash})
+    with open(os.path.join(out_dir, "404.html"), "w", encoding="utf-8") as target:
+        target.write(text)
     for name in ("site.css", "start.js"):
         shutil.copyfile(os.path.join(sources, name), os.path.join(out_dir, name))
     for path in program_files:
@@ -77,7 +88,8 @@ def main():
         with open(os.path.join(out_dir, name), "rb") as content:
             digest.update(content.read())
     site_version = f"{version}-{digest.hexdigest()[:12]}"
-    cached = ["./"] + files
+    # The page is kept as the site's root; its own name (index.html) is the same file.
+    cached = ["./"] + [name for name in files if name != "index.html"]
     with open(os.path.join(sources, "sw.js"), encoding="utf-8") as source:
         worker = fill(source.read(), {"SITE_VERSION": site_version,
                                       "SITE_FILES": json.dumps(cached, indent=2)})

@@ -1,9 +1,11 @@
 #include "res/templates.h"
+#include "res/templates_narrow.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The templates write their styles as names; the words they make are the ones a template
@@ -71,6 +73,54 @@ TEST(TemplatesTest, PlannerControlsAreNumberedOnceAndLieInsideTheDialog) {
   // About entry's 0x0010 to 0x001F.
   EXPECT_EQ(ID_SYS_PLANNER & 0x000F, 0);
   EXPECT_NE(ID_SYS_PLANNER & 0xFFF0, ID_SYS_ABOUT);
+}
+
+// Each narrow variant is its dialog with every control placed anew: the same template but for
+// its size, the same controls in the same order (numbers, classes, texts, styles); each control
+// inside the dialog, at most 128 units (320 px) wide; fields and buttons at least 22 units tall
+// and 18 wide (44 px); and no two controls overlap, so a tap in one never lands in another.
+TEST(TemplatesTest, NarrowVariantsPlaceTheSameControlsWithoutOverlap) {
+  ASSERT_EQ(std::size(kNarrowDialogTemplates), std::size(kDialogTemplates));
+  for (const DialogTemplate* wide : kDialogTemplates) {
+    SCOPED_TRACE(wide->caption);
+    const DialogTemplate* narrow = nullptr;
+    for (const DialogTemplate* candidate : kNarrowDialogTemplates) {
+      if (candidate->id == wide->id) narrow = candidate;
+    }
+    ASSERT_NE(narrow, nullptr);
+    EXPECT_EQ(narrow->caption, wide->caption);
+    EXPECT_EQ(narrow->style, wide->style);
+    EXPECT_EQ(narrow->exStyle, wide->exStyle);
+    EXPECT_EQ(narrow->font.face, wide->font.face);
+    EXPECT_EQ(narrow->font.pointSize, wide->font.pointSize);
+    EXPECT_EQ(narrow->accessibleTexts.data(), wide->accessibleTexts.data());
+    EXPECT_LE(narrow->cx, 128);
+    ASSERT_EQ(narrow->items.size(), wide->items.size());
+    for (std::size_t i = 0; i < narrow->items.size(); ++i) {
+      const DialogItemTemplate& item = narrow->items[i];
+      const DialogItemTemplate& original = wide->items[i];
+      SCOPED_TRACE("control " + std::to_string(i) + " (" + std::string(original.text) + ")");
+      EXPECT_EQ(item.controlClass, original.controlClass);
+      EXPECT_EQ(item.id, original.id);
+      EXPECT_EQ(item.text, original.text);
+      EXPECT_EQ(item.iconId, original.iconId);
+      EXPECT_EQ(item.style, original.style);
+      EXPECT_GE(item.x, 0);
+      EXPECT_GE(item.y, 0);
+      EXPECT_LE(item.x + item.cx, narrow->cx);
+      EXPECT_LE(item.y + item.cy, narrow->cy);
+      if (item.controlClass != ControlClass::kStatic) {
+        EXPECT_GE(item.cy, 22);
+        EXPECT_GE(item.cx, 18);
+      }
+      for (std::size_t j = 0; j < i; ++j) {
+        const DialogItemTemplate& other = narrow->items[j];
+        const bool apart = item.x + item.cx <= other.x || other.x + other.cx <= item.x ||
+                           item.y + item.cy <= other.y || other.y + other.cy <= item.y;
+        EXPECT_TRUE(apart) << "overlaps control " << j << " (" << other.text << ")";
+      }
+    }
+  }
 }
 
 }  // namespace

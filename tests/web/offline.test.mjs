@@ -1,6 +1,8 @@
 // The site offline: after one visit it loads, computes and starts again without the network; a
 // new version of the site is kept whole beside the old one until no page of the old one is
-// open, then replaces it whole.
+// open, then replaces it whole. Its worker answers only for the site's own files and page: any
+// other address is the site's page of a missing address, styled, online and offline; and a
+// load fetches each file once.
 import assert from 'node:assert/strict';
 import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import os from 'node:os';
@@ -47,6 +49,27 @@ function nextVersion(scratch) {
       '<meta charset="utf-8">', '<meta charset="utf-8">\n<meta name="varnodel-site-mark" ' +
       'content="next">'));
   return next;
+}
+
+// Opens `address` and checks that it is the page of a missing address: status 404, styled, its
+// link to the site's root, and no console message but the browser's note of the status itself.
+async function assertNotFound(session, address) {
+  const {page, problems} = session;
+  const seen = [];
+  const note = (message) => seen.push({text: message.text(), url: message.location().url});
+  page.on('console', note);
+  const before = problems.length;
+  const response = await page.goto(address);
+  await page.waitForLoadState('load');
+  page.off('console', note);
+  assert.equal(response.status(), 404, address);
+  assert.equal(await page.locator('h1').textContent(), 'ページが見つかりません');
+  assert.equal(await page.locator('body').evaluate((e) => getComputedStyle(e).backgroundColor),
+               'rgb(58, 110, 165)', 'styled as the site');
+  assert.equal(await page.locator('#vn-home').evaluate((e) => e.href), session.url);
+  assert.deepEqual(seen.filter((m) => m.url !== address), [], `only the status of ${address}`);
+  assert.ok(seen.every((m) => /status of 404/.test(m.text)), JSON.stringify(seen));
+  problems.splice(before);
 }
 
 describe('the site offline', () => {
@@ -112,5 +135,46 @@ describe('the site offline', () => {
     assert.equal(await siteMark(page), 'next');
     await compute(page);
     await context.setOffline(false);
+  }));
+
+  it('answers only its own pages: any other address is a styled 404, offline too', () =>
+    withSite(kDesktop, async (session) => {
+      const {context, page} = session;
+      await openCalculator(page, session.url);
+      await controlled(page);
+      for (const address of ['nope/', 'nope/deeper/page.html', 'index.html/x']) {
+        await assertNotFound(session, session.url + address);
+      }
+      await context.setOffline(true);
+      for (const address of ['nope/', 'a/b/c']) await assertNotFound(session, session.url + address);
+      await openCalculator(page, `${session.url}index.html`);
+      await compute(page);
+      await context.setOffline(false);
+    }));
+
+  it('fetches each file once per load, first and from the worker', () => withSite(kDesktop,
+                                                                                  async (session) => {
+    const {context, page} = session;
+    // The page's own requests (the worker's filling of its cache is its own).
+    const fetched = new Map();
+    const count = (request) => {
+      if (request.serviceWorker()) return;
+      const name = request.url().slice(session.url.length) || './';
+      fetched.set(name, (fetched.get(name) || 0) + 1);
+    };
+    context.on('request', count);
+    await openCalculator(page, session.url);
+    await controlled(page);
+    const once = (when) => {
+      const twice = [...fetched].filter(([, times]) => times > 1);
+      assert.deepEqual(twice, [], `${when}: ${JSON.stringify([...fetched])}`);
+    };
+    once('first load');
+    fetched.clear();
+    await openCalculator(page, session.url);
+    await page.waitForLoadState('networkidle');
+    once('from the worker');
+    assert.ok(fetched.has('icons/128-32.png') || fetched.has('icons/128-64.png'), 'counted');
+    context.off('request', count);
   }));
 });

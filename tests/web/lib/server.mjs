@@ -1,5 +1,6 @@
 // A static file server for the site, as any static host serves it: files by path, the folder's
-// index.html for a folder, the types a browser needs, gzip when the browser asks for it.
+// index.html for a folder, the site's 404.html (status 404) for a missing address, the types a
+// browser needs, gzip when the browser asks for it.
 import {createReadStream, promises as fs} from 'node:fs';
 import {createServer} from 'node:http';
 import path from 'node:path';
@@ -27,19 +28,26 @@ export async function serveSite(root, port = 0) {
       response.writeHead(403).end();
       return;
     }
+    let status = 200;
     try {
       if ((await fs.stat(file)).isDirectory()) file = path.join(file, 'index.html');
       await fs.access(file);
     } catch {
-      response.writeHead(404, {'Content-Type': 'text/plain'}).end('not found');
-      return;
+      file = path.join(served, '404.html');
+      status = 404;
+      try {
+        await fs.access(file);
+      } catch {
+        response.writeHead(404, {'Content-Type': 'text/plain'}).end('not found');
+        return;
+      }
     }
     const headers = {'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
       'Cache-Control': 'no-cache'};
     const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] || '') &&
         !file.endsWith('.png');
     if (gzip) headers['Content-Encoding'] = 'gzip';
-    response.writeHead(200, headers);
+    response.writeHead(status, headers);
     if (request.method === 'HEAD') {
       response.end();
       return;

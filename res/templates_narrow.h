@@ -1,0 +1,171 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "platform/resource_table.h"
+#include "res/templates.h"
+
+// The dialogs laid out for a phone's width: the same templates (caption, styles, font, and the
+// same controls in the same order with the same numbers, texts and styles), each control
+// placed anew. A phone's backend picks them while its screen is narrow; the desktop backends
+// never do. In the template font at 16 px a dialog unit is about 2.5 px across and 2 px down:
+// each dialog here is at most 128 units (320 px) wide, and its fields and buttons are 22 units
+// (44 px) tall or more, with no two controls overlapping.
+
+// Where a control of a narrow variant stands, in dialog units.
+struct NarrowPlace {
+  int x = 0;
+  int y = 0;
+  int cx = 0;
+  int cy = 0;
+};
+
+// The controls `items` with the places `places`, one for each control in template order.
+template <std::size_t kItems, std::size_t kPlaces>
+constexpr std::array<DialogItemTemplate, kItems> PlacedAnew(
+    const DialogItemTemplate (&items)[kItems], const NarrowPlace (&places)[kPlaces]) {
+  static_assert(kItems == kPlaces, "a narrow variant places every control of its dialog");
+  std::array<DialogItemTemplate, kItems> placed{};
+  for (std::size_t i = 0; i < kItems; ++i) {
+    placed[i] = items[i];
+    placed[i].x = places[i].x;
+    placed[i].y = places[i].y;
+    placed[i].cx = places[i].cx;
+    placed[i].cy = places[i].cy;
+  }
+  return placed;
+}
+
+// The calculator in one column: the chance's two fields under their heads, the repetitions and
+// the percentage below, "enter" across the bottom.
+inline constexpr NarrowPlace kCalculatorNarrowPlaces[] = {
+    {4, 121, 120, 24},  // enter
+    {4, 4, 120, 10},    // 当選確率の計算
+    {4, 37, 33, 10},    // 1回の確率
+    {38, 31, 27, 22},   // numerator
+    {96, 31, 28, 22},   // denominator
+    {77, 37, 9, 10},    // ／
+    {4, 67, 33, 10},    // 繰返し回数
+    {38, 61, 50, 22},   // repetitions
+    {4, 97, 33, 10},    // 当選確率
+    {38, 91, 50, 22},   // winning percentage
+    {39, 19, 85, 10},   // 分子 … 分母: 分母 stands over the denominator's field
+    {90, 97, 9, 10},    // ％
+};
+
+inline constexpr auto kCalculatorNarrowItems = PlacedAnew(kCalculatorItems, kCalculatorNarrowPlaces);
+
+inline constexpr DialogTemplate kCalculatorNarrowTemplate = [] {
+  DialogTemplate narrow = kCalculatorTemplate;
+  narrow.cx = 128;
+  narrow.cy = 150;
+  narrow.items = kCalculatorNarrowItems;
+  return narrow;
+}();
+
+// The About box: the icon beside the name, the second line under them, OK across the bottom.
+inline constexpr NarrowPlace kAboutBoxNarrowPlaces[] = {
+    {4, 4, 24, 24},    // icon
+    {32, 11, 92, 10},  // Varnodel Version 1.0
+    {4, 34, 120, 10},  // (C) …
+    {4, 52, 120, 24},  // OK
+};
+
+inline constexpr auto kAboutBoxNarrowItems = PlacedAnew(kAboutBoxItems, kAboutBoxNarrowPlaces);
+
+inline constexpr DialogTemplate kAboutBoxNarrowTemplate = [] {
+  DialogTemplate narrow = kAboutBoxTemplate;
+  narrow.cx = 128;
+  narrow.cy = 80;
+  narrow.items = kAboutBoxNarrowItems;
+  return narrow;
+}();
+
+// The planner in one column: its fields one under another, its buttons, the texts it computes,
+// the table of targets, the curve across the width, and the table of multiples turned on its
+// side (one multiple a line).
+inline constexpr NarrowPlace kPlannerNarrowHeadPlaces[] = {
+    {4, 4, 120, 10},    // 当選までの計画
+    {3, 18, 40, 10},    // 1回の確率
+    {45, 18, 80, 10},   // the chance
+    {3, 38, 40, 10},    // 少なくとも
+    {45, 32, 26, 22},   // wins
+    {73, 38, 52, 10},   // 回当たる
+    {3, 66, 40, 10},    // 繰返し回数
+    {45, 60, 40, 22},   // draws
+    {87, 66, 10, 10},   // 回
+    {3, 94, 40, 10},    // 天井
+    {45, 88, 26, 22},   // pity
+    {73, 94, 53, 10},   // 回目で必ず当たる
+    {3, 122, 40, 10},   // 1回の費用
+    {45, 116, 40, 22},  // cost
+    {3, 146, 60, 24},   // 計算
+    {66, 146, 59, 24},  // 閉じる
+    {3, 178, 50, 10},   // 当選確率
+    {55, 178, 50, 10},  // its percentage
+    {107, 178, 10, 10}, // ％
+    {3, 190, 50, 10},   // その費用
+    {55, 190, 50, 10},  // its cost
+    {3, 202, 50, 10},   // 初当たり平均
+    {55, 202, 50, 10},  // the mean draws to a first win
+    {107, 202, 10, 10}, // 回
+    {3, 214, 50, 10},   // 平均費用
+    {55, 214, 50, 10},  // its cost
+    {1, 232, 32, 10},   // 確率（％）
+    {34, 232, 32, 10},  // 繰返し回数
+    {67, 232, 26, 10},  // 引く回数
+    {94, 232, 33, 10},  // 費用
+    {3, 338, 122, 90},  // the curve
+    {35, 434, 40, 10},  // 繰返し回数, over the multiples' draws
+    {80, 434, 40, 10},  // 確率（％）, over their percentages
+};
+
+inline constexpr auto kPlannerNarrowItems = [] {
+  constexpr std::size_t kHeads = std::size(kPlannerHeadItems);
+  static_assert(std::size(kPlannerNarrowHeadPlaces) == kHeads,
+                "the planner's narrow variant places every control of its dialog");
+  std::array<DialogItemTemplate, std::size(kPlannerItems)> items = kPlannerItems;
+  for (std::size_t i = 0; i < kHeads; ++i) {
+    const NarrowPlace& place = kPlannerNarrowHeadPlaces[i];
+    items[i].x = place.x;
+    items[i].y = place.y;
+    items[i].cx = place.cx;
+    items[i].cy = place.cy;
+  }
+  // The table of targets, a row each 10 units under its heads.
+  constexpr int kTargetX[kPlannerTargetColumns] = {1, 34, 67, 94};
+  constexpr int kTargetWidth[kPlannerTargetColumns] = {32, 32, 26, 33};
+  std::size_t next = kHeads;
+  for (std::size_t row = 0; row < kPlannerTargetRows; ++row) {
+    for (std::size_t column = 0; column < kPlannerTargetColumns; ++column) {
+      DialogItemTemplate& cell = items[next++];
+      cell.x = kTargetX[column];
+      cell.y = 244 + 10 * static_cast<int>(row);
+      cell.cx = kTargetWidth[column];
+      cell.cy = 10;
+    }
+  }
+  // The multiples, one a line: its draws, then its percentage.
+  for (std::size_t row = 0; row < 2; ++row) {
+    for (std::size_t column = 0; column < kPlannerMultipleColumns; ++column) {
+      DialogItemTemplate& cell = items[next++];
+      cell.x = row == 0 ? 35 : 80;
+      cell.y = 446 + 10 * static_cast<int>(column);
+      cell.cx = 40;
+      cell.cy = 10;
+    }
+  }
+  return items;
+}();
+
+inline constexpr DialogTemplate kPlannerNarrowTemplate = [] {
+  DialogTemplate narrow = kPlannerTemplate;
+  narrow.cx = 128;
+  narrow.cy = 500;
+  narrow.items = kPlannerNarrowItems;
+  return narrow;
+}();
+
+inline constexpr const DialogTemplate* kNarrowDialogTemplates[] = {
+    &kAboutBoxNarrowTemplate, &kCalculatorNarrowTemplate, &kPlannerNarrowTemplate};
