@@ -112,9 +112,10 @@ std::string HelpBody(HelpPlatform platform) {
            Tr("  2  usage error: an unknown option, a missing value, a text that is not UTF-8,\n"
               "     with --strict a field that is not one number\n"),
            Tr("  3  with --batch: a line was not read (not UTF-8 or UTF-16, more than seven\n"
-              "     fields, a wins, pity or cost field that is not what its option takes, or\n"
-              "     with --strict a field that is not one number; it was answered with an\n"
-              "     empty line), standard input is not text, or it could not be read\n"),
+              "     fields, a wins, pity or cost field that is not what its option takes, a\n"
+              "     chance or pity that the plan cannot take, or with --strict a field that\n"
+              "     is not one number; it was answered with an empty line), standard input\n"
+              "     is not text, or it could not be read\n"),
            windows ? Tr("  4  standard output, or the file of --plot, could not be written (a full\n"
                         "     disk, a closed output, a pipe whose reader has gone)\n")
                    : Tr("  4  standard output, or the file of --plot, could not be written (a full\n"
