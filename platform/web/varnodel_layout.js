@@ -37,15 +37,22 @@ globalThis.VarnodelLayout = (() => {
   }
 
   // The font's base units as the framework takes them: the average width of A-Z a-z and the
-  // font's height, in CSS pixels.
+  // font's height, in CSS pixels. They are measured on a line of the page's own (the width of
+  // its advances, the height of its content area: the font's ascent and descent), so that the
+  // page resolves the font once, for this and for the dialog's layout alike; the line stands
+  // in `within` (the body without it) for as long as it is measured.
   const unitsCache = new Map();
-  function baseUnits(font) {
+  function baseUnits(font, within = null) {
     if (unitsCache.has(font)) return unitsCache.get(font);
-    const context = document.createElement('canvas').getContext('2d');
-    context.font = font;
-    const metrics = context.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
-    const width = Math.round(metrics.width);
-    const height = Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
+    const line = document.createElement('span');
+    line.style.cssText = 'position:absolute;visibility:hidden;white-space:pre;line-height:normal';
+    line.style.font = font;
+    line.textContent = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz';
+    (within || document.body || document.documentElement).append(line);
+    const box = line.getBoundingClientRect();
+    line.remove();
+    const width = Math.round(box.width);
+    const height = Math.ceil(box.height);
     const units = {cx: Math.floor((Math.floor(width / 26) + 1) / 2), cy: height};
     unitsCache.set(font, units);
     return units;
@@ -60,13 +67,13 @@ globalThis.VarnodelLayout = (() => {
   // variant `narrow` (or null) is laid out on this screen: as a sheet or a window, which
   // variant, its CSS font, and the CSS px of 4 units across (ux) and 8 down (uy). On a sheet
   // the text is at least kSheetTextPx and the units across shrink where the dialog would be
-  // wider than the screen.
-  function layoutFor(spec, wide, narrow) {
+  // wider than the screen. The font is measured in `within` where given (baseUnits).
+  function layoutFor(spec, wide, narrow, within = null) {
     const sheet = narrowScreen();
     const variant = sheet && narrow !== null ? 'narrow' : 'wide';
     const size = variant === 'narrow' ? narrow : wide;
     const font = cssFont(spec, sheet ? kSheetTextPx : 0);
-    const units = baseUnits(font);
+    const units = baseUnits(font, within);
     let ux = units.cx;
     if (sheet) {
       const across = document.documentElement.clientWidth;

@@ -3,10 +3,21 @@
 // the template font's units as this page measures them, as a window or a phone's sheet, and
 // again when the screen turns. Its fields take typing at once; a press of its default button
 // (a click, Enter, a phone keyboard's Go) is kept for the program, which takes the window over
-// with its texts, its focus and that press (varnodel_web.js).
+// with its texts, its focus and that press (varnodel_web.js). The program's scripts (the main
+// element's data-program, in order; the page preloads them) run once the frame is on screen.
 'use strict';
 
 (() => {
+  const loadProgram = () => {
+    for (const name of document.getElementById('varnodel').dataset.program.split(' ')) {
+      const script = document.createElement('script');
+      script.src = name;
+      script.async = false;
+      document.head.append(script);
+    }
+  };
+  // After the next frame: its animation frame callbacks run before it is drawn, a task after it.
+  requestAnimationFrame(() => setTimeout(loadProgram, 0));
   const frame = document.getElementById('vn-first-frame');
   if (frame === null) return;
   const client = frame.querySelector('.vn-client');
@@ -28,7 +39,10 @@
       window.removeEventListener('resize', layOut);
       return;
     }
-    const layout = VarnodelLayout.layoutFor(spec, wide, narrow);
+    // Shown at once, it is measured in its own client: the page lays the window out and
+    // resolves its fonts once, as it then draws it.
+    frame.hidden = false;
+    const layout = VarnodelLayout.layoutFor(spec, wide, narrow, client);
     if (layout.key !== laidOut) {
       laidOut = layout.key;
       VarnodelLayout.shapeFrame(frame, client, layout);
@@ -38,7 +52,6 @@
         VarnodelLayout.placeBox(box, placeOf(place), layout.ux, layout.uy);
       }
     }
-    frame.hidden = false;
     VarnodelLayout.placeWindow(frame);
   };
   layOut();

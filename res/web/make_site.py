@@ -6,12 +6,14 @@ and a digest of every other file, so that any change to the site is a new versio
 
 The page carries the calculator's first frame, written here from its template (TEMPLATES, the
 JSON of the build's site_templates) and laid out by the page's one inline script, the backend's
-layout (varnodel_layout.js) and res/web/first_frame.js, before the program runs; the page's
-Content-Security-Policy allows that script by its digest.
+layout (varnodel_layout.js) and res/web/first_frame.js, before the program runs. Its style
+sheets (the backend's varnodel_web.css and the page's site.css) are in the page too, so that
+nothing stands between the page and its first frame; its Content-Security-Policy allows that
+script and that style by their digests.
 
 Usage: make_site.py OUT_DIR ARCHIVE VERSION SITE_SOURCES ICON_DIR TEMPLATES FILE...
   FILE...  the program's and the backend's files, copied to the site's top folder as they are
-           (the backend's layout script is written into the page instead)
+           (the backend's layout script and style sheet are written into the page instead)
 Exit status: 0 written, 1 a file is missing.
 """
 import base64
@@ -44,6 +46,9 @@ SS_TYPEMASK = 0x001F
 SS_CENTER = 0x0001
 SS_RIGHT = 0x0002
 LAYOUT_SCRIPT = "varnodel_layout.js"
+STYLE_SHEET = "varnodel_web.css"
+# A comment of a style sheet.
+CSS_COMMENT = re.compile(r"/\*.*?\*/\s*", re.DOTALL)
 # A fixed time for every entry of the archive, so that the same site gives the same bytes.
 ARCHIVE_TIME = (2026, 1, 1, 0, 0, 0)
 
@@ -164,18 +169,27 @@ def main():
 
     with open(templates, encoding="utf-8") as source:
         dialogs = {dialog["id"]: dialog for dialog in json.load(source)}
-    layout = [path for path in program_files if os.path.basename(path) == LAYOUT_SCRIPT]
-    program_files = [path for path in program_files if os.path.basename(path) != LAYOUT_SCRIPT]
-    if CALCULATOR not in dialogs or len(layout) != 1 or not os.path.isfile(layout[0]):
-        print(f"make_site.py: the calculator's template or {LAYOUT_SCRIPT} is missing",
-              file=sys.stderr)
+    inlined = {os.path.basename(path): path for path in program_files
+               if os.path.basename(path) in (LAYOUT_SCRIPT, STYLE_SHEET)}
+    program_files = [path for path in program_files
+                     if os.path.basename(path) not in (LAYOUT_SCRIPT, STYLE_SHEET)]
+    if CALCULATOR not in dialogs or not all(
+            name in inlined and os.path.isfile(inlined[name])
+            for name in (LAYOUT_SCRIPT, STYLE_SHEET)):
+        print(f"make_site.py: the calculator's template, {LAYOUT_SCRIPT} or {STYLE_SHEET} is "
+              "missing", file=sys.stderr)
         return 1
-    with open(layout[0], encoding="utf-8") as source:
+    style = ""
+    for path in (inlined[STYLE_SHEET], os.path.join(sources, "site.css")):
+        with open(path, encoding="utf-8") as source:
+            style += CSS_COMMENT.sub("", source.read())
+    with open(inlined[LAYOUT_SCRIPT], encoding="utf-8") as source:
         script = without_comment_lines(source.read())
     with open(os.path.join(sources, "first_frame.js"), encoding="utf-8") as source:
         script += without_comment_lines(source.read())
     page = {**colours, "FIRST_FRAME": first_frame(dialogs[CALCULATOR]),
-            "FIRST_FRAME_SCRIPT": script, "FIRST_FRAME_SCRIPT_HASH": digest_source(script)}
+            "FIRST_FRAME_SCRIPT": script, "FIRST_FRAME_SCRIPT_HASH": digest_source(script),
+            "PAGE_STYLE": style, "PAGE_STYLE_HASH": digest_source(style)}
     for name, values in (("index.html", page), ("manifest.webmanifest", colours)):
         with open(os.path.join(sources, name), encoding="utf-8") as source:
             text = fill(source.read(), values)
@@ -184,14 +198,13 @@ def main():
     # The page of any other address: its style inline (it is served at any depth of the site,
     # where no relative address of the site's files holds), allowed by its digest alone.
     with open(os.path.join(sources, "404.css"), encoding="utf-8") as source:
-        style = fill(source.read(), colours).strip()
-    style_hash = digest_source(style)
+        not_found_style = fill(source.read(), colours).strip()
     with open(os.path.join(sources, "404.html"), encoding="utf-8") as source:
-        text = fill(source.read(), {**colours, "NOT_FOUND_STYLE": style,
-                                    "NOT_FOUND_STYLE_HASH": style_hash})
+        text = fill(source.read(), {**colours, "NOT_FOUND_STYLE": not_found_style,
+                                    "NOT_FOUND_STYLE_HASH": digest_source(not_found_style)})
     with open(os.path.join(out_dir, "404.html"), "w", encoding="utf-8") as target:
         target.write(text)
-    for name in ("site.css", "start.js"):
+    for name in ("start.js",):
         shutil.copyfile(os.path.join(sources, name), os.path.join(out_dir, name))
     for path in program_files:
         if not os.path.isfile(path):
