@@ -12,6 +12,7 @@
 #include "calc/probability.h"
 #include "calc/resolve.h"
 #include "calc/text_to_number.h"
+#include "calc/win_time.h"
 
 namespace {
 
@@ -188,17 +189,146 @@ double SolveLowerTail(double p, double q, double e, int k) noexcept {
 double AtLeastWinsDraws(double n, double d, double percent, int k) noexcept {
   const double e = 1.0 - (percent / 100.0);
   const double kMinus1 = static_cast<double>(k - 1);
-  if (e >= 1.0) return kMinus1;
+  if (e >= 1.0) return std::isnan(percent) ? kNaN : 0.0;
   const double p = n / d;
+  if (p == 1.0 && e >= 0.0) return static_cast<double>(k);
   const double q = (d - n) / d;
   if (!(p > 0.0 && p < 1.0 && q > 0.0 && q < 1.0)) return kNaN;
   return SolveLowerTail(p, q, e, k) + kMinus1;
 }
 
+// The percentage of at least `wins` wins in r draws of the binomial: the calculator's formula
+// for one win, the tail for more.
+double BinomialPercent(double n, double d, double r, int wins) noexcept {
+  return wins <= 1 ? WinPercent(n, d, r) : AtLeastWinsPercent(n, d, r, wins);
+}
+
+// A plan that counts whole draws, worked out once for the chance n/d: by the distribution of
+// calc/win_time.h where a cycle ends (a pity, a soft pity, a sure chance), else by the mixture
+// of binomial tails over the number of top wins that the featured wins take.
+class WholePlan {
+ public:
+  WholePlan(double n, double d, const DrawPlan& plan)
+      : m_n(n), m_d(d), m_plan(plan) {
+    m_model.p = n / d;
+    m_model.hardPity = plan.pity;
+    m_model.softPity = plan.softPity;
+    m_model.softStep = plan.softStep / 100.0;
+    m_model.current = plan.current.value_or(0.0);
+    if (plan.featured) m_model.featured = *plan.featured / 100.0;
+    m_model.guaranteed = plan.guaranteed;
+    m_model.wins = plan.wins;
+    m_valid = m_model.p >= 0.0 && m_model.p <= 1.0 && plan.wins >= 1 &&
+              plan.wins <= kMaxWholePlanWins;
+    if (!m_valid) return;
+    m_cycles = WinTimeDistribution::CycleEnd(m_model, WinTimeDistribution::kMaxSpan).has_value();
+    if (m_cycles) {
+      m_valid = WinTimeDistribution::Work(m_model) <= WinTimeDistribution::kMaxWork;
+    } else {
+      m_weights = TopWinCountWeights(plan.wins, m_model.featured, plan.guaranteed);
+    }
+  }
+
+  bool Valid() const noexcept { return m_valid; }
+
+  double Percent(double r) const noexcept {
+    if (!m_valid || std::isnan(r)) return kNaN;
+    if (m_cycles) return Distribution().Percent(r);
+    if (r < 0.0) return 0.0;
+    const double whole = std::floor(r);
+    double percent = 0;
+    for (std::size_t i = 0; i < m_weights.size(); ++i) {
+      if (m_weights[i] == 0.0) continue;
+      percent += m_weights[i] * BinomialPercent(m_n, m_d, whole, m_plan.wins + static_cast<int>(i));
+    }
+    return percent > 100.0 ? 100.0 : percent;
+  }
+
+  std::optional<double> Draws(double percent) const noexcept {
+    if (!m_valid || std::isnan(percent)) return kNaN;
+    if (m_cycles) return Distribution().FewestDraws(percent);
+    if (!(percent > 0.0)) return 0.0;
+    if (!(1.0 - (percent / 100.0) > 0.0) || m_model.p == 0.0) return std::nullopt;
+    // The mixture reaches the target no later than its slowest part does.
+    const int most = m_plan.wins + static_cast<int>(m_weights.size()) - 1;
+    const std::optional<double> slowest =
+        most <= 1 ? RepetitionsFor(m_n, m_d, percent)
+                  : std::optional<double>(AtLeastWinsDraws(m_n, m_d, percent, most));
+    if (!slowest || !std::isfinite(*slowest)) return kNaN;
+    double high = std::ceil(*slowest) + 1.0;
+    for (int i = 0; i < 64 && Percent(high) < percent; ++i) high *= 2.0;
+    double low = -1.0;  // Percent(low) < percent
+    while (high - low > 1.0) {
+      const double middle = std::floor((low + high) / 2.0);
+      if (middle >= 0.0 && Percent(middle) >= percent) {
+        high = middle;
+      } else {
+        low = middle;
+      }
+    }
+    return high;
+  }
+
+  double Expected() const noexcept {
+    if (!m_valid) return kNaN;
+    if (m_cycles) return WinTimeDistribution::Expected(m_model);
+    double topWins = 0;
+    for (std::size_t i = 0; i < m_weights.size(); ++i)
+      topWins += m_weights[i] * static_cast<double>(m_plan.wins + static_cast<int>(i));
+    return topWins * m_d / m_n;
+  }
+
+ private:
+  // Built at the first question that needs it.
+  const WinTimeDistribution& Distribution() const {
+    if (!m_distribution) m_distribution = WinTimeDistribution::Build(m_model);
+    return *m_distribution;
+  }
+
+  double m_n;
+  double m_d;
+  DrawPlan m_plan;
+  WinTimeDistribution::Model m_model;
+  bool m_valid = false;
+  bool m_cycles = false;
+  mutable std::optional<WinTimeDistribution> m_distribution;
+  std::vector<double> m_weights;
+};
+
+// A cost as text: never "-0.00".
+std::string CostText(double cost) {
+  std::string text = FormatResult(cost);
+  if (text == "-0.00") text = "0.00";
+  return text;
+}
+
 }  // namespace
+
+bool CountsWholeDraws(const DrawPlan& plan) noexcept {
+  return plan.softPity || plan.current || plan.featured || plan.guaranteed ||
+         (plan.pity && plan.wins > 1);
+}
+
+bool PlanIsComputable(double n, double d, const DrawPlan& plan) noexcept {
+  if (!CountsWholeDraws(plan)) return true;
+  if (plan.wins < 1 || plan.wins > kMaxWholePlanWins) return false;
+  WinTimeDistribution::Model model;
+  model.p = n / d;
+  if (!(model.p >= 0.0 && model.p <= 1.0)) return true;
+  model.hardPity = plan.pity;
+  model.softPity = plan.softPity;
+  model.softStep = plan.softStep / 100.0;
+  model.current = plan.current.value_or(0.0);
+  if (plan.featured) model.featured = *plan.featured / 100.0;
+  model.guaranteed = plan.guaranteed;
+  model.wins = plan.wins;
+  if (!WinTimeDistribution::CycleEnd(model, WinTimeDistribution::kMaxSpan)) return true;
+  return WinTimeDistribution::Work(model) <= WinTimeDistribution::kMaxWork;
+}
 
 double PlanPercent(double n, double d, double r, const DrawPlan& plan) noexcept {
   if (plan.wins > kMaxPlanWins) return kNaN;
+  if (CountsWholeDraws(plan)) return WholePlan(n, d, plan).Percent(r);
   if (plan.pity) {
     if (plan.wins > 1) return kNaN;
     if (r >= *plan.pity) return 100.0;
@@ -211,6 +341,7 @@ double PlanPercent(double n, double d, double r, const DrawPlan& plan) noexcept 
 std::optional<double> PlanDraws(double n, double d, double percent,
                                 const DrawPlan& plan) noexcept {
   if (plan.wins > kMaxPlanWins) return kNaN;
+  if (CountsWholeDraws(plan)) return WholePlan(n, d, plan).Draws(percent);
   if (plan.pity) {
     if (plan.wins > 1) return kNaN;
     const double pity = *plan.pity;
@@ -219,6 +350,8 @@ std::optional<double> PlanDraws(double n, double d, double percent,
       if (1.0 - (percent / 100.0) == 0.0) return pity;
       return std::nullopt;
     }
+    // Without a chance of its own only the pity's draw wins.
+    if (n / d == 0.0 && percent > 0.0) return pity;
     return *draws > pity ? pity : *draws;
   }
   if (plan.wins <= 1) return RepetitionsFor(n, d, percent);
@@ -229,6 +362,7 @@ std::optional<double> PlanDraws(double n, double d, double percent,
 double PlanWholeDraws(double n, double d, double percent, double draws,
                       const DrawPlan& plan) noexcept {
   if (!std::isfinite(draws)) return draws;
+  if (CountsWholeDraws(plan)) return draws;
   // Beyond 2^52 every double is whole and one draw more or less is no other number.
   if (draws >= 0x1p52) return draws;
   if (!(percent > 0.0)) return 0.0;
@@ -241,14 +375,23 @@ double PlanWholeDraws(double n, double d, double percent, double draws,
 
 double ExpectedDrawsToFirstWin(double n, double d, std::optional<double> pity) noexcept {
   if (!pity) return d / n;
+  if (n / d == 0.0) return *pity;
   const double q = (d - n) / d;
   return (1.0 - CorePow(q, *pity)) * d / n;
+}
+
+double ExpectedDrawsToWins(double n, double d, const DrawPlan& plan) noexcept {
+  if (plan.wins > kMaxPlanWins) return kNaN;
+  if (CountsWholeDraws(plan)) return WholePlan(n, d, plan).Expected();
+  if (plan.wins <= 1) return ExpectedDrawsToFirstWin(n, d, plan.pity);
+  return static_cast<double>(plan.wins) * d / n;
 }
 
 PlanChanceTexts PlanChance(double n, double d, double r, const DrawPlan& plan) {
   PlanChanceTexts texts;
   texts.percent = FormatResult(PlanPercent(n, d, r, plan));
-  if (plan.cost) texts.cost = FormatResult(*plan.cost * r);
+  const double counted = CountsWholeDraws(plan) && r >= 0.0 ? std::floor(r) : r;
+  if (plan.cost) texts.cost = CostText(*plan.cost * (counted < 0.0 ? 0.0 : counted));
   return texts;
 }
 
@@ -263,28 +406,54 @@ PlanTargetTexts PlanTarget(double n, double d, double percent, const DrawPlan& p
   texts.draws = FormatResult(*draws);
   texts.wholeDraws = FormatResult(whole);
   if (plan.cost) {
-    texts.cost = FormatResult(*plan.cost * *draws);
-    texts.wholeCost = FormatResult(*plan.cost * whole);
+    texts.cost = CostText(*plan.cost * (*draws < 0.0 ? 0.0 : *draws));
+    texts.wholeCost = CostText(*plan.cost * whole);
   }
   return texts;
 }
 
 PlanExpectationTexts PlanExpectation(double n, double d, const DrawPlan& plan) {
   PlanExpectationTexts texts;
-  const double draws = ExpectedDrawsToFirstWin(n, d, plan.pity);
+  double draws = 0;
+  if (CountsWholeDraws(plan)) {
+    DrawPlan first = plan;
+    first.wins = 1;
+    draws = ExpectedDrawsToWins(n, d, first);
+  } else {
+    draws = ExpectedDrawsToFirstWin(n, d, plan.pity);
+  }
   texts.draws = FormatResult(draws);
-  if (plan.cost) texts.cost = FormatResult(*plan.cost * draws);
+  if (plan.cost) texts.cost = CostText(*plan.cost * draws);
+  return texts;
+}
+
+PlanExpectationTexts PlanWinsExpectation(double n, double d, const DrawPlan& plan) {
+  PlanExpectationTexts texts;
+  const double draws = ExpectedDrawsToWins(n, d, plan);
+  texts.draws = FormatResult(draws);
+  if (plan.cost) texts.cost = CostText(*plan.cost * draws);
   return texts;
 }
 
 PlanCurve BuildPlanCurve(double n, double d, const DrawPlan& plan, int pointCount) {
   PlanCurve curve;
   if (pointCount < 2) return curve;
-  const std::optional<double> end = PlanDraws(n, d, TextToNumber("99.9"), plan);
+  // A plan of whole draws is worked out once for every point.
+  std::optional<WholePlan> whole;
+  if (CountsWholeDraws(plan) && plan.wins <= kMaxPlanWins) whole.emplace(n, d, plan);
+  const auto percentAt = [&](double r) {
+    return whole ? whole->Percent(r) : PlanPercent(n, d, r, plan);
+  };
+  const auto drawsFor = [&](double percent) {
+    return whole ? whole->Draws(percent) : PlanDraws(n, d, percent, plan);
+  };
+  std::optional<double> end = drawsFor(TextToNumber("99.9"));
+  // A sure chance reaches 100 at once: the K-th win at draw K.
+  if (end && *end == 0.0 && n / d == 1.0) end = static_cast<double>(plan.wins < 1 ? 1 : plan.wins);
   if (!end || !(*end > 0.0) || !std::isfinite(*end)) return curve;
   curve.endDraws = *end;
   const double steps = static_cast<double>(pointCount - 1);
-  const bool pityInRange = plan.pity && *plan.pity <= *end;
+  const bool pityInRange = !whole && plan.pity && *plan.pity <= *end;
   for (int i = 0; i < pointCount; ++i) {
     const double r = i == pointCount - 1 ? *end : *end * static_cast<double>(i) / steps;
     if (pityInRange && r >= *plan.pity &&
@@ -292,11 +461,11 @@ PlanCurve BuildPlanCurve(double n, double d, const DrawPlan& plan, int pointCoun
       // The step at the guaranteed draw: the chance just before it, then 100.
       curve.points.push_back({*plan.pity, WinPercent(n, d, *plan.pity)});
     }
-    curve.points.push_back({r, PlanPercent(n, d, r, plan)});
+    curve.points.push_back({r, percentAt(r)});
   }
   for (std::string_view target : kPlanMilestonePercents) {
     const double percent = TextToNumber(target);
-    const std::optional<double> draws = PlanDraws(n, d, percent, plan);
+    const std::optional<double> draws = drawsFor(percent);
     if (!draws || !(*draws >= 0.0) || *draws > *end) continue;
     curve.milestones.push_back({CurveMilestone::Kind::kTarget,
                                 {*draws, percent},
@@ -306,10 +475,10 @@ PlanCurve BuildPlanCurve(double n, double d, const DrawPlan& plan, int pointCoun
   for (double multiple : kPlanDenominatorMultiples) {
     const double r = multiple * d;
     if (!(r >= 0.0) || r > *end) continue;
-    const PlanChanceTexts texts = PlanChance(n, d, r, plan);
+    const double percent = percentAt(r);
     curve.milestones.push_back({CurveMilestone::Kind::kDraws,
-                                {r, PlanPercent(n, d, r, plan)},
-                                texts.percent,
+                                {r, percent},
+                                FormatResult(percent),
                                 FormatResult(r)});
   }
   return curve;

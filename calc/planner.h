@@ -43,12 +43,37 @@ inline constexpr std::array<std::string_view, 9> kPlanMilestonePercents = {
 // The draws of the milestones of the chance, as multiples of the denominator's number.
 inline constexpr std::array<double, 5> kPlanDenominatorMultiples = {0.5, 1.0, 2.0, 3.0, 5.0};
 
-// What is asked beyond the chance n/d.
+// What is asked beyond the chance n/d. Counts are whole numbers of draws since the last top
+// win (the win of the draw's own chance n/d).
 struct DrawPlan {
+  DrawPlan() = default;
+  // The calculator's questions: wins, a hard pity and a cost, the games' rules left out.
+  DrawPlan(int winsWanted, std::optional<double> pityDraw, std::optional<double> drawCost)
+      : wins(winsWanted), pity(pityDraw), cost(drawCost) {}
+
   int wins = 1;                 // at least this many wins: 1 to kMaxPlanWins (more: NaN)
-  std::optional<double> pity;   // a win guaranteed at this draw; for wins == 1 only
+  std::optional<double> pity;   // the hard pity: this draw wins for sure
   std::optional<double> cost;   // the price of one draw
+  std::optional<double> softPity;  // from this draw on the chance rises by softStep a draw
+  double softStep = 0;             // percentage points added per draw from softPity, 0 to 100
+  std::optional<double> current;   // draws already made since the last top win, below pity
+  std::optional<double> featured;  // percent of top wins that are featured (50: a 50/50)
+  bool guaranteed = false;         // the next top win is featured (with featured only)
 };
+
+// Whether `plan` counts whole draws: any of softPity, current, featured or guaranteed, or a
+// pity with more than one win. Such a plan is answered by the exact distribution of
+// calc/win_time.h (with a pity or a soft pity) or, where the chance never rises, by the
+// mixture of binomial tails over the top wins the featured wins take: the draws r count as
+// floor(r), the inverse is the fewest whole draws, and the chance n/d must lie in 0 to 1
+// (otherwise every answer is NaN).
+bool CountsWholeDraws(const DrawPlan& plan) noexcept;
+
+// Whether a plan that counts whole draws can be worked out exactly here: at most
+// kMaxWholePlanWins wins, and a distribution within WinTimeDistribution's limits. True for
+// every other plan.
+inline constexpr int kMaxWholePlanWins = 1000;
+bool PlanIsComputable(double n, double d, const DrawPlan& plan) noexcept;
 
 // The chance in percent of at least plan.wins wins in r draws.
 //   - wins == 1 without pity: exactly WinPercent(n, d, r), bit for bit.
@@ -56,7 +81,9 @@ struct DrawPlan {
 //     beta, 100 * I_p(k, r - k + 1), equal to the tail at whole r; 0 for r <= k - 1 and the
 //     same as WinPercent for r = +inf.
 //   - pity N: 100 for r >= N, WinPercent below; a NaN when wins >= 2 (no such plan).
-// Within E(r) above.
+//   - a plan that counts whole draws (CountsWholeDraws): the chance of at least `wins` (featured)
+//     wins within floor(r) draws, exactly by its distribution; 0 below 0 draws.
+// Within E(r) above (the whole-draw plans within calc/win_time.h's bound).
 double PlanPercent(double n, double d, double r, const DrawPlan& plan) noexcept;
 
 // The draws at which PlanPercent reaches `percent`, a real number, not rounded to whole draws.
@@ -64,8 +91,13 @@ double PlanPercent(double n, double d, double r, const DrawPlan& plan) noexcept;
 //   - the calculator's rule for targets: no value (unreachable) when 1 - percent/100 is not
 //     greater than 0; with pity N a target of exactly 100 is reached at N and the draws are
 //     never more than N.
-//   - wins >= 2: k - 1 for a target of 0 or less (where the tail starts to rise); NaN where p
-//     is not between 0 and 1 or the request is not finite.
+//   - wins >= 2: 0 for a target of 0 or less; NaN where p is not between 0 and 1 or the
+//     request is not finite; for p = 1, `wins`.
+//   - a pity with a chance of 0: the pity's draw for any target above 0 up to 100.
+//   - a plan that counts whole draws: the fewest whole draws whose PlanPercent reaches the
+//     target (0 for a target of 0 or less; a target of 100 where the chance reaches 100, else
+//     unreachable, as is any target above 100 and any target above 0 for a chance of 0
+//     without pity).
 // Within the bound above; about 4 evaluations of the tail (4k steps).
 std::optional<double> PlanDraws(double n, double d, double percent, const DrawPlan& plan) noexcept;
 
@@ -77,8 +109,17 @@ double PlanWholeDraws(double n, double d, double percent, double draws,
 // The expected draws to the first win: 1/p = d/n, or with pity N, (1 - (1 - p)^N) / p.
 double ExpectedDrawsToFirstWin(double n, double d, std::optional<double> pity) noexcept;
 
+// The expected draws to the plan's K-th win (featured with a share): K d / n for the
+// binomial, ExpectedDrawsToFirstWin for one win with a pity, and for a plan that counts whole
+// draws the mean of its distribution (the first cycle from the current count, then the
+// expected number of top wins less one times a fresh cycle). NaN where PlanIsComputable is
+// false or the chance is outside 0 to 1 on a whole-draw plan.
+double ExpectedDrawsToWins(double n, double d, const DrawPlan& plan) noexcept;
+
 // The texts of a forward request: the chance, and with a cost, the cost of the draws
-// (cost * r); `cost` is empty without one.
+// (cost * r, cost * floor(r) on a plan that counts whole draws); `cost` is empty without one.
+// No cost prints as "-0.00"; the cost of a negative number of draws (a target of 0 or less)
+// is 0.
 struct PlanChanceTexts {
   std::string percent;
   std::string cost;
@@ -101,7 +142,8 @@ struct PlanTargetTexts {
 PlanTargetTexts PlanTarget(double n, double d, double percent, const DrawPlan& plan);
 
 // The expected draws to the first win with the plan's pity, and with a cost, the expected
-// cost (empty without one).
+// cost (empty without one). The first win of a plan that counts whole draws is its first
+// (featured) win from the current count.
 struct PlanExpectationTexts {
   std::string draws;
   std::string cost;
@@ -109,6 +151,8 @@ struct PlanExpectationTexts {
   friend bool operator==(const PlanExpectationTexts&, const PlanExpectationTexts&) = default;
 };
 PlanExpectationTexts PlanExpectation(double n, double d, const DrawPlan& plan);
+// The same to the plan's K-th win (ExpectedDrawsToWins).
+PlanExpectationTexts PlanWinsExpectation(double n, double d, const DrawPlan& plan);
 
 // One point of the curve: PlanPercent at `draws`.
 struct CurvePoint {

@@ -44,6 +44,112 @@ BatchAnswerer::BatchAnswerer(Console& console, bool lineBuffered, bool strict)
 }
 
 bool BatchAnswerer::Feed(std::string_view bytes) {
+  if (m_encoding == Encoding::kUndecided) {
+    const std::string_view rest = DecideEncoding(bytes, false);
+    if (m_encoding == Encoding::kUndecided) return !m_writeFailed;
+    if (!m_head.empty()) {
+      // The first bytes were gathered over reads: what follows the mark is in m_head, and
+      // this read's bytes after them are `rest`.
+      const std::string head = std::move(m_head);
+      m_head.clear();
+      Take(head, false);
+    }
+    bytes = rest;
+  }
+  Take(bytes, false);
+  return !m_writeFailed;
+}
+
+std::string_view BatchAnswerer::DecideEncoding(std::string_view bytes, bool atEnd) {
+  static constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+  static constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+  static constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
+  static constexpr std::string_view kUtf32LeMark("\xFF\xFE\0\0", 4);
+  static constexpr std::string_view kUtf32BeMark("\0\0\xFE\xFF", 4);
+  static constexpr std::size_t kLongestMark = 4;
+  const auto startsAMark = [](unsigned char byte) {
+    return byte == 0xEF || byte == 0xFF || byte == 0xFE || byte == 0x00;
+  };
+  // Most input starts with a byte that starts no mark: it is UTF-8, taken where it lies.
+  if (m_head.empty() && !bytes.empty() && !startsAMark(static_cast<unsigned char>(bytes[0]))) {
+    m_encoding = Encoding::kUtf8;
+    return bytes;
+  }
+  const std::size_t taken = std::min(bytes.size(), kLongestMark - m_head.size());
+  m_head.append(bytes.substr(0, taken));
+  bytes.remove_prefix(taken);
+  const std::string_view head = m_head;
+  if (!atEnd && head.size() < kLongestMark) {
+    for (const std::string_view mark :
+         {kUtf8Mark, kUtf16LeMark, kUtf16BeMark, kUtf32LeMark, kUtf32BeMark}) {
+      if (head.size() < mark.size() && mark.starts_with(head)) return {};
+    }
+  }
+  std::size_t markBytes = 0;
+  if (head.starts_with(kUtf32LeMark) || head.starts_with(kUtf32BeMark)) {
+    m_head.clear();
+    RejectInput();
+    return {};
+  }
+  if (head.starts_with(kUtf8Mark)) {
+    m_encoding = Encoding::kUtf8;
+    markBytes = kUtf8Mark.size();
+  } else if (head.starts_with(kUtf16LeMark)) {
+    m_encoding = Encoding::kUtf16Le;
+    markBytes = kUtf16LeMark.size();
+  } else if (head.starts_with(kUtf16BeMark)) {
+    m_encoding = Encoding::kUtf16Be;
+    markBytes = kUtf16BeMark.size();
+  } else {
+    m_encoding = Encoding::kUtf8;
+  }
+  m_head.erase(0, markBytes);
+  return bytes;
+}
+
+std::string_view BatchAnswerer::DecodeUtf16(std::string_view bytes, bool atEnd) {
+  m_units.append(bytes);
+  const bool littleEndian = m_encoding == Encoding::kUtf16Le;
+  const std::size_t count = m_units.size() / 2;
+  m_wide.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto first = static_cast<unsigned char>(m_units[2 * i]);
+    const auto second = static_cast<unsigned char>(m_units[2 * i + 1]);
+    m_wide[i] = static_cast<char16_t>(littleEndian ? first | (second << 8) : (first << 8) | second);
+  }
+  std::size_t kept = m_units.size() % 2;
+  // A high surrogate at the end of a read waits for its low half.
+  if (!atEnd && !m_wide.empty() && m_wide.back() >= 0xD800 && m_wide.back() <= 0xDBFF) {
+    m_wide.pop_back();
+    kept += 2;
+  }
+  m_decoded = Utf16ToUtf8(m_wide, LoneSurrogate::kKeep);
+  if (atEnd) {
+    // A unit cut off by the end of the input is no text: its line is not read.
+    if (kept > 0) m_decoded += '\xFF';
+    m_units.clear();
+  } else {
+    m_units.erase(0, m_units.size() - kept);
+  }
+  return m_decoded;
+}
+
+void BatchAnswerer::Take(std::string_view bytes, bool atEnd) {
+  if (m_encoding == Encoding::kUtf16Le || m_encoding == Encoding::kUtf16Be) {
+    bytes = DecodeUtf16(bytes, atEnd);
+  }
+  FeedUtf8(bytes);
+}
+
+void BatchAnswerer::FeedUtf8(std::string_view bytes) {
+  if (m_encoding == Encoding::kNotText) return;
+  // A NUL byte in the first line is in no text that a tool writes as lines of numbers (it is
+  // UTF-16 without its mark, or a file of another kind): nothing of it is answered.
+  if (m_lineNumber == 0 &&
+      bytes.substr(0, bytes.find('\n')).find('\0') != std::string_view::npos) {
+    RejectInput();
+    return;
+  }
   while (!bytes.empty() && !m_writeFailed) {
     // Most lines lie whole inside one read: answer them where they are, without a copy.
     if (!m_lineStarted && !m_pendingCr) {
@@ -62,12 +168,35 @@ bool BatchAnswerer::Feed(std::string_view bytes) {
     EndLine();
     bytes.remove_prefix(newline + 1);
   }
-  return !m_writeFailed;
+}
+
+void BatchAnswerer::RejectInput() {
+  m_encoding = Encoding::kNotText;
+  m_allRead = false;
+  m_console.WriteErr(std::string(kPrefix) +
+                     Tr("standard input is not text: neither UTF-8 nor UTF-16 with its "
+                        "byte-order mark") +
+                     "\n");
+}
+
+const char* BatchAnswerer::NotValidText() const {
+  return m_encoding == Encoding::kUtf8 ? Tr("not valid UTF-8") : Tr("not valid UTF-16");
 }
 
 bool BatchAnswerer::Finish(bool answerLastLine) {
   if (m_writeFailed) return false;
-  if (answerLastLine && (m_lineStarted || m_pendingCr)) EndLine();
+  if (m_encoding == Encoding::kUndecided) {
+    DecideEncoding({}, true);
+    const std::string head = std::move(m_head);
+    m_head.clear();
+    Take(head, true);
+  } else if (m_encoding == Encoding::kUtf16Le || m_encoding == Encoding::kUtf16Be) {
+    Take({}, true);
+  }
+  if (m_writeFailed) return false;
+  if (m_encoding != Encoding::kNotText && answerLastLine && (m_lineStarted || m_pendingCr)) {
+    EndLine();
+  }
   return Flush();
 }
 
@@ -120,7 +249,7 @@ std::size_t BatchAnswerer::AnswerWholeLine(std::string_view bytes) {
 
   ++m_lineNumber;
   if (!ascii && !IsValidUtf8(bytes.substr(0, end))) {
-    RejectLine(Tr("not valid UTF-8"));
+    RejectLine(NotValidText());
   } else if (field >= kFieldCount) {
     RejectLine(Tr("more than seven tab-separated fields"));
   } else {
@@ -136,7 +265,7 @@ std::size_t BatchAnswerer::AnswerWholeLine(std::string_view bytes) {
 void BatchAnswerer::EndLine() {
   ++m_lineNumber;
   if (!m_check.IsComplete()) {
-    RejectLine(Tr("not valid UTF-8"));
+    RejectLine(NotValidText());
   } else if (m_tooManyFields) {
     RejectLine(Tr("more than seven tab-separated fields"));
   } else {
@@ -234,7 +363,7 @@ int RunBatch(Console& console, bool lineBuffered, bool strict) {
     }
     if (count == 0) break;
     written = answerer.Feed({buffer.data(), static_cast<std::size_t>(count)});
-    if (!written) break;
+    if (!written || !answerer.InputIsText()) break;
   }
   // A line cut off by a read error is not answered.
   if (written) written = answerer.Finish(!readError);

@@ -37,8 +37,10 @@ const char* Synopsis() {
 }
 
 // The help after the synopsis, a piece for each paragraph, option and exit status, so that a
-// change to one leaves the translations of the others standing.
-std::string HelpBody() {
+// change to one leaves the translations of the others standing. On Windows its examples are
+// for cmd and PowerShell, and a closed pipe is an error like any other (there is no SIGPIPE).
+std::string HelpBody(HelpPlatform platform) {
+  const bool windows = platform == HelpPlatform::kWindows;
   std::string help = "\n";
   for (const char* part : {
            Tr("The odds of winning at least once in repeated draws that each win with the\n"
@@ -72,7 +74,9 @@ std::string HelpBody() {
               "                     accepted); print one line for each: 'percent' or 'draws', a\n"
               "                     tab and the result, or an empty line where the calculator\n"
               "                     would change nothing; WINS, PITY and COST may follow as\n"
-              "                     fields 5 to 7 (a cost adds columns)\n"),
+              "                     fields 5 to 7 (a cost adds columns). The input is UTF-8\n"
+              "                     (a byte-order mark is skipped) or UTF-16 with its\n"
+              "                     byte-order mark\n"),
            Tr("  --line-buffered    with --batch, write each answer at once (the default when\n"
               "                     standard output is a terminal; otherwise in blocks)\n"),
            Tr("  --strict           refuse a field that is not wholly one number (blanks around\n"
@@ -90,25 +94,43 @@ std::string HelpBody() {
               "     both --draws and --percent\n"),
            Tr("  2  usage error: an unknown option, a missing value, a text that is not UTF-8,\n"
               "     with --strict a field that is not one number\n"),
-           Tr("  3  with --batch: a line was not read (not UTF-8, more than seven fields, a\n"
-              "     wins, pity or cost field that is not what its option takes, or with\n"
-              "     --strict a field that is not one number; it was answered with an empty\n"
-              "     line), or standard input could not be read\n"),
-           Tr("  4  standard output, or the file of --plot, could not be written (a full\n"
-              "     disk, a closed output); a pipe whose reader has gone (| head -1) ends\n"
-              "     the program by SIGPIPE instead, where the system has that signal, as it\n"
-              "     ends any filter (a shell shows 141)\n"),
+           Tr("  3  with --batch: a line was not read (not UTF-8 or UTF-16, more than seven\n"
+              "     fields, a wins, pity or cost field that is not what its option takes, or\n"
+              "     with --strict a field that is not one number; it was answered with an\n"
+              "     empty line), standard input is not text, or it could not be read\n"),
+           windows ? Tr("  4  standard output, or the file of --plot, could not be written (a full\n"
+                        "     disk, a closed output, a pipe whose reader has gone)\n")
+                   : Tr("  4  standard output, or the file of --plot, could not be written (a full\n"
+                        "     disk, a closed output). A pipe whose reader has gone while the program\n"
+                        "     is still writing ends it by SIGPIPE instead, as it ends any filter (a\n"
+                        "     shell shows 141); output written before the reader ends is not cut:\n"
+                        "     varnodel-calc 1 319 --table | head -1 gives 0\n"),
+           Tr("  5  the memory ran out\n"),
            "\n",
-           Tr("This help and the messages are in Japanese under a Japanese locale (LANGUAGE,\n"
-              "LC_ALL, LC_MESSAGES, LANG; on Windows, also the user's display language) and in\n"
-              "English otherwise.\n"),
+           windows
+               ? Tr("This help and the messages are in Japanese under a Japanese locale (LC_ALL,\n"
+                    "LC_MESSAGES, LANG) or, where none of them is set, under a Japanese display\n"
+                    "language of Windows, and in English otherwise.\n")
+               : Tr("This help and the messages are in Japanese under a Japanese locale (LANGUAGE,\n"
+                    "LC_ALL, LC_MESSAGES, LANG; on Windows, also the user's display language) and in\n"
+                    "English otherwise.\n"),
            "\n",
-           Tr("Example: varnodel-calc 1 319 --draws 319   prints 63.27\n"
-              "         varnodel-calc 1 319 --table       prints the two milestone tables\n"
-              "         varnodel-calc 1 319 --wins 2 --draws 1000\n"
-              "                                           prints 82.06\n"
-              "         printf '1\\t319\\t\\t50\\n' | varnodel-calc --batch\n"
-              "                                           prints draws, a tab and 220.77\n"),
+           windows
+               ? Tr("Examples in cmd:\n"
+                    "  varnodel-calc 1 319 --draws 319           prints 63.27\n"
+                    "  varnodel-calc 1 319 --table               prints the two milestone tables\n"
+                    "  varnodel-calc 1 319 --wins 2 --draws 1000 prints 82.06\n"
+                    "  varnodel-calc --batch < requests.txt      answers each line of the file\n"
+                    "Examples in PowerShell:\n"
+                    "  \"1`t319`t`t50\" | varnodel-calc --batch   prints draws, a tab and 220.77\n"
+                    "  Get-Content requests.txt | varnodel-calc --batch\n"
+                    "                                            answers each line of the file\n")
+               : Tr("Example: varnodel-calc 1 319 --draws 319   prints 63.27\n"
+                    "         varnodel-calc 1 319 --table       prints the two milestone tables\n"
+                    "         varnodel-calc 1 319 --wins 2 --draws 1000\n"
+                    "                                           prints 82.06\n"
+                    "         printf '1\\t319\\t\\t50\\n' | varnodel-calc --batch\n"
+                    "                                           prints draws, a tab and 220.77\n"),
        }) {
     help += part;
   }
@@ -166,8 +188,9 @@ struct CommandLine {
 template <typename T>
 using OrSettled = std::variant<T, CalcCommandResult>;
 
-// Reads `args`, or settles the run: help, version or a usage error.
-OrSettled<CommandLine> ReadCommandLine(std::span<const std::string_view> args) {
+// Reads `args`, or settles the run: help (for `platform`), version or a usage error.
+OrSettled<CommandLine> ReadCommandLine(std::span<const std::string_view> args,
+                                       HelpPlatform platform) {
   CommandLine line;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -230,7 +253,7 @@ OrSettled<CommandLine> ReadCommandLine(std::span<const std::string_view> args) {
       }
       if (name == "--version")
         return CalcCommandResult{kExitOk, "varnodel-calc " VARNODEL_VERSION_TEXT "\n", {}};
-      return CalcCommandResult{kExitOk, Synopsis() + HelpBody(), {}};
+      return CalcCommandResult{kExitOk, Synopsis() + HelpBody(platform), {}};
     }
 
     std::string_view value;
@@ -507,7 +530,7 @@ int RunVarnodelCalc(std::span<const std::string_view> args, HeadingLanguage lang
                     Console& console) {
   std::vector<std::string_view> cut(args.begin(), args.end());
   for (std::string_view& arg : cut) arg = arg.substr(0, kArgumentBytesRead);
-  OrSettled<CommandLine> line = ReadCommandLine(cut);
+  OrSettled<CommandLine> line = ReadCommandLine(cut, console.Platform());
   if (const auto* settled = std::get_if<CalcCommandResult>(&line)) {
     return Deliver(console, *settled);
   }

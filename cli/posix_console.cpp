@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "cli/calc_command.h"
 #include "cli/console.h"
 #include "cli/messages.h"
+#include "cli/out_of_memory.h"
+#include "cli/system_error.h"
 
 namespace {
 
@@ -32,7 +36,14 @@ class PosixConsole final : public Console {
   bool WriteOut(std::string_view utf8) override { return WriteAll(STDOUT_FILENO, utf8); }
   bool WriteErr(std::string_view utf8) override { return WriteAll(STDERR_FILENO, utf8); }
   bool OutIsTerminal() override { return isatty(STDOUT_FILENO) == 1; }
-  std::string LastErrorText() override { return std::strerror(m_error); }
+  // In the language of the messages where the catalogues know the error, else the C library's
+  // English words.
+  std::string LastErrorText() override {
+    if (const std::optional<SystemError> known = SystemErrorOfErrno(m_error)) {
+      return SystemErrorText(*known);
+    }
+    return std::strerror(m_error);
+  }
 
   bool WriteFile(std::string_view utf8Path, std::string_view bytes) override {
     const std::string path(utf8Path);
@@ -70,12 +81,19 @@ class PosixConsole final : public Console {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Only the start of an argument can matter, so a long one is not even measured.
-  std::vector<std::string_view> args;
-  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i], strnlen(argv[i], kArgumentBytesRead));
   PosixConsole console;
   const HeadingLanguage language = HeadingLanguageFromLocale(
       std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
   UsePlatformMessages(language);
-  return RunVarnodelCalc(args, language, console);
+  const OutOfMemoryGuard outOfMemory(console);
+  try {
+    // Only the start of an argument can matter, so a long one is not even measured.
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i) {
+      args.emplace_back(argv[i], strnlen(argv[i], kArgumentBytesRead));
+    }
+    return RunVarnodelCalc(args, language, console);
+  } catch (const std::bad_alloc&) {
+    return outOfMemory.Report();
+  }
 }

@@ -30,3 +30,32 @@ if(NOT VARNODEL_PLATFORM_BACKEND STREQUAL _varnodel_target_backend)
                       "${_varnodel_target_backend} backend (-DVARNODEL_PLATFORM_BACKEND="
                       "${_varnodel_target_backend}, or leave it unset).")
 endif()
+
+# What the rest of the build takes from the backend, so that only platform/ and cmake/ name it:
+#   VARNODEL_APP_ICONS             the form of the icon in the resource table (res/CMakeLists.txt):
+#                                  pixels, none (the program's own resources) or site (the page's)
+#   VARNODEL_BACKEND_TEST_FOLDERS  the folders of tests/ that test the desktop program over it
+#   varnodel_add_desktop_program   makes the desktop program
+if(VARNODEL_PLATFORM_BACKEND STREQUAL "win32")
+  set(VARNODEL_APP_ICONS none)
+  set(VARNODEL_BACKEND_TEST_FOLDERS win32)
+elseif(VARNODEL_PLATFORM_BACKEND STREQUAL "web")
+  set(VARNODEL_APP_ICONS site)
+  set(VARNODEL_BACKEND_TEST_FOLDERS)
+else()
+  set(VARNODEL_APP_ICONS pixels)
+  set(VARNODEL_BACKEND_TEST_FOLDERS platform ui res e2e deb)
+endif()
+
+# varnodel_add_desktop_program(NAME MAIN SOURCE...): the desktop program NAME from SOURCEs, entered
+# as its backend enters it: a Windows program at the layer's wWinMain (MAIN left out), its icon,
+# version block and manifest resources compiled into it; elsewhere at the main() of MAIN.
+function(varnodel_add_desktop_program name main)
+  if(VARNODEL_PLATFORM_BACKEND STREQUAL "win32")
+    add_executable(${name} WIN32 ${ARGN})
+    target_link_options(${name} PRIVATE -municode)
+    target_link_libraries(${name} PRIVATE varnodel_resources)
+  else()
+    add_executable(${name} ${main} ${ARGN})
+  endif()
+endfunction()

@@ -42,3 +42,7 @@ add_custom_command(
   COMMENT "Assembling the site and its archive"
   VERBATIM)
 add_custom_target(site ALL DEPENDS "${_varnodel_site_stamp}")
+# The page's script is made in the backend's folder.
+if(TARGET page_script)
+  add_dependencies(site page_script)
+endif()

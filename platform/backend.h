@@ -92,8 +92,8 @@ INT_PTR RunModalDialog(ModalDialog& dialog, const DialogTemplate& dialogTemplate
 // Ends the modal loop of the dialog window `hWnd`: RunModalDialog returns `result`.
 void EndModalDialog(HWND hWnd, int result);
 
-// The platform's default processing of a message for a dialog's window (see
-// CDialog::DefWindowProc).
+// The platform's default processing of a message for a dialog's window that CDialog's own
+// defaults (WM_CLOSE as IDCANCEL) leave (see CDialog::DefWindowProc).
 LRESULT DialogDefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // CMenu.

@@ -44,7 +44,13 @@ void CDialog::EndDialog(int nResult) {
 }
 
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  return m_hWnd != nullptr ? backend::DialogDefaultProc(m_hWnd, message, wParam, lParam) : 0;
+  if (m_hWnd == nullptr) return 0;
+  if (message == WM_CLOSE) {
+    // Closing a dialog's window is its cancel, whatever the backend.
+    SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    return 0;
+  }
+  return backend::DialogDefaultProc(m_hWnd, message, wParam, lParam);
 }
 
 CWnd* CDialog::ModalOwner() const {

@@ -11,3 +11,12 @@
 
 // Identifier of controls that are never addressed.
 #define IDC_STATIC (-1)
+
+// The texts of the standard entries of a system menu, in the application's string table:
+// Restore, Move, Size, Minimise, Maximise and Close.
+#define IDS_SC_RESTORE 0xEF00
+#define IDS_SC_MOVE 0xEF01
+#define IDS_SC_SIZE 0xEF02
+#define IDS_SC_MINIMIZE 0xEF03
+#define IDS_SC_MAXIMIZE 0xEF04
+#define IDS_SC_CLOSE 0xEF05

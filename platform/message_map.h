@@ -22,13 +22,43 @@ using CursorHandler = HCURSOR (CCmdTarget::*)();
 // TRUE.
 using DrawItemHandler = void (CCmdTarget::*)(int, LPDRAWITEMSTRUCT);
 
-using MessageHandler =
-    std::variant<VoidHandler, SysCommandHandler, CursorHandler, DrawItemHandler>;
+using MessageHandler = std::variant<VoidHandler, SysCommandHandler, CursorHandler, DrawItemHandler>;
+
+// Which handler signature each message takes (the index of its alternative in
+// MessageHandler), or -1 for a message no map entry handles.
+constexpr int HandlerKindOf(UINT message) {
+  switch (message) {
+    case WM_PAINT:
+    case WM_COMMAND:
+      return 0;  // VoidHandler
+    case WM_SYSCOMMAND:
+      return 1;  // SysCommandHandler
+    case WM_QUERYDRAGICON:
+      return 2;  // CursorHandler
+    case WM_DRAWITEM:
+      return 3;  // DrawItemHandler
+    default:
+      return -1;
+  }
+}
+
+// Not constexpr: an entry whose handler does not fit its message calls it while being
+// constructed, and so fails to compile, naming it.
+void MessageMapEntryHandlerDoesNotFitItsMessage();
 
 // One entry: the message, for WM_COMMAND the notification code and the control or command
 // identifier (both 0 for other messages), and the member that handles it, for example
 //   {WM_COMMAND, BN_CLICKED, IDOK, Handler<&CVarnodelDlg::OnClickedEnter>}.
+// Entries are made at compile time only, and an entry whose handler has another signature than
+// its message takes (HandlerKindOf) does not compile.
 struct MessageMapEntry {
+  consteval MessageMapEntry(UINT message_, UINT code_, UINT id_, MessageHandler handler_)
+      : message(message_), code(code_), id(id_), handler(handler_) {
+    if (HandlerKindOf(message) != static_cast<int>(handler.index())) {
+      MessageMapEntryHandlerDoesNotFitItsMessage();
+    }
+  }
+
   UINT message = 0;
   UINT code = 0;
   UINT id = 0;

@@ -55,7 +55,8 @@ CWinApp* AfxGetApp();
 // The entry routine: starts the backend on the display, names the application after the
 // executable and calls InitInstance; runs the message loop when that returns TRUE. Returns 0
 // when the program ends normally. When no display can be opened it prints one line to stderr
-// and returns 1 (it never aborts). The command line is the backend's: its toolkit's standard
+// and returns 1 (it never aborts); when memory runs out, anywhere in the run, the program
+// ends with the line "varnodel: out of memory" on stderr and status 5. The command line is the backend's: its toolkit's standard
 // options reach the toolkit; where the program has a terminal (Linux), --help and
 // --version print to stdout and return 0 without a window, the version being the resources'
 // kAppResources.version. The program's own code sees no argument.

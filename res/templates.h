@@ -252,4 +252,11 @@ inline constexpr const DialogTemplate* kDialogTemplates[] = {
 inline constexpr StringResource kStringTable[] = {
     {IDS_ABOUT_MENU, "バージョン情報 Varnodel(&A)..."},
     {IDS_PLANNER_MENU, "当選計画(&P)..."},
+    // The standard entries of the system menu where the layer makes it.
+    {IDS_SC_RESTORE, "元のサイズに戻す(&R)"},
+    {IDS_SC_MOVE, "移動(&M)"},
+    {IDS_SC_SIZE, "サイズ変更(&S)"},
+    {IDS_SC_MINIMIZE, "最小化(&N)"},
+    {IDS_SC_MAXIMIZE, "最大化(&X)"},
+    {IDS_SC_CLOSE, "閉じる(&C)\tAlt+F4"},
 };

@@ -1,20 +1,12 @@
 #pragma once
 
-#include <QColor>
 #include <QPainter>
-#include <QPoint>
 #include <QWidget>
 
-#include "platform/win_vocabulary.h"
-
-// What an HDC stands for: a painter open on a window during its paint event, with the drawing
-// state of a device context (CDC).
+// What an HDC stands for: a painter open on a window during its paint event. The drawing state
+// of a device context (pen, text colour, current position) is CDC's, in the face.
 struct DeviceContext {
   explicit DeviceContext(QWidget* widget) : painter(widget) {}
 
   QPainter painter;
-  QPoint position;
-  QColor penColour = Qt::black;
-  QColor textColour = Qt::black;
-  int backgroundMode = OPAQUE;
 };

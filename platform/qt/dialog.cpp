@@ -1,3 +1,5 @@
+#include "platform/dialog.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QRect>
@@ -9,10 +11,9 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/dialog.h"
+#include "platform/dialog_units.h"
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/dialog_builder.h"
-#include "platform/qt/dialog_units.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/handles.h"
 #include "platform/qt/x11_window.h"
@@ -48,8 +49,8 @@ QPoint DialogPosition(const DialogTemplate& dialog, const DialogBaseUnits& units
     placed.moveCenter(owner != nullptr ? owner->frameGeometry().center() : workArea.center());
   } else {
     const QPoint origin = owner != nullptr ? owner->mapToGlobal(QPoint(0, 0)) : workArea.topLeft();
-    placed.moveTopLeft(origin +
-                       QPoint(MulDiv(dialog.x, units.cx, 4), MulDiv(dialog.y, units.cy, 8)));
+    placed.moveTopLeft(origin + QPoint(DialogUnitsToPixelsX(units, dialog.x),
+                                       DialogUnitsToPixelsY(units, dialog.y)));
   }
   return KeptInside(placed, workArea).topLeft();
 }
@@ -88,11 +89,12 @@ INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owne
   const QFont font = DialogFont(dialog.style, dialog.font);
   window.setFont(font);
   const DialogBaseUnits units = BaseUnitsOf(font);
+  const DialogPlan plan = PlanDialog(dialog, units);
   // A dialog frame has no sizing border: the window keeps its template's size.
-  window.setFixedSize(MulDiv(dialog.cx, units.cx, 4), MulDiv(dialog.cy, units.cy, 8));
+  window.setFixedSize(plan.width, plan.height);
   // The owner (and only the owner) takes no input while the dialog runs.
   window.setWindowModality(Qt::WindowModal);
-  window.SetControls(BuildControls(dialog, window, units));
+  window.SetControls(plan, BuildControls(plan, window));
   std::vector<ControlWindow> controls;
   for (const BuiltControl& control : window.Controls()) {
     controls.push_back({HandleOf(control.widget), control.id});
@@ -100,9 +102,10 @@ INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owne
   run.Attach(HandleOf(&window), controls);
 
   if (run.Dialog().OnInitDialog() != FALSE) {
-    for (const BuiltControl& control : window.Controls()) {
-      QWidget* widget = control.widget;
-      if ((control.style & WS_TABSTOP) != 0 && !widget->isHidden() && widget->isEnabled()) {
+    // The first tab stop that OnInitDialog left shown and enabled.
+    for (const std::size_t index : plan.tabOrder) {
+      QWidget* widget = window.Controls()[index].widget;
+      if (!widget->isHidden() && widget->isEnabled()) {
         widget->setFocus(Qt::TabFocusReason);
         break;
       }
@@ -136,9 +139,6 @@ LRESULT DialogDefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
   switch (message) {
     case WM_PAINT:
       window->PaintDefault();
-      return 0;
-    case WM_CLOSE:
-      window->Dialog().SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
       return 0;
     default:
       return WindowDefaultProc(hWnd, message, wParam, lParam);

@@ -33,18 +33,6 @@ std::vector<std::string> ToStdStrings(const QStringList& list) {
   return strings;
 }
 
-bool HasAmpersand(std::string_view text) { return text.find('&') != std::string_view::npos; }
-
-// A static's text without its mnemonic marks: "&&" is an ampersand, "&x" is x.
-QString WithoutMnemonic(const QString& text) {
-  QString plain;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == u'&' && i + 1 < text.size()) ++i;
-    plain.append(text[i]);
-  }
-  return plain;
-}
-
 // A push button that shows the keyboard focus the way the dialogs' platform does, whatever
 // the style draws: a dotted frame inside its edge while it has the focus.
 class PushButtonControl final : public QPushButton {
@@ -99,7 +87,8 @@ QWidget* MakeEdit(const DialogItemTemplate& item, DialogWidget& window) {
   return edit;
 }
 
-QWidget* MakeStatic(const DialogItemTemplate& item, DialogWidget& window) {
+QWidget* MakeStatic(const DialogControlPlan& control, DialogWidget& window) {
+  const DialogItemTemplate& item = *control.item;
   const DWORD kind = item.style & SS_TYPEMASK;
   if (kind == SS_OWNERDRAW) return new OwnerDrawnControl(item.id, window);
   auto* label = new QLabel(&window);
@@ -116,47 +105,32 @@ QWidget* MakeStatic(const DialogItemTemplate& item, DialogWidget& window) {
   if (kind == SS_RIGHT) horizontal = Qt::AlignRight;
   label->setAlignment(horizontal | Qt::AlignTop);
   label->setWordWrap(true);
-  label->setText(FromUtf8(item.text));
+  label->setText(FromUtf8(control.shownText));
   return label;
 }
 
 // Names and describes the controls for a screen reader and ties each to its label (see
-// AccessibleText).
-void ApplyAccessibleTexts(const DialogTemplate& dialog, DialogWidget& window,
+// DialogControlPlan).
+void ApplyAccessibleTexts(const DialogPlan& plan, DialogWidget& window,
                           const std::vector<BuiltControl>& controls) {
-  const auto labelIndex = [&dialog](std::string_view text) {
-    for (std::size_t i = 0; i < dialog.items.size(); ++i) {
-      const DialogItemTemplate& item = dialog.items[i];
-      if (item.controlClass == ControlClass::kStatic && item.text == text) return i;
+  for (std::size_t i = 0; i < plan.controls.size(); ++i) {
+    const DialogControlPlan& control = plan.controls[i];
+    QWidget* widget = controls[i].widget;
+    if (!control.accessibleName.empty() || !control.accessibleDescription.empty()) {
+      widget->setAccessibleName(FromUtf8(control.accessibleName));
+      widget->setAccessibleDescription(FromUtf8(control.accessibleDescription));
     }
-    return dialog.items.size();
-  };
-  for (const AccessibleText& entry : dialog.accessibleTexts) {
-    QWidget* control = nullptr;
-    for (const BuiltControl& built : controls) {
-      if (built.id == entry.id) control = built.widget;
+    if (control.label) {
+      static_cast<QLabel*>(controls[*control.label].widget)->setBuddy(widget);
+    } else if (control.readerLabel) {
+      // The shared static keeps its place on the screen; the reader hears this control's own
+      // label, a hidden one that reads as its name.
+      auto* label = new QLabel(FromUtf8(control.accessibleName), &window);
+      label->setObjectName(QStringLiteral("reader_label_%1").arg(control.item->id));
+      label->setFocusPolicy(Qt::NoFocus);
+      label->hide();
+      label->setBuddy(widget);
     }
-    if (control == nullptr) continue;
-    control->setAccessibleName(FromUtf8(entry.name));
-    control->setAccessibleDescription(FromUtf8(entry.description));
-    if (entry.label.empty()) continue;
-    const std::size_t index = labelIndex(entry.label);
-    if (index == dialog.items.size()) continue;
-    int sharing = 0;
-    for (const AccessibleText& other : dialog.accessibleTexts) {
-      sharing += other.label == entry.label ? 1 : 0;
-    }
-    if (sharing == 1) {
-      static_cast<QLabel*>(controls[index].widget)->setBuddy(control);
-      continue;
-    }
-    // The shared static keeps its place on the screen; the reader hears this control's own
-    // label, a hidden one that reads as its name.
-    auto* label = new QLabel(FromUtf8(entry.name), &window);
-    label->setObjectName(QStringLiteral("reader_label_%1").arg(entry.id));
-    label->setFocusPolicy(Qt::NoFocus);
-    label->hide();
-    label->setBuddy(control);
   }
 }
 
@@ -218,13 +192,13 @@ Qt::WindowFlags DialogWindowFlags(DWORD style, DWORD exStyle) {
   return flags;
 }
 
-std::vector<BuiltControl> BuildControls(const DialogTemplate& dialog, DialogWidget& window,
-                                        const DialogBaseUnits& units) {
+std::vector<BuiltControl> BuildControls(const DialogPlan& plan, DialogWidget& window) {
   std::vector<BuiltControl> controls;
-  controls.reserve(dialog.items.size());
+  controls.reserve(plan.controls.size());
   QWidget* previousTabStop = nullptr;
-  for (std::size_t index = 0; index < dialog.items.size(); ++index) {
-    const DialogItemTemplate& item = dialog.items[index];
+  for (std::size_t index = 0; index < plan.controls.size(); ++index) {
+    const DialogControlPlan& control = plan.controls[index];
+    const DialogItemTemplate& item = *control.item;
     QWidget* widget = nullptr;
     switch (item.controlClass) {
       case ControlClass::kButton:
@@ -234,54 +208,31 @@ std::vector<BuiltControl> BuildControls(const DialogTemplate& dialog, DialogWidg
         widget = MakeEdit(item, window);
         break;
       case ControlClass::kStatic:
-        widget = MakeStatic(item, window);
+        widget = MakeStatic(control, window);
         break;
     }
-    const PixelRect rect = MapDialogRect(units, item.x, item.y, item.cx, item.cy);
-    const bool isIcon =
-        item.controlClass == ControlClass::kStatic && (item.style & SS_TYPEMASK) == SS_ICON;
-    // An icon static takes the size of its icon, whatever the template gives.
-    if (isIcon) {
-      widget->setGeometry(rect.x, rect.y, kStandardIconSize, kStandardIconSize);
-    } else {
-      widget->setGeometry(rect.x, rect.y, rect.width, rect.height);
-    }
-    const bool tabStop = (item.style & WS_TABSTOP) != 0;
-    if (item.controlClass == ControlClass::kStatic) {
+    widget->setGeometry(control.rect.x, control.rect.y, control.rect.width, control.rect.height);
+    if (!control.takesFocus) {
       widget->setFocusPolicy(Qt::NoFocus);
     } else {
-      widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+      widget->setFocusPolicy(control.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     }
-    if (tabStop) {
+    if (control.tabStop) {
       if (previousTabStop != nullptr) QWidget::setTabOrder(previousTabStop, widget);
       previousTabStop = widget;
     }
-    if ((item.style & WS_VISIBLE) == 0) widget->hide();
+    if (!control.visible) widget->hide();
     window.WatchControl(*widget);
     widget->setObjectName(item.id == IDC_STATIC ? QStringLiteral("static_%1").arg(index)
                                                 : QStringLiteral("control_%1").arg(item.id));
     controls.push_back({item.id, item.style, widget});
   }
-
-  // A static's mnemonic ("&x", unless SS_NOPREFIX) moves the focus to the next tab-stop
-  // control after it.
-  for (std::size_t index = 0; index < dialog.items.size(); ++index) {
-    const DialogItemTemplate& item = dialog.items[index];
-    if (item.controlClass != ControlClass::kStatic || (item.style & SS_NOPREFIX) != 0 ||
-        !HasAmpersand(item.text)) {
-      continue;
-    }
-    auto* label = static_cast<QLabel*>(controls[index].widget);
-    QWidget* buddy = nullptr;
-    for (std::size_t next = index + 1; next < controls.size() && buddy == nullptr; ++next) {
-      if ((controls[next].style & WS_TABSTOP) != 0) buddy = controls[next].widget;
-    }
-    if (buddy != nullptr) {
-      label->setBuddy(buddy);
-    } else {
-      label->setText(WithoutMnemonic(label->text()));
+  // A static's access key moves the focus to its target.
+  for (std::size_t index = 0; index < plan.controls.size(); ++index) {
+    if (const std::optional<std::size_t> target = plan.controls[index].accessKeyTarget) {
+      static_cast<QLabel*>(controls[index].widget)->setBuddy(controls[*target].widget);
     }
   }
-  ApplyAccessibleTexts(dialog, window, controls);
+  ApplyAccessibleTexts(plan, window, controls);
   return controls;
 }

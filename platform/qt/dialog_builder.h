@@ -4,7 +4,8 @@
 #include <Qt>
 #include <vector>
 
-#include "platform/qt/dialog_units.h"
+#include "platform/dialog_plan.h"
+#include "platform/dialog_units.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/resource_table.h"
 #include "platform/win_vocabulary.h"
@@ -31,8 +32,8 @@ DialogBaseUnits BaseUnitsOf(const QFont& font);
 // WS_EX_APPWINDOW, a dialog over its owner otherwise.
 Qt::WindowFlags DialogWindowFlags(DWORD style, DWORD exStyle);
 
-// Creates the controls of `dialog` as children of `window`, in template order (which is
-// their tab order), placed and sized from dialog units with `units`. Buttons report their
-// clicks to `window`. The controls are named "control_<id>" (statics "static_<index>").
-std::vector<BuiltControl> BuildControls(const DialogTemplate& dialog, DialogWidget& window,
-                                        const DialogBaseUnits& units);
+// Creates the controls of `plan` as children of `window`, in template order (which is their tab
+// order), where the plan places them, with its focus, access keys and reader labels. Buttons
+// report their clicks to `window`. The controls are named "control_<id>" (statics
+// "static_<index>").
+std::vector<BuiltControl> BuildControls(const DialogPlan& plan, DialogWidget& window);

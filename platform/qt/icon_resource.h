@@ -30,8 +30,6 @@ struct IconResource {
   std::vector<QImage> m_window;
 };
 
-// The standard icon size in pixels, both ways.
-inline constexpr int kStandardIconSize = 32;
 // The largest picture a window icon carries, both ways.
 inline constexpr int kLargestWindowIconSize = 128;
 

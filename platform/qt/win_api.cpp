@@ -11,12 +11,3 @@ BOOL DrawIcon(HDC hDC, int x, int y, HICON hIcon) {
   hDC->painter.drawImage(QPoint(x, y), hIcon->Standard());
   return TRUE;
 }
-
-int GetSystemMetrics(int nIndex) {
-  if (nIndex == SM_CXICON || nIndex == SM_CYICON) return kStandardIconSize;
-  return 0;
-}
-
-BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
-  return picce != nullptr && picce->dwSize == sizeof(INITCOMMONCONTROLSEX) ? TRUE : FALSE;
-}

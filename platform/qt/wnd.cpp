@@ -27,6 +27,7 @@
 #include "platform/qt/handles.h"
 #include "platform/qt/icon_resource.h"
 #include "platform/qt/x11_window.h"
+#include "platform/system_menu.h"
 
 namespace {
 
@@ -53,21 +54,6 @@ void SetWidgetText(QWidget& widget, const QString& text) {
     label->setText(text);
   }
 }
-
-struct SystemMenuEntry {
-  UINT command = 0;
-  const char* text = nullptr;
-};
-
-// The standard entries of a system menu, in order; a separator stands before Close.
-constexpr SystemMenuEntry kSystemMenuEntries[] = {
-    {SC_RESTORE, "元のサイズに戻す(&R)"},  // Restore
-    {SC_MOVE, "移動(&M)"},                 // Move
-    {SC_SIZE, "サイズ変更(&S)"},           // Size
-    {SC_MINIMIZE, "最小化(&N)"},           // Minimise
-    {SC_MAXIMIZE, "最大化(&X)"},           // Maximise
-    {SC_CLOSE, "閉じる(&C)\tAlt+F4"},      // Close
-};
 
 UINT CommandOf(const QAction& action) { return action.data().toUInt(); }
 
@@ -135,9 +121,11 @@ QMenu* SystemMenuOf(DialogWidget& window) {
   if ((state.style & WS_SYSMENU) == 0) return nullptr;
   if (state.systemMenu == nullptr) {
     state.systemMenu = std::make_unique<QMenu>();
-    for (const SystemMenuEntry& entry : kSystemMenuEntries) {
+    for (const StandardSystemMenuEntry& entry : StandardSystemMenuEntries()) {
       if (entry.command == SC_CLOSE) state.systemMenu->addSeparator();
-      QAction* action = state.systemMenu->addAction(QString::fromUtf8(entry.text));
+      const std::string_view text = StandardSystemMenuText(entry);
+      QAction* action = state.systemMenu->addAction(
+          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
       action->setData(entry.command);
     }
   }

@@ -5,23 +5,13 @@
 
 #include "platform/backend.h"
 #include "platform/dialog.h"
+#include "platform/dialog_plan.h"
 #include "platform/resource_table.h"
 #include "platform/web/handles.h"
 #include "platform/web/page.h"
 #include "platform/web/window_state.h"
 
 namespace {
-
-const AccessibleText* AccessibleTextOf(const DialogTemplate& dialog, int id) {
-  for (const AccessibleText& text : dialog.accessibleTexts) {
-    if (text.id == id) return &text;
-  }
-  return nullptr;
-}
-
-std::string TextOf(const AccessibleText* access, std::string_view AccessibleText::*member) {
-  return access != nullptr ? std::string(access->*member) : std::string();
-}
 
 // The owner of each owner-drawn control that is invalid draws it (WM_DRAWITEM).
 void DrawInvalidControls(CDialog& dialog, std::span<const backend::ControlWindow> controls) {
@@ -68,15 +58,18 @@ INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owne
   state.isDialog = true;
   if (narrow != nullptr) page::SetNarrowSize(handle, narrow->cx, narrow->cy);
 
+  // The face's rules of the template (focus, access keys, reader labels); the page places the
+  // controls itself, in dialog units, as the screen changes.
+  const DialogPlan plan = PlanDialog(dialog, DialogBaseUnits{});
   std::vector<ControlWindow> controls;
-  std::vector<std::uint32_t> styles;
   for (std::size_t i = 0; i < dialog.items.size(); ++i) {
     const DialogItemTemplate& item = dialog.items[i];
-    const AccessibleText* access = AccessibleTextOf(dialog, item.id);
+    const DialogControlPlan& planned = plan.controls[i];
     const int control = page::AddControl(
-        handle, static_cast<int>(item.controlClass), item.id, std::string(item.text), item.iconId,
-        item.x, item.y, item.cx, item.cy, item.style, TextOf(access, &AccessibleText::name),
-        TextOf(access, &AccessibleText::description), TextOf(access, &AccessibleText::label));
+        handle, static_cast<int>(item.controlClass), item.id, planned.shownText, item.iconId,
+        item.x, item.y, item.cx, item.cy, item.style, std::string(planned.accessibleName),
+        std::string(planned.accessibleDescription),
+        planned.label ? static_cast<int>(*planned.label) : -1);
     if (narrow != nullptr) {
       const DialogItemTemplate& place = narrow->items[i];
       page::SetNarrowPlace(control, place.x, place.y, place.cx, place.cy);
@@ -88,17 +81,11 @@ INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owne
                               (item.style & SS_TYPEMASK) == SS_OWNERDRAW;
     controlState.invalid = controlState.ownerDrawn;
     controls.push_back({WindowHandleOf(control), item.id});
-    styles.push_back(item.style);
   }
   run.Attach(window, controls);
 
-  if (run.Dialog().OnInitDialog() != FALSE) {
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-      if ((styles[i] & WS_TABSTOP) != 0 && (styles[i] & WS_VISIBLE) != 0) {
-        page::FocusControl(PageHandleOf(controls[i].hWnd));
-        break;
-      }
-    }
+  if (run.Dialog().OnInitDialog() != FALSE && plan.firstFocus) {
+    page::FocusControl(PageHandleOf(controls[*plan.firstFocus].hWnd));
   }
   // Placed by the page: centred over the owner's window, or in the page without one.
   page::ShowDialog(handle, owner != nullptr ? PageHandleOf(owner) : 0);
@@ -149,11 +136,6 @@ LRESULT DialogDefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
   switch (message) {
     case WM_PAINT:
       // The page draws the dialog.
-      return 0;
-    case WM_CLOSE:
-      if (CDialog* dialog = StateOf(hWnd).dialog) {
-        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-      }
       return 0;
     default:
       return WindowDefaultProc(hWnd, message, wParam, lParam);

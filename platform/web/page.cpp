@@ -15,11 +15,11 @@ EM_JS(int, vn_open_dialog,
 
 EM_JS(int, vn_add_control,
       (int dialog, int kind, int id, const char* text, int iconId, int x, int y, int cx, int cy,
-       unsigned style, const char* name, const char* description, const char* label),
+       unsigned style, const char* name, const char* description, int labelIndex),
       {
         return VarnodelWeb.addControl(dialog, kind, id, UTF8ToString(text), iconId, x, y, cx, cy,
                                       style, UTF8ToString(name), UTF8ToString(description),
-                                      UTF8ToString(label));
+                                      labelIndex);
       });
 
 EM_JS(void, vn_set_narrow_size, (int dialog, int cx, int cy),
@@ -105,9 +105,9 @@ int OpenDialog(const std::string& caption, int cx, int cy, const std::string& fa
 
 int AddControl(int dialog, int kind, int id, const std::string& text, int iconId, int x, int y,
                int cx, int cy, std::uint32_t style, const std::string& name,
-               const std::string& description, const std::string& label) {
+               const std::string& description, int labelIndex) {
   return vn_add_control(dialog, kind, id, text.c_str(), iconId, x, y, cx, cy, style, name.c_str(),
-                        description.c_str(), label.c_str());
+                        description.c_str(), labelIndex);
 }
 
 void SetNarrowSize(int dialog, int cx, int cy) { vn_set_narrow_size(dialog, cx, cy); }

@@ -37,11 +37,12 @@ struct Event {
 int OpenDialog(const std::string& caption, int cx, int cy, const std::string& face, int points,
                int weight, bool italic, bool sysMenu);
 
-// A control of the dialog `dialog`, added in template order (the tab order), with what a
-// screen reader tells of it.
+// A control of the dialog `dialog`, added in template order (the tab order), its place in
+// dialog units, with what a screen reader tells of it: its name, its description and the index
+// of the static that labels it alone (-1: none).
 int AddControl(int dialog, int kind, int id, const std::string& text, int iconId, int x, int y,
                int cx, int cy, std::uint32_t style, const std::string& name,
-               const std::string& description, const std::string& label);
+               const std::string& description, int labelIndex);
 
 // The dialog's narrow variant, which the page lays it out by on a narrow screen: its client
 // size in dialog units, then the place of each control in dialog units.

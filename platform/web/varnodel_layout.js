@@ -83,13 +83,21 @@ globalThis.VarnodelLayout = (() => {
       key: `${variant} ${sheet} ${font} ${ux}`};
   }
 
+  // number * numerator / denominator rounded half away from zero: the system's MulDiv, by which
+  // the face maps dialog units (platform/dialog_units.h), for the page's units too, which a
+  // narrow screen may make fractional.
+  function mulDiv(number, numerator, denominator) {
+    const exact = number * numerator / denominator;
+    return Math.sign(exact) * Math.round(Math.abs(exact));
+  }
+
   // Puts `box` where `place` ({x, y, cx, cy} in dialog units) falls with `ux`, `uy`. Returns its
   // width and height in CSS px.
   function placeBox(box, place, ux, uy) {
-    const width = Math.trunc(place.cx * ux / 4);
-    const height = Math.trunc(place.cy * uy / 8);
-    box.style.left = `${Math.trunc(place.x * ux / 4)}px`;
-    box.style.top = `${Math.trunc(place.y * uy / 8)}px`;
+    const width = mulDiv(place.cx, ux, 4);
+    const height = mulDiv(place.cy, uy, 8);
+    box.style.left = `${mulDiv(place.x, ux, 4)}px`;
+    box.style.top = `${mulDiv(place.y, uy, 8)}px`;
     box.style.width = `${width}px`;
     box.style.height = `${height}px`;
     return {width, height};
@@ -104,8 +112,8 @@ globalThis.VarnodelLayout = (() => {
       frame.style.top = '';
     }
     client.style.font = layout.font;
-    client.style.width = `${Math.trunc(layout.size.cx * layout.ux / 4)}px`;
-    client.style.height = `${Math.trunc(layout.size.cy * layout.uy / 8)}px`;
+    client.style.width = `${mulDiv(layout.size.cx, layout.ux, 4)}px`;
+    client.style.height = `${mulDiv(layout.size.cy, layout.uy, 8)}px`;
   }
 
   // Places a window (not a sheet): centred in the page, scaled down as a whole where the page
@@ -123,5 +131,5 @@ globalThis.VarnodelLayout = (() => {
     frame.style.top = `${Math.max(margin, (height - h * scale) / 2)}px`;
   }
 
-  return {cssFont, baseUnits, narrowScreen, layoutFor, placeBox, shapeFrame, placeWindow};
+  return {cssFont, baseUnits, narrowScreen, layoutFor, mulDiv, placeBox, shapeFrame, placeWindow};
 })();

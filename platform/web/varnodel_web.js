@@ -3,36 +3,16 @@
 // the page measures it, the keyboard of a dialog manager, the system menu, and the page shown
 // once the program has ended. On a narrow screen (a phone's) a dialog is a sheet instead: it
 // fills the screen's width under an app bar, takes its narrow variant's places where it has
-// one, scrolls when it is taller than the screen, and is laid out again when the screen turns. The C++ side (platform/web) calls these functions; every user
-// action a dialog must answer becomes an event that its modal loop takes with nextEvent.
+// one, scrolls when it is taller than the screen, and is laid out again when the screen turns.
+// The C++ side (platform/web) calls these functions; every user action a dialog must answer
+// becomes an event that its modal loop takes with nextEvent.
 'use strict';
 
 globalThis.VarnodelWeb = (() => {
-  // Event kinds, as platform/web/page.h names them.
-  const kCommand = 1;
-  const kSysCommand = 2;
-  const kContextMenu = 3;
-  const kLayout = 4;
+  // The event kinds, commands, control classes and style bits the C++ side defines, put here
+  // by the build.
+  // @PAGE_CONSTANTS@
 
-  const kIdOk = 1;
-  const kIdCancel = 2;
-  const kScKeyMenu = 0xf100;
-  const kScClose = 0xf060;
-
-  // Control kinds, as ControlClass numbers them.
-  const kButton = 0;
-  const kEdit = 1;
-  const kStatic = 2;
-
-  const kWsVisible = 0x10000000;
-  const kWsTabStop = 0x00010000;
-  const kBsTypeMask = 0x000f;
-  const kBsDefPushButton = 0x0001;
-  const kSsTypeMask = 0x001f;
-  const kSsCenter = 0x0001;
-  const kSsRight = 0x0002;
-  const kSsIcon = 0x0003;
-  const kSsOwnerDraw = 0x000d;
 
   let root = null;
   let nextHandle = 1;
@@ -260,8 +240,8 @@ globalThis.VarnodelWeb = (() => {
     client.className = 'vn-client';
     client.noValidate = true;
     client.style.font = font;
-    client.style.width = `${Math.trunc(cx * units.cx / 4)}px`;
-    client.style.height = `${Math.trunc(cy * units.cy / 8)}px`;
+    client.style.width = `${VarnodelLayout.mulDiv(cx, units.cx, 4)}px`;
+    client.style.height = `${VarnodelLayout.mulDiv(cy, units.cy, 8)}px`;
     frame.append(titleBar, client);
 
     const dialog = {handle, frame, client, title, iconButton, units, controls: [], queue: [],
@@ -272,6 +252,11 @@ globalThis.VarnodelWeb = (() => {
       iconButton.addEventListener('click', () => post(dialog, kSysCommand, kScKeyMenu, 0));
     }
     frame.addEventListener('keydown', (event) => onKeyDown(dialog, event));
+    // As on the desktop, a click on a text, a picture, a drawing or the background leaves the
+    // keyboard focus where it is: only the controls that take the focus take it.
+    frame.addEventListener('mousedown', (event) => {
+      if (!event.target.closest('.vn-client button, .vn-client input')) event.preventDefault();
+    });
     client.addEventListener('submit', (event) => {
       event.preventDefault();
       post(dialog, kCommand, dialog.defaultId, 0);
@@ -284,7 +269,7 @@ globalThis.VarnodelWeb = (() => {
   // A control of dialog `handle`, in template order (which is the tab order). Returns its
   // handle.
   function addControl(handle, kind, id, text, iconId, x, y, cx, cy, style, name, description,
-                      label) {
+                      labelIndex) {
     const dialog = dialogs.get(handle);
     const units = dialog.units;
     let element;
@@ -350,7 +335,7 @@ globalThis.VarnodelWeb = (() => {
     controls.set(controlHandle, control);
     dialog.controls.push(control);
     dialog.client.append(box);
-    control.access = {name, description, label};
+    control.access = {name, description, labelIndex};
     return controlHandle;
   }
 
@@ -364,24 +349,18 @@ globalThis.VarnodelWeb = (() => {
     controls.get(controlHandle).narrow = {x, y, cx, cy};
   }
 
-  // What a screen reader tells of each control: the static whose text is its label labels it
-  // (a real label of the field); a static that labels several controls stands beside none of
-  // them, so each of those gets a label of its own, for the reader only, that reads as its name.
+  // What a screen reader tells of each control: the static that labels it alone (as the face
+  // found it) is a real label of the field; a field without one gets a label of its own, for the
+  // reader only, that reads as its name.
   function applyLabels(dialog) {
-    const users = new Map();
-    for (const control of dialog.controls) {
-      const label = control.access ? control.access.label : '';
-      if (label !== '') users.set(label, (users.get(label) || 0) + 1);
-    }
     for (const control of dialog.controls) {
       // A static reads as its text; a drawn one (a canvas) has none and is named here.
       const drawn = control.element instanceof HTMLCanvasElement;
       if ((control.kind === kStatic && !drawn) || !control.access) continue;
-      const {name, description, label} = control.access;
+      const {name, description, labelIndex} = control.access;
       const element = control.element;
-      const labelling = dialog.controls.find(
-          (c) => c.kind === kStatic && label !== '' && c.element.textContent === label);
-      if (labelling && users.get(label) === 1 && element instanceof HTMLInputElement) {
+      const labelling = labelIndex >= 0 ? dialog.controls[labelIndex] : null;
+      if (labelling && element instanceof HTMLInputElement) {
         const real = document.createElement('label');
         real.className = labelling.element.className;
         real.style.cssText = labelling.element.style.cssText;
@@ -640,6 +619,10 @@ globalThis.VarnodelWeb = (() => {
       });
       shield.addEventListener('contextmenu', (event) => event.preventDefault());
       menu.addEventListener('contextmenu', (event) => event.preventDefault());
+      // A click on a separator or between the entries keeps the focus in the menu.
+      menu.addEventListener('mousedown', (event) => {
+        if (!event.target.closest('.vn-menu-item')) event.preventDefault();
+      });
       for (const {item, command} of items) {
         item.addEventListener('click', (event) => {
           finish(command, true, packPoint(event.clientX, event.clientY));

@@ -4,13 +4,6 @@
 #include "platform/web/handles.h"
 #include "platform/win_vocabulary.h"
 
-namespace {
-
-// The size of a standard icon in CSS pixels.
-constexpr int kStandardIconSize = 32;
-
-}  // namespace
-
 HICON LoadIcon(UINT nIDResource) {
   static std::map<int, IconResource> loaded;
   const int id = static_cast<int>(nIDResource);
@@ -21,13 +14,4 @@ HICON LoadIcon(UINT nIDResource) {
 BOOL DrawIcon(HDC hDC, int, int, HICON hIcon) {
   // No device context ever opens in the page.
   return hDC != nullptr && hIcon != nullptr ? TRUE : FALSE;
-}
-
-int GetSystemMetrics(int nIndex) {
-  if (nIndex == SM_CXICON || nIndex == SM_CYICON) return kStandardIconSize;
-  return 0;
-}
-
-BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
-  return picce != nullptr && picce->dwSize == sizeof(INITCOMMONCONTROLSEX) ? TRUE : FALSE;
 }

@@ -6,15 +6,25 @@
 #include "platform/backend.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dialog.h"
+#include "platform/system_menu.h"
 #include "platform/web/handles.h"
 #include "platform/web/page.h"
 #include "platform/web/window_state.h"
 
 namespace {
 
-// What a page can do of the standard entries of a system menu: close the window. Restoring,
-// moving, sizing, minimising and maximising the page are the browser's.
-constexpr std::string_view kCloseEntry = "閉じる(&C)";
+// What a page can do of the standard entries of a system menu: close the window, without the
+// desktop's shortcut. Restoring, moving, sizing, minimising and maximising the page are the
+// browser's.
+std::string CloseEntryText() {
+  for (const StandardSystemMenuEntry& entry : StandardSystemMenuEntries()) {
+    if (entry.command == SC_CLOSE) {
+      const std::string_view text = StandardSystemMenuText(entry);
+      return std::string(text.substr(0, text.find('\t')));
+    }
+  }
+  return {};
+}
 
 // Shows the system menu of `hWnd` at the page point x, y (-1, -1: under the title bar's icon)
 // and sends the chosen command to its dialog as WM_SYSCOMMAND, with the pointer's packed point
@@ -62,7 +72,7 @@ HMENU WindowSystemMenu(HWND hWnd) {
   if (!state.isDialog || (state.style & WS_SYSMENU) == 0) return nullptr;
   if (state.systemMenu == nullptr) {
     state.systemMenu = MenuHandleOf(page::CreateMenu());
-    page::AppendMenuEntry(PageHandleOf(state.systemMenu), SC_CLOSE, std::string(kCloseEntry),
+    page::AppendMenuEntry(PageHandleOf(state.systemMenu), SC_CLOSE, CloseEntryText(),
                           false);
   }
   return state.systemMenu;

@@ -144,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"ThousandWinsAroundTheMean", 1, 100, 100000, Wins(1000), "50.43", ""},
         {"PityBefore", 1, 319, 299, {1, 300.0, std::nullopt}, "60.89", ""},
         {"PityAt", 1, 319, 300, {1, 300.0, std::nullopt}, "100.00", ""},
-        {"PityWithTwoWinsIsNoPlan", 1, 319, 300, {2, 300.0, std::nullopt}, "nan", ""},
+        {"PityWithTwoWinsCountsWholeDraws", 1, 319, 300.5, {2, 300.0, std::nullopt}, "24.23",
+         ""},
         {"CostOfTheDraws", 1, 319, 319, {1, std::nullopt, 300.0}, "63.27", "95700.00"},
         {"TooManyWinsIsNoPlan", 1, 2, 5, Wins(kMaxPlanWins + 1), "nan", ""},
     }),
@@ -183,7 +184,13 @@ INSTANTIATE_TEST_SUITE_P(
         {"ZeroTarget", 1, 319, 0, Wins(1), {"-0.00", "0.00", "", ""}},
         {"Unreachable", 1, 319, 100, Wins(1), {kUnreachableText, "", "", ""}},
         {"TwoWinsHalfChance", 1, 319, 50, Wins(2), {"535.05", "536.00", "", ""}},
-        {"TwoWinsZeroTarget", 1, 319, 0, Wins(2), {"1.00", "0.00", "", ""}},
+        {"TwoWinsZeroTarget", 1, 319, 0, Wins(2), {"0.00", "0.00", "", ""}},
+        {"TwoWinsBelowZeroCostNothing", 1, 319, -5, {2, std::nullopt, 300.0},
+         {"0.00", "0.00", "0.00", "0.00"}},
+        {"OneWinBelowZeroKeepsTheCalculatorsDraws", 1, 319, -5, {1, std::nullopt, 300.0},
+         {"-15.54", "0.00", "0.00", "0.00"}},
+        {"TwoWinsOfASureChance", 1, 1, 50, Wins(3), {"3.00", "3.00", "", ""}},
+        {"PityWithNoChance", 0, 319, 50, {1, 300.0, std::nullopt}, {"300.00", "300.00", "", ""}},
         {"TwoWinsUnreachable", 1, 319, 100, Wins(2), {kUnreachableText, "", "", ""}},
         {"TwoWinsOfNoChance", 0, 319, 50, Wins(2), {"nan", "nan", "", ""}},
         {"PityCapsTheDraws", 1, 319, 90, {1, 300.0, std::nullopt}, {"300.00", "300.00", "", ""}},
@@ -221,6 +228,10 @@ TEST(PlannerExpectation, FirstWinWithAndWithoutPity) {
   // (1 - (318/319)^300) * 319
   EXPECT_EQ(PlanExpectation(1, 319, {1, 300.0, 10.0}), (PlanExpectationTexts{"194.63", "1946.28"}));
   EXPECT_EQ(PlanExpectation(0, 319, Wins(1)), (PlanExpectationTexts{"inf", ""}));
+  EXPECT_EQ(PlanExpectation(0, 319, {1, 300.0, std::nullopt}), (PlanExpectationTexts{"300.00", ""}));
+  // K wins of the binomial: K d / n.
+  EXPECT_EQ(PlanWinsExpectation(1, 319, {3, std::nullopt, 2.0}),
+            (PlanExpectationTexts{"957.00", "1914.00"}));
 }
 
 TEST(PlannerCurve, RisesFromZeroToTheEndWithTheMilestones) {
@@ -245,6 +256,15 @@ TEST(PlannerCurve, StepsToAHundredAtTheGuaranteedDraw) {
   ASSERT_EQ(curve.points.size(), 12u);
   EXPECT_EQ(curve.points[10], (CurvePoint{300.0, WinPercent(1, 319, 300)}));
   EXPECT_EQ(curve.points[11], (CurvePoint{300.0, 100.0}));
+}
+
+TEST(PlannerCurve, ASureChanceReachesAHundredAtTheKthDraw) {
+  for (int k : {1, 3}) {
+    const PlanCurve curve = BuildPlanCurve(1, 1, Wins(k), 11);
+    EXPECT_EQ(curve.endDraws, static_cast<double>(k));
+    ASSERT_FALSE(curve.points.empty());
+    EXPECT_EQ(curve.points.back().percent, 100.0);
+  }
 }
 
 TEST(PlannerCurve, EmptyWithoutAnEnd) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/string_console.h"
@@ -175,6 +176,73 @@ INSTANTIATE_TEST_SUITE_P(
                                 kExitUnread}),
     [](const ::testing::TestParamInfo<BatchCase>& row) { return std::string(row.param.name); });
 
+// The same text as UTF-16 in `littleEndian` order or the other, with its byte-order mark.
+std::string Utf16Bytes(std::u16string_view text, bool littleEndian) {
+  std::string bytes;
+  for (const char16_t unit : std::u16string(u"\uFEFF") + std::u16string(text)) {
+    const char low = static_cast<char>(unit & 0xFF);
+    const char high = static_cast<char>(unit >> 8);
+    bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+  }
+  return bytes;
+}
+
+// What Windows tools write: UTF-8 after a byte-order mark (Notepad, PowerShell 7's
+// Out-File -Encoding utf8BOM) and UTF-16 with its mark (PowerShell 5's >). Input that is neither
+// is refused as a whole, with one message and no answers.
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, BatchTest,
+    ::testing::Values(
+        BatchCase{"Utf8ByteOrderMark", "\xEF\xBB\xBF" "1\t319\t319\n1\t319\t\t50\n",
+                  "percent\t63.27\ndraws\t220.77\n", {}, kExitOk},
+        BatchCase{"Utf8ByteOrderMarkAlone", "\xEF\xBB\xBF", "", {}, kExitOk},
+        BatchCase{"Utf16Le", Utf16Bytes(u"1\t319\t319\r\n1\t319\t\t50\r\n", true),
+                  "percent\t63.27\ndraws\t220.77\n", {}, kExitOk},
+        BatchCase{"Utf16Be", Utf16Bytes(u"1\t319\t319\n1\t319\t\t100", false),
+                  "percent\t63.27\ndraws\t" + kUnreachable + "\n", {}, kExitOk},
+        BatchCase{"Utf16LoneSurrogate", Utf16Bytes(u"1\t2\t2\n1\t\xD800\t3\n1\t2\t1\n", true),
+                  "percent\t75.00\n\npercent\t50.00\n",
+                  {"varnodel-calc: line 2: not valid UTF-16"}, kExitUnread},
+        BatchCase{"Utf16OddByteAtTheEnd", Utf16Bytes(u"1\t2\t2\n", true) + "1",
+                  "percent\t75.00\n\n", {"varnodel-calc: line 2: not valid UTF-16"},
+                  kExitUnread},
+        BatchCase{"Utf16WithoutItsMark", std::string("1\0\t\0" "3\0\n\0", 8), "",
+                  {"varnodel-calc: standard input is not text: neither UTF-8 nor UTF-16 with "
+                   "its byte-order mark"},
+                  kExitUnread},
+        BatchCase{"Utf32", std::string("\xFF\xFE\0\0" "1\0\0\0\n\0\0\0", 12), "",
+                  {"varnodel-calc: standard input is not text: neither UTF-8 nor UTF-16 with "
+                   "its byte-order mark"},
+                  kExitUnread},
+        BatchCase{"NulInTheFirstLine", std::string("1\t319\t3\0" "19\n1\t2\t2\n", 14), "",
+                  {"varnodel-calc: standard input is not text: neither UTF-8 nor UTF-16 with "
+                   "its byte-order mark"},
+                  kExitUnread}),
+    [](const ::testing::TestParamInfo<BatchCase>& row) { return std::string(row.param.name); });
+
+// --strict names the fields of UTF-8 with a mark and of UTF-16 by their own text.
+TEST(BatchStrictTest, ReadsTheFieldsOfMarkedInput) {
+  for (const std::string& input :
+       {std::string("\xEF\xBB\xBF" "1\t319\tabc\n"), Utf16Bytes(u"1\t319\tabc\n", true),
+        Utf16Bytes(u"1\t319\tabc\n", false)}) {
+    StringConsole console(input, 3);
+    EXPECT_EQ(RunBatch(console, false, true), kExitUnread);
+    EXPECT_EQ(console.out(), "\n");
+    EXPECT_EQ(console.err(), "varnodel-calc: line 1: the draws field is not one number: 'abc'\n");
+  }
+  // Characters beyond ASCII and a surrogate pair (no CP932 form: "?"), cut across reads.
+  const std::string wide = Utf16Bytes(u"1\t319\t\uFF41\U0001F600\n", true);
+  for (const std::size_t readSize : {std::size_t{1}, std::size_t{3}, std::size_t{65536}}) {
+    StringConsole console(wide, readSize);
+    EXPECT_EQ(RunBatch(console, false, true), kExitUnread);
+    EXPECT_EQ(console.err(),
+              "varnodel-calc: line 1: the draws field is not one number: '\uFF41?'\n");
+  }
+  StringConsole marked("\xEF\xBB\xBF" "1\t319\t319\n");
+  EXPECT_EQ(RunBatch(marked, false, true), kExitOk);
+  EXPECT_EQ(marked.out(), "percent\t63.27\n");
+}
+
 // With --strict a line with a field that is not wholly one number is answered with an empty
 // line and named on standard error; the other lines are answered as without it.
 TEST(BatchStrictTest, RefusesLinesWithAFieldThatIsNotOneNumber) {
@@ -296,6 +364,16 @@ TEST(BatchFailureTest, FailedReadAnswersTheCompleteLinesOnly) {
   EXPECT_EQ(RunBatch(console, false), kExitUnread);
   EXPECT_EQ(console.writes(), std::vector<std::string>{"percent\t50.00\n"});
   EXPECT_EQ(console.err(), "varnodel-calc: cannot read standard input: Broken\n");
+}
+
+// Input that is not text is not read past the read that shows it.
+TEST(BatchFailureTest, InputThatIsNotTextIsNotReadFurther) {
+  std::string input(4, '\0');
+  for (int i = 0; i < 100; ++i) input += kThreeRequests;
+  StringConsole console(input, 16);
+  EXPECT_EQ(RunBatch(console, false), kExitUnread);
+  EXPECT_EQ(console.out(), "");
+  EXPECT_EQ(console.reads(), 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/text_to_number.h"
+#include "cli/messages.h"
 #include "cli/string_console.h"
 
 namespace {
@@ -478,6 +479,60 @@ TEST(CalcCommandHelpTest, NamesEveryOptionAndExitStatus) {
         "-h, --help", "--version", "Exit status:", "\n  0  ", "\n  1  ", "\n  2  ", "\n  3  ",
         "\n  4  standard output, or the file of --plot, could not be written"}) {
     EXPECT_NE(result.out.find(part), std::string::npos) << part;
+  }
+}
+
+// The help of each platform speaks of its own shells: on Windows, cmd and PowerShell and no
+// signal; elsewhere a pipe's SIGPIPE, as it really happens. In both languages.
+TEST(CalcCommandHelpTest, SpeaksOfThePlatformsShells) {
+  struct Case {
+    const char* name;
+    HelpPlatform platform;
+    MessageTranslator translator;
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+  };
+  const std::vector<std::string> posixOnly = {"| head -1", "SIGPIPE", "141", "printf"};
+  for (const Case& c : {
+           Case{"Posix",
+                HelpPlatform::kPosix,
+                nullptr,
+                {"printf '1\\t319\\t\\t50\\n' | varnodel-calc --batch", "SIGPIPE",
+                 "varnodel-calc 1 319 --table | head -1 gives 0", "\n  5  "},
+                {"PowerShell"}},
+           Case{"PosixJapanese",
+                HelpPlatform::kPosix,
+                BuiltInJapanese,
+                {"printf '1\\t319\\t\\t50\\n' | varnodel-calc --batch", "SIGPIPE",
+                 "varnodel-calc 1 319 --table | head -1", "\n  5  "},
+                {"PowerShell", "Exit status:"}},
+           Case{"Windows",
+                HelpPlatform::kWindows,
+                nullptr,
+                {"Examples in cmd:", "varnodel-calc --batch < requests.txt",
+                 "Examples in PowerShell:", "\"1`t319`t`t50\" | varnodel-calc --batch",
+                 "a pipe whose reader has gone)", "\n  5  "},
+                posixOnly},
+           Case{"WindowsJapanese",
+                HelpPlatform::kWindows,
+                BuiltInJapanese,
+                {"cmd", "varnodel-calc --batch < requests.txt", "PowerShell",
+                 "\"1`t319`t`t50\" | varnodel-calc --batch", "\n  5  "},
+                posixOnly},
+       }) {
+    SCOPED_TRACE(c.name);
+    SetMessageTranslator(c.translator);
+    StringConsole console("");
+    console.SetPlatform(c.platform);
+    const std::string_view args[] = {"--help"};
+    EXPECT_EQ(RunVarnodelCalc(args, HeadingLanguage::kEnglish, console), kExitOk);
+    SetMessageTranslator(nullptr);
+    for (const std::string& part : c.present) {
+      EXPECT_NE(console.out().find(part), std::string::npos) << part;
+    }
+    for (const std::string& part : c.absent) {
+      EXPECT_EQ(console.out().find(part), std::string::npos) << part;
+    }
   }
 }
 

@@ -1,21 +1,28 @@
 #!/usr/bin/env python3
-"""The README's varnodel-calc examples hold for the built program.
+"""The documentation's varnodel-calc examples hold for the built program.
 
+The documentation is the README, every page of docs/, bench/README.md and fuzz/README.md.
 Every command line of a ```console block that runs varnodel-calc is run with bash, the built
 program first on PATH; what follows it up to the next command is what it must print, lines
 starting with "varnodel-calc: " on standard error and the others on standard output. The
-README must also show both modes, their options and every exit status.
+options and exit statuses themselves are the manual page's to list (manual_page_test.py).
 
-Usage: readme_examples_test.py README.md PROGRAM_DIR
+Usage: readme_examples_test.py SOURCE_DIR PROGRAM_DIR
 """
 
+import glob
 import os
 import re
 import subprocess
 import sys
 
-REQUIRED = ["--table", "--format=tsv", "--batch", "--line-buffered", "-h`/`--help",
-            "| 0 |", "| 1 |", "| 2 |", "| 3 |", "| 4 |"]
+
+
+def documentation(source_dir):
+    pages = [os.path.join(source_dir, "README.md")]
+    pages += sorted(glob.glob(os.path.join(source_dir, "docs", "*.md")))
+    pages += [os.path.join(source_dir, folder, "README.md") for folder in ("bench", "fuzz")]
+    return pages
 
 
 def examples(text):
@@ -32,13 +39,18 @@ def examples(text):
             yield command, expected
 
 
-def main(readme, program_dir):
-    with open(readme, encoding="utf-8") as f:
-        text = f.read()
-    failures = [f"the README does not mention {part}" for part in REQUIRED if part not in text]
+def main(source_dir, program_dir):
+    failures = []
+    blocks = []
+    for page in documentation(source_dir):
+        try:
+            with open(page, encoding="utf-8") as f:
+                blocks += list(examples(f.read()))
+        except OSError as error:
+            failures.append(f"cannot read {page}: {error}")
     env = {"PATH": program_dir + os.pathsep + os.environ.get("PATH", "/usr/bin:/bin")}
     count = 0
-    for command, expected in examples(text):
+    for command, expected in blocks:
         if "varnodel-calc" not in command:
             continue
         count += 1
@@ -53,7 +65,7 @@ def main(readme, program_dir):
             failures.append(f"$ {command}\n  expected out {want_out}\n  printed      {out}\n"
                             f"  expected err {want_err}\n  printed      {err}")
     if count == 0:
-        failures.append("no varnodel-calc example found")
+        failures.append("no varnodel-calc example found in the documentation")
     for failure in failures:
         print("FAIL:", failure)
     return 1 if failures else 0

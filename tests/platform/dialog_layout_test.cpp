@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/dialog.h"
-#include "platform/qt/dialog_units.h"
+#include "platform/dialog_units.h"
 #include "res/resource.h"
 #include "res/templates.h"
 #include "tests/platform/qt_test_support.h"

@@ -29,6 +29,10 @@ fi
 export WINEPREFIX="$dir/prefix"
 export HOME="$dir/home"
 export XDG_RUNTIME_DIR="$dir/runtime"
+# wineserver makes its own temporary folder (wine-XXXXXX) in TMPDIR and leaves it behind: the
+# session's own, removed with it.
+export TMPDIR="$dir/tmp"
+mkdir -p "$TMPDIR"
 # A session that shows Wine only some fonts has its own fontconfig setup.
 if [ -f "$dir/fonts.conf" ]; then
   export FONTCONFIG_FILE="$dir/fonts.conf"

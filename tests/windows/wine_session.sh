@@ -34,7 +34,7 @@ stop_session() {
 case $command in
   start)
     stop_session
-    mkdir -p "$dir/home" "$dir/runtime" "$dir/prefix"
+    mkdir -p "$dir/home" "$dir/runtime" "$dir/prefix" "$dir/tmp"
     chmod 700 "$dir/runtime"
     if $latin_only; then
       # wine_run.sh hands this fontconfig setup to every Wine process of the session.

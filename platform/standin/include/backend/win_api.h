@@ -136,6 +136,18 @@ inline constexpr UINT MF_SEPARATOR = 0x0800;
 inline constexpr int SM_CXICON = 11;
 inline constexpr int SM_CYICON = 12;
 
+// number * numerator / denominator, rounded half away from zero, from an exact 64-bit product;
+// -1 when denominator is 0: Windows' MulDiv.
+constexpr int MulDiv(int number, int numerator, int denominator) {
+  if (denominator == 0) return -1;
+  long long product = static_cast<long long>(number) * numerator;
+  const bool negative = (product < 0) != (denominator < 0);
+  if (product < 0) product = -product;
+  const long long divisor = denominator < 0 ? -static_cast<long long>(denominator) : denominator;
+  const long long quotient = (product + divisor / 2) / divisor;
+  return static_cast<int>(negative ? -quotient : quotient);
+}
+
 // Window styles shared by dialogs and controls.
 inline constexpr DWORD WS_POPUP = 0x80000000;
 inline constexpr DWORD WS_CHILD = 0x40000000;
@@ -191,7 +203,11 @@ HICON LoadIcon(UINT nIDResource);
 // context. Returns FALSE, drawing nothing, when either handle is nullptr.
 BOOL DrawIcon(HDC hDC, int x, int y, HICON hIcon);
 
-// SM_CXICON and SM_CYICON: the standard icon size in pixels (32). 0 for any other index.
+// The standard icon size in pixels, both ways, outside Windows.
+inline constexpr int kStandardIconSize = 32;
+
+// SM_CXICON and SM_CYICON: the standard icon size in pixels (kStandardIconSize). 0 for any other
+// index.
 int GetSystemMetrics(int nIndex);
 
 inline constexpr DWORD ICC_WIN95_CLASSES = 0x000000FF;

@@ -1,4 +1,4 @@
-#include "platform/qt/dialog_units.h"
+#include "platform/dialog_units.h"
 
 #include <gtest/gtest.h>
 
