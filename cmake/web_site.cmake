@@ -12,8 +12,7 @@ set(_varnodel_site_sources
 file(GLOB _varnodel_site_icons CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/res/icon/web/*.png"
      "${PROJECT_SOURCE_DIR}/res/icon/hicolor/*.png")
 # The dialog templates as data for the site's build (the page's first frame is drawn from the
-# calculator's): a small program of this build, run by node.
-find_program(VARNODEL_SITE_NODE node REQUIRED)
+# calculator's): a small program of this build, run by node (VARNODEL_NODE, platform/web).
 add_executable(site_templates "${PROJECT_SOURCE_DIR}/res/web/site_templates.cpp")
 target_link_libraries(site_templates PRIVATE res platform_interface)
 target_link_options(site_templates PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1
@@ -22,7 +21,7 @@ varnodel_warnings(site_templates)
 set(_varnodel_site_templates "${PROJECT_BINARY_DIR}/site_templates.json")
 add_custom_command(
   OUTPUT "${_varnodel_site_templates}"
-  COMMAND "${VARNODEL_SITE_NODE}" "$<TARGET_FILE:site_templates>" "${_varnodel_site_templates}"
+  COMMAND "${VARNODEL_NODE}" "$<TARGET_FILE:site_templates>" "${_varnodel_site_templates}"
   DEPENDS site_templates
   COMMENT "Writing the dialog templates for the site"
   VERBATIM)

@@ -13,7 +13,6 @@ globalThis.VarnodelWeb = (() => {
   // by the build.
   // @PAGE_CONSTANTS@
 
-
   let root = null;
   let nextHandle = 1;
   const dialogs = new Map();
