@@ -33,16 +33,20 @@ const char* Synopsis() {
       "       varnodel-calc NUMERATOR DENOMINATOR --table [--draws R] [--percent P]\n"
       "                     [--format=text|tsv]\n"
       "       varnodel-calc NUMERATOR DENOMINATOR --plot FILE.svg|-\n"
-      "       (each with [--wins K] [--pity N] [--cost C])\n"
-      "       varnodel-calc --batch [--line-buffered]\n"
+      "       (each with [--wins K] [--pity N] [--cost C] [--soft-pity S --soft-step STEP]\n"
+      "        [--current COUNT] [--featured F [--guaranteed]])\n"
+      "       varnodel-calc --batch [--line-buffered] [--soft-pity S --soft-step STEP]\n"
+      "                     [--current COUNT] [--featured F [--guaranteed]]\n"
       "       varnodel-calc --infer --draws N --hits K1[,K2...] --setting NAME:n/d[,n/d...]\n"
       "                     [--setting ...] [--prior W1,W2,...]\n"
       "       varnodel-calc --interval K/N [--level L]\n");
 }
 
 // The help after the synopsis, a piece for each paragraph, option and exit status, so that a
-// change to one leaves the translations of the others standing.
-std::string HelpBody() {
+// change to one leaves the translations of the others standing. On Windows its examples are
+// for cmd and PowerShell, and a closed pipe is an error like any other (there is no SIGPIPE).
+std::string HelpBody(HelpPlatform platform) {
+  const bool windows = platform == HelpPlatform::kWindows;
   std::string help = "\n";
   for (const char* part : {
            Tr("The odds of winning at least once in repeated draws that each win with the\n"
@@ -62,11 +66,26 @@ std::string HelpBody() {
               "                     tab-separated)\n"),
            Tr("  --wins K           the chance of at least K wins (1 to 100000, 1 by default),\n"
               "                     and the draws at which it reaches P percent\n"),
-           Tr("  --pity N           a win is guaranteed at draw N: the chance is 100 from N on\n"
-              "                     (with one win only); adds the whole draws and the expected\n"
-              "                     draws to the first win\n"),
+           Tr("  --pity N           the hard pity: draw N since the last top win wins for\n"
+              "                     sure (with one win the chance is 100 from N on); adds the\n"
+              "                     whole draws and the expected draws to the first win\n"),
            Tr("  --cost C           the price of one draw: adds the cost of the draws, of the\n"
               "                     whole draws and of the first win (to the table: columns)\n"),
+           Tr("  --soft-pity S      from draw S since the last top win on, the chance rises by\n"
+              "  --soft-step STEP   STEP percentage points a draw (draw S has the base chance\n"
+              "                     plus STEP), up to 100 percent; give both\n"),
+           Tr("  --current COUNT    COUNT draws are already made since the last top win (below\n"
+              "                     --pity); the pities count from there\n"),
+           Tr("  --featured F       a top win is the featured one with F percent (50: a 50/50);\n"
+              "                     one that is not makes the next top win featured, and --wins\n"
+              "                     counts featured wins\n"),
+           Tr("  --guaranteed       the next top win is featured (the last 50/50 was lost)\n"),
+           Tr("                     With --pity and more than one win, or any of these four,\n"
+              "                     the draws are whole (R counts as its whole part, the draws\n"
+              "                     for P are the fewest whole draws), the chance must be from 0\n"
+              "                     to 1, and lines 'expected-draws' and, with --cost,\n"
+              "                     'expected-cost' give the expected draws and cost to the K-th\n"
+              "                     win; with --batch they apply to every line\n"),
            Tr("  --plot FILE        draw the curve of the chance up to 99.9 percent, with the\n"
               "                     milestones marked, as an SVG picture into FILE ('-': standard\n"
               "                     output, alone)\n"),
@@ -76,7 +95,9 @@ std::string HelpBody() {
               "                     accepted); print one line for each: 'percent' or 'draws', a\n"
               "                     tab and the result, or an empty line where the calculator\n"
               "                     would change nothing; WINS, PITY and COST may follow as\n"
-              "                     fields 5 to 7 (a cost adds columns)\n"),
+              "                     fields 5 to 7 (a cost adds columns). The input is UTF-8\n"
+              "                     (a byte-order mark is skipped) or UTF-16 with its\n"
+              "                     byte-order mark\n"),
            Tr("  --line-buffered    with --batch, write each answer at once (the default when\n"
               "                     standard output is a terminal; otherwise in blocks)\n"),
            Tr("  --strict           refuse a field that is not wholly one number (blanks around\n"
@@ -102,25 +123,44 @@ std::string HelpBody() {
               "     a count that is not whole, more hits than draws, the chances of a setting\n"
               "     adding up to more than 1, a --prior of another length than the settings,\n"
               "     a --level outside 0 to 100\n"),
-           Tr("  3  with --batch: a line was not read (not UTF-8, more than seven fields, a\n"
-              "     wins, pity or cost field that is not what its option takes, or with\n"
-              "     --strict a field that is not one number; it was answered with an empty\n"
-              "     line), or standard input could not be read\n"),
-           Tr("  4  standard output, or the file of --plot, could not be written (a full\n"
-              "     disk, a closed output); a pipe whose reader has gone (| head -1) ends\n"
-              "     the program by SIGPIPE instead, where the system has that signal, as it\n"
-              "     ends any filter (a shell shows 141)\n"),
+           Tr("  3  with --batch: a line was not read (not UTF-8 or UTF-16, more than seven\n"
+              "     fields, a wins, pity or cost field that is not what its option takes, a\n"
+              "     chance or pity that the plan cannot take, or with --strict a field that\n"
+              "     is not one number; it was answered with an empty line), standard input\n"
+              "     is not text, or it could not be read\n"),
+           windows ? Tr("  4  standard output, or the file of --plot, could not be written (a full\n"
+                        "     disk, a closed output, a pipe whose reader has gone)\n")
+                   : Tr("  4  standard output, or the file of --plot, could not be written (a full\n"
+                        "     disk, a closed output). A pipe whose reader has gone while the program\n"
+                        "     is still writing ends it by SIGPIPE instead, as it ends any filter (a\n"
+                        "     shell shows 141); output written before the reader ends is not cut:\n"
+                        "     varnodel-calc 1 319 --table | head -1 gives 0\n"),
+           Tr("  5  the memory ran out\n"),
            "\n",
-           Tr("This help and the messages are in Japanese under a Japanese locale (LANGUAGE,\n"
-              "LC_ALL, LC_MESSAGES, LANG; on Windows, also the user's display language) and in\n"
-              "English otherwise.\n"),
+           windows
+               ? Tr("This help and the messages are in Japanese under a Japanese locale (LC_ALL,\n"
+                    "LC_MESSAGES, LANG) or, where none of them is set, under a Japanese display\n"
+                    "language of Windows, and in English otherwise.\n")
+               : Tr("This help and the messages are in Japanese under a Japanese locale (LANGUAGE,\n"
+                    "LC_ALL, LC_MESSAGES, LANG; on Windows, also the user's display language) and in\n"
+                    "English otherwise.\n"),
            "\n",
-           Tr("Example: varnodel-calc 1 319 --draws 319   prints 63.27\n"
-              "         varnodel-calc 1 319 --table       prints the two milestone tables\n"
-              "         varnodel-calc 1 319 --wins 2 --draws 1000\n"
-              "                                           prints 82.06\n"
-              "         printf '1\\t319\\t\\t50\\n' | varnodel-calc --batch\n"
-              "                                           prints draws, a tab and 220.77\n"),
+           windows
+               ? Tr("Examples in cmd:\n"
+                    "  varnodel-calc 1 319 --draws 319           prints 63.27\n"
+                    "  varnodel-calc 1 319 --table               prints the two milestone tables\n"
+                    "  varnodel-calc 1 319 --wins 2 --draws 1000 prints 82.06\n"
+                    "  varnodel-calc --batch < requests.txt      answers each line of the file\n"
+                    "Examples in PowerShell:\n"
+                    "  \"1`t319`t`t50\" | varnodel-calc --batch   prints draws, a tab and 220.77\n"
+                    "  Get-Content requests.txt | varnodel-calc --batch\n"
+                    "                                            answers each line of the file\n")
+               : Tr("Example: varnodel-calc 1 319 --draws 319   prints 63.27\n"
+                    "         varnodel-calc 1 319 --table       prints the two milestone tables\n"
+                    "         varnodel-calc 1 319 --wins 2 --draws 1000\n"
+                    "                                           prints 82.06\n"
+                    "         printf '1\\t319\\t\\t50\\n' | varnodel-calc --batch\n"
+                    "                                           prints draws, a tab and 220.77\n"),
            Tr("         varnodel-calc --interval 2/1500   prints lower, a tab and 1/6191.43,\n"
               "                                           then upper, a tab and 1/207.98\n"),
        }) {
@@ -169,6 +209,11 @@ struct CommandLine {
   std::optional<std::string_view> pity;
   std::optional<std::string_view> cost;
   std::optional<std::string_view> plot;
+  std::optional<std::string_view> softPity;
+  std::optional<std::string_view> softStep;
+  std::optional<std::string_view> current;
+  std::optional<std::string_view> featured;
+  bool guaranteed = false;
   bool table = false;
   bool batch = false;
   bool lineBuffered = false;
@@ -180,8 +225,9 @@ struct CommandLine {
 template <typename T>
 using OrSettled = std::variant<T, CalcCommandResult>;
 
-// Reads `args`, or settles the run: help, version or a usage error.
-OrSettled<CommandLine> ReadCommandLine(std::span<const std::string_view> args) {
+// Reads `args`, or settles the run: help (for `platform`), version or a usage error.
+OrSettled<CommandLine> ReadCommandLine(std::span<const std::string_view> args,
+                                       HelpPlatform platform) {
   CommandLine line;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -220,6 +266,14 @@ OrSettled<CommandLine> ReadCommandLine(std::span<const std::string_view> args) {
       target = &line.cost;
     } else if (name == "--plot") {
       target = &line.plot;
+    } else if (name == "--soft-pity") {
+      target = &line.softPity;
+    } else if (name == "--soft-step") {
+      target = &line.softStep;
+    } else if (name == "--current") {
+      target = &line.current;
+    } else if (name == "--featured") {
+      target = &line.featured;
     } else if (!IsValidUtf8(arg)) {
       return NotUtf8(position, {});
     } else if (name == "--table") {
@@ -230,6 +284,8 @@ OrSettled<CommandLine> ReadCommandLine(std::span<const std::string_view> args) {
       flag = &line.lineBuffered;
     } else if (name == "--strict") {
       flag = &line.strict;
+    } else if (name == "--guaranteed") {
+      flag = &line.guaranteed;
     } else if (name != "-h" && name != "--help" && name != "--version") {
       return UsageError(FillIn(Tr("unknown option '%s'"), {EscapeControls(name)}));
     }
@@ -244,7 +300,7 @@ OrSettled<CommandLine> ReadCommandLine(std::span<const std::string_view> args) {
       }
       if (name == "--version")
         return CalcCommandResult{kExitOk, "varnodel-calc " VARNODEL_VERSION_TEXT "\n", {}};
-      return CalcCommandResult{kExitOk, Synopsis() + HelpBody(), {}};
+      return CalcCommandResult{kExitOk, Synopsis() + HelpBody(platform), {}};
     }
 
     std::string_view value;
@@ -324,6 +380,7 @@ struct PlotRequest {
 struct BatchRequest {
   bool lineBuffered = false;
   bool strict = false;
+  DrawPlan rules;  // the games' options, for every line
 };
 
 // What the command line asks for.
@@ -356,6 +413,24 @@ std::optional<CalcCommandResult> MisplacedOption(const CommandLine& line) {
   return std::nullopt;
 }
 
+// Reads the games' options of `line` into `plan`; a usage error when one is not what it takes.
+std::optional<CalcCommandResult> ReadRules(const CommandLine& line, DrawPlan& plan) {
+  for (const auto& [option, given] :
+       {std::pair{"--soft-pity", line.softPity}, std::pair{"--soft-step", line.softStep},
+        std::pair{"--current", line.current}, std::pair{"--featured", line.featured}}) {
+    if (given && given->empty()) {
+      return UsageError(FillIn(Tr("option '%s' needs a value"), {option}));
+    }
+  }
+  const std::string problem = ReadGameRules(
+      {line.softPity.value_or(std::string_view()), line.softStep.value_or(std::string_view()),
+       line.current.value_or(std::string_view()), line.featured.value_or(std::string_view()),
+       line.guaranteed},
+      plan);
+  if (!problem.empty()) return UsageError(problem);
+  return std::nullopt;
+}
+
 // The fields and the plan of a command line that is not --batch, or a usage error or nothing
 // to compute.
 OrSettled<DrawRequest> ReadDraw(const CommandLine& line) {
@@ -381,11 +456,13 @@ OrSettled<DrawRequest> ReadDraw(const CommandLine& line) {
                                         line.cost.value_or(std::string_view())},
                                        {"--wins", "--pity", "--cost"});
   if (!reading.problem.empty()) return UsageError(reading.problem);
+  DrawPlan plan = reading.plan;
+  if (std::optional<CalcCommandResult> refused = ReadRules(line, plan)) return *refused;
 
   DrawRequest draw{FieldTextFromUtf8(line.positionals[0]),
                    FieldTextFromUtf8(line.positionals[1]),
                    FieldTextFromUtf8(line.draws.value_or(std::string_view())),
-                   FieldTextFromUtf8(line.percent.value_or(std::string_view())), reading.plan};
+                   FieldTextFromUtf8(line.percent.value_or(std::string_view())), plan};
   if (line.strict) {
     const CalcFieldTexts texts = draw.Texts();
     if (const std::optional<CalcField> field = FirstFieldNotANumber(texts)) {
@@ -396,13 +473,21 @@ OrSettled<DrawRequest> ReadDraw(const CommandLine& line) {
   }
   if (draw.numerator.empty()) return NoResult(Tr("the numerator is empty"));
   if (draw.denominator.empty()) return NoResult(Tr("the denominator is empty"));
+  const std::string refusal =
+      RefusalForChance(draw.plan, TextToNumber(draw.numerator), TextToNumber(draw.denominator),
+                       FieldTextToUtf8(draw.numerator), FieldTextToUtf8(draw.denominator));
+  if (!refusal.empty()) return UsageError(refusal);
   return draw;
 }
 
 // What the command line asks for, or a usage error or nothing to compute.
 OrSettled<CalcRequest> MakeRequest(const CommandLine& line) {
   if (std::optional<CalcCommandResult> problem = MisplacedOption(line)) return *problem;
-  if (line.batch) return BatchRequest{line.lineBuffered, line.strict};
+  if (line.batch) {
+    DrawPlan rules;
+    if (std::optional<CalcCommandResult> refused = ReadRules(line, rules)) return *refused;
+    return BatchRequest{line.lineBuffered, line.strict, rules};
+  }
 
   OrSettled<DrawRequest> read = ReadDraw(line);
   if (auto* settled = std::get_if<CalcCommandResult>(&read)) return std::move(*settled);
@@ -512,7 +597,7 @@ int Run(const PlotRequest& request, HeadingLanguage language, Console& console) 
 }
 
 int Run(const BatchRequest& request, HeadingLanguage /*language*/, Console& console) {
-  return RunBatch(console, request.lineBuffered, request.strict);
+  return RunBatch(console, request.lineBuffered, request.strict, request.rules);
 }
 
 // --infer or --interval (cli/inference_options.h), which read their command line themselves.
@@ -530,7 +615,7 @@ int Run(const InferenceRequest& request, HeadingLanguage /*language*/, Console& 
     case InferenceAnswer::Kind::kNoResult:
       return Deliver(console, NoResult(answer.text));
     case InferenceAnswer::Kind::kHelp:
-      return Deliver(console, {kExitOk, Synopsis() + HelpBody(), {}});
+      return Deliver(console, {kExitOk, Synopsis() + HelpBody(console.Platform()), {}});
     case InferenceAnswer::Kind::kVersion:
       return Deliver(console, {kExitOk, "varnodel-calc " VARNODEL_VERSION_TEXT "\n", {}});
   }
@@ -549,7 +634,7 @@ int RunVarnodelCalc(std::span<const std::string_view> args, HeadingLanguage lang
     return Run(InferenceRequest{cut}, language, console);
   }
   for (std::string_view& arg : cut) arg = arg.substr(0, kArgumentBytesRead);
-  OrSettled<CommandLine> line = ReadCommandLine(cut);
+  OrSettled<CommandLine> line = ReadCommandLine(cut, console.Platform());
   if (const auto* settled = std::get_if<CalcCommandResult>(&line)) {
     return Deliver(console, *settled);
   }

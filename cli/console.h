@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+// The system whose shells and signals --help speaks of.
+enum class HelpPlatform { kPosix, kWindows };
+
 // The standard streams of one run of varnodel-calc: the only part of the program that depends
 // on the platform. posix_console.cpp implements it together with main(); a platform with
 // another console (wide command line, console output) replaces that one file.
@@ -23,6 +26,8 @@ class Console {
   virtual bool OutIsTerminal() = 0;
   // The reason of the last failed ReadIn, WriteOut or WriteFile, in English, for a message.
   virtual std::string LastErrorText() = 0;
+  // The system the program runs on, for its help.
+  virtual HelpPlatform Platform() const { return HelpPlatform::kPosix; }
   // Writes `bytes` as the whole content of the file named `utf8Path`, made or replaced. False
   // when it could not; a console without files always says so.
   virtual bool WriteFile(std::string_view utf8Path, std::string_view bytes);

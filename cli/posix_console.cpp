@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "cli/console.h"
 #include "cli/messages.h"
 #include "cli/out_of_memory.h"
+#include "cli/system_error.h"
 
 namespace {
 
@@ -34,7 +36,14 @@ class PosixConsole final : public Console {
   bool WriteOut(std::string_view utf8) override { return WriteAll(STDOUT_FILENO, utf8); }
   bool WriteErr(std::string_view utf8) override { return WriteAll(STDERR_FILENO, utf8); }
   bool OutIsTerminal() override { return isatty(STDOUT_FILENO) == 1; }
-  std::string LastErrorText() override { return std::strerror(m_error); }
+  // In the language of the messages where the catalogues know the error, else the C library's
+  // English words.
+  std::string LastErrorText() override {
+    if (const std::optional<SystemError> known = SystemErrorOfErrno(m_error)) {
+      return SystemErrorText(*known);
+    }
+    return std::strerror(m_error);
+  }
 
   bool WriteFile(std::string_view utf8Path, std::string_view bytes) override {
     const std::string path(utf8Path);

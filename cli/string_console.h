@@ -29,6 +29,7 @@ class StringConsole final : public Console {
   bool WriteOut(std::string_view utf8) override;
   bool WriteErr(std::string_view utf8) override;
   bool OutIsTerminal() override { return m_outIsTerminal; }
+  HelpPlatform Platform() const override { return m_platform; }
   std::string LastErrorText() override { return m_reason; }
   bool WriteFile(std::string_view utf8Path, std::string_view bytes) override;
 
@@ -40,6 +41,7 @@ class StringConsole final : public Console {
   // LastErrorText.
   void FailReadAtEnd(std::string reason);
   void SetOutIsTerminal(bool terminal) { m_outIsTerminal = terminal; }
+  void SetPlatform(HelpPlatform platform) { m_platform = platform; }
 
   const std::string& out() const { return m_out; }
   const std::string& err() const { return m_err; }
@@ -56,6 +58,7 @@ class StringConsole final : public Console {
   std::size_t m_nextReadSize = 0;
   int m_reads = 0;
   bool m_outIsTerminal = false;
+  HelpPlatform m_platform = HelpPlatform::kPosix;
   bool m_outFails = false;
   bool m_filesFail = false;
   bool m_readFailsAtEnd = false;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "cli/console.h"
 #include "cli/messages.h"
 #include "cli/out_of_memory.h"
+#include "cli/system_error.h"
 #include "platform/codepage/codepage.h"
 
 namespace {
@@ -35,6 +37,9 @@ bool IsConsole(HANDLE handle) {
 
 class Win32Console final : public Console {
  public:
+  // `japanese`: the messages are in Japanese, and so should the system's own words be.
+  explicit Win32Console(bool japanese) : m_japanese(japanese) {}
+
   std::ptrdiff_t ReadIn(char* buffer, std::size_t size) override {
     const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
     if (IsConsole(in)) return ReadConsoleText(in, buffer, size);
@@ -50,6 +55,7 @@ class Win32Console final : public Console {
   bool WriteOut(std::string_view utf8) override { return WriteAll(STD_OUTPUT_HANDLE, utf8); }
   bool WriteErr(std::string_view utf8) override { return WriteAll(STD_ERROR_HANDLE, utf8); }
   bool OutIsTerminal() override { return IsConsole(GetStdHandle(STD_OUTPUT_HANDLE)); }
+  HelpPlatform Platform() const override { return HelpPlatform::kWindows; }
 
   bool WriteFile(std::string_view utf8Path, std::string_view bytes) override {
     const int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8Path.data(),
@@ -82,22 +88,33 @@ class Win32Console final : public Console {
     return written;
   }
 
+  // In the language of the messages where the catalogues know the error, else the system's
+  // own words in that language (English when Windows has no Japanese ones).
   std::string LastErrorText() override {
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, m_error, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US),
-        reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::string message = "Windows error " + std::to_string(m_error);
-    if (length > 0 && text != nullptr) {
-      std::wstring_view view(text, length);
-      while (!view.empty() &&
-             (view.back() == L'\r' || view.back() == L'\n' || view.back() == L'.')) {
-        view.remove_suffix(1);
-      }
-      message = ToUtf8(view);
+    if (const std::optional<SystemError> known = SystemErrorOfWindowsCode(m_error)) {
+      return SystemErrorText(*known);
     }
-    if (text != nullptr) LocalFree(text);
+    std::string message = "Windows error " + std::to_string(m_error);
+    const DWORD english = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+    const DWORD japanese = MAKELANGID(LANG_JAPANESE, SUBLANG_JAPANESE_JAPAN);
+    for (const DWORD language : {m_japanese ? japanese : english, english}) {
+      wchar_t* text = nullptr;
+      const DWORD length = FormatMessageW(
+          FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+              FORMAT_MESSAGE_IGNORE_INSERTS,
+          nullptr, m_error, language, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+      const bool found = length > 0 && text != nullptr;
+      if (found) {
+        std::wstring_view view(text, length);
+        while (!view.empty() && (view.back() == L'\r' || view.back() == L'\n' ||
+                                 view.back() == L'.' || view.back() == L'\x3002')) {
+          view.remove_suffix(1);
+        }
+        message = ToUtf8(view);
+      }
+      if (text != nullptr) LocalFree(text);
+      if (found) break;
+    }
     return message;
   }
 
@@ -162,6 +179,7 @@ class Win32Console final : public Console {
     return true;
   }
 
+  bool m_japanese;
   DWORD m_error = 0;
   std::string m_pending;
 };
@@ -190,9 +208,9 @@ int main() {
   if (lang == nullptr && PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE) {
     lang = "ja_JP";
   }
-  Win32Console console;
   const HeadingLanguage language =
       HeadingLanguageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), lang);
+  Win32Console console(language == HeadingLanguage::kJapanese);
   // The help and the messages follow the same choice.
   UsePlatformMessages(language);
   const OutOfMemoryGuard outOfMemory(console);

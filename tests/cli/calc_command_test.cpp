@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/text_to_number.h"
+#include "cli/messages.h"
 #include "cli/string_console.h"
 
 namespace {
@@ -331,6 +332,37 @@ INSTANTIATE_TEST_SUITE_P(
     Planner, CalcCommandTest,
     ::testing::Values(
         CommandCase{"TwoWins", {"1", "319", "--wins", "2", "--draws", "1000"}, 0, "82.06\n", ""},
+        // Base 0.6 %, soft pity from 74 adding 6 points, hard pity 90, a 50/50.
+        CommandCase{"FeaturedWithinNinety",
+                    {"3", "500", "--pity", "90", "--soft-pity", "74", "--soft-step", "6",
+                     "--featured", "50", "--draws", "90.7"},
+                    0, "59.39\nfirst-win-draws\t93.45\nexpected-draws\t93.45\n", ""},
+        CommandCase{"FeaturedSureWithinTwoPities",
+                    {"3", "500", "--pity=90", "--soft-pity=74", "--soft-step=6", "--featured=50",
+                     "--percent", "100", "--cost", "160"},
+                    0,
+                    "180.00\nwhole-draws\t180.00\ncost\t28800.00\nwhole-cost\t28800.00\n"
+                    "first-win-draws\t93.45\nfirst-win-cost\t14951.36\nexpected-draws\t93.45\n"
+                    "expected-cost\t14951.36\n",
+                    ""},
+        CommandCase{"GuaranteedAndCarriedCount",
+                    {"3", "500", "--pity", "90", "--soft-pity", "74", "--soft-step", "6",
+                     "--featured", "50", "--guaranteed", "--current", "80", "--wins", "2",
+                     "--draws", "5"},
+                    0, "0.94\nfirst-win-draws\t1.88\nexpected-draws\t95.33\n", ""},
+        CommandCase{"FeaturedWithoutPity", {"1", "319", "--featured", "50", "--percent", "100"}, 0,
+                    "確率99%まで\nfirst-win-draws\t478.50\nexpected-draws\t478.50\n", ""},
+        CommandCase{"SureChanceWinsEveryDraw", {"1", "1", "--wins", "3", "--percent", "50"}, 0,
+                    "3.00\n", ""},
+        CommandCase{"PityWithoutAChance", {"0", "319", "--pity", "300", "--percent", "50"}, 0,
+                    "300.00\nwhole-draws\t300.00\nfirst-win-draws\t300.00\n", ""},
+        CommandCase{"TargetBelowZeroCostsNothing", {"1", "319", "--percent", "-5", "--cost", "300"},
+                    0,
+                    "-15.54\nwhole-draws\t0.00\ncost\t0.00\nwhole-cost\t0.00\n"
+                    "first-win-draws\t319.00\nfirst-win-cost\t95700.00\n",
+                    ""},
+        CommandCase{"NoNegativeZeroCost", {"1", "319", "--draws", "0", "--cost", "-0"}, 0,
+                    "0.00\ncost\t0.00\nfirst-win-draws\t319.00\nfirst-win-cost\t0.00\n", ""},
         CommandCase{"TwoWinsTarget", {"1", "319", "--wins=2", "--percent", "50"}, 0, "535.05\n", ""},
         CommandCase{"OneWinIsTheCalculator", {"1", "319", "--wins", "1", "--draws", "319"}, 0,
                     "63.27\n", ""},
@@ -372,9 +404,49 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"CostNotANumber", {"1", "319", "--cost", "3 yen", "--draws", "9"}, 2, "",
                     "--cost is not a price"},
         CommandCase{"PityWithWins", {"1", "319", "--pity", "300", "--wins", "2", "--draws", "9"},
-                    2, "", "--pity counts towards the first win only"},
+                    0, "0.03\nfirst-win-draws\t194.63\nexpected-draws\t389.26\n", ""},
         CommandCase{"BatchTakesNoPlanOptions", {"--batch", "--wins", "2"}, 2, "",
                     "as fields 5 to 7"},
+        CommandCase{"PityAbove2To53IsNotRounded",
+                    {"1", "319", "--pity", "9007199254740993", "--draws", "3"}, 2, "",
+                    "--pity is above 9007199254740992 (2^53)"},
+        CommandCase{"SoftPityNotWhole",
+                    {"1", "319", "--soft-pity", "2.5", "--soft-step", "3", "--draws", "3"}, 2, "",
+                    "--soft-pity is not a whole number of draws from 1 up: '2.5'"},
+        CommandCase{"SoftPityNeedsItsStep", {"1", "319", "--soft-pity", "2", "--draws", "3"}, 2,
+                    "", "--soft-pity needs --soft-step"},
+        CommandCase{"SoftStepNeedsItsPity", {"1", "319", "--soft-step", "2", "--draws", "3"}, 2,
+                    "", "--soft-step needs --soft-pity"},
+        CommandCase{"SoftStepAboveAHundred",
+                    {"1", "319", "--soft-pity", "2", "--soft-step", "101", "--draws", "3"}, 2, "",
+                    "--soft-step is not a number of percentage points from 0 to 100: '101'"},
+        CommandCase{"CurrentNotWhole", {"1", "319", "--current", "-1", "--draws", "3"}, 2, "",
+                    "--current is not a whole number of draws from 0 up: '-1'"},
+        CommandCase{"CurrentAtThePity",
+                    {"1", "319", "--pity", "300", "--current", "300", "--draws", "3"}, 2, "",
+                    "--current is at or past the hard pity: give fewer draws than --pity (300)"},
+        CommandCase{"CurrentAbove2To53",
+                    {"1", "319", "--current", "99999999999999999", "--draws", "3"}, 2, "",
+                    "--current is above 9007199254740992 (2^53)"},
+        CommandCase{"FeaturedAboveAHundred", {"1", "319", "--featured", "100.5", "--draws", "3"},
+                    2, "", "--featured is not a share in percent from 0 to 100: '100.5'"},
+        CommandCase{"FeaturedEmpty", {"1", "319", "--featured=", "--draws", "3"}, 2, "",
+                    "option '--featured' needs a value"},
+        CommandCase{"GuaranteedNeedsAShare", {"1", "319", "--guaranteed", "--draws", "3"}, 2, "",
+                    "--guaranteed needs --featured"},
+        CommandCase{"GuaranteedTakesNoValue",
+                    {"1", "319", "--featured", "50", "--guaranteed=1", "--draws", "3"}, 2, "",
+                    "option '--guaranteed' takes no value"},
+        CommandCase{"ChanceAboveOneWithWins", {"3", "2", "--wins", "2", "--draws", "3"}, 2, "",
+                    "NUMERATOR/DENOMINATOR is not a chance from 0 to 1"},
+        CommandCase{"NoChanceWithAPity", {"1", "0", "--pity", "3", "--draws", "3"}, 2, "",
+                    "'1/0'"},
+        CommandCase{"ChanceOutsideOneWinAloneIsTheCalculators", {"3", "2", "--draws", "3"}, 0,
+                    "112.50\n", ""},
+        CommandCase{"PlanTooLong", {"1", "319", "--pity", "100000000", "--wins", "2", "--draws",
+                    "3"}, 2, "", "this plan is too long to work out exactly"},
+        CommandCase{"BatchRulesAreChecked", {"--batch", "--featured", "x"}, 2, "",
+                    "--featured is not a share in percent"},
         CommandCase{"PlotToOutputGoesAlone", {"1", "319", "--plot", "-", "--table"}, 2, "",
                     "--plot - writes the picture to standard output"},
         CommandCase{"PlotNeedsAChance", {"--plot", "x.svg"}, 2, "", "missing NUMERATOR"},
@@ -478,6 +550,60 @@ TEST(CalcCommandHelpTest, NamesEveryOptionAndExitStatus) {
         "-h, --help", "--version", "Exit status:", "\n  0  ", "\n  1  ", "\n  2  ", "\n  3  ",
         "\n  4  standard output, or the file of --plot, could not be written"}) {
     EXPECT_NE(result.out.find(part), std::string::npos) << part;
+  }
+}
+
+// The help of each platform speaks of its own shells: on Windows, cmd and PowerShell and no
+// signal; elsewhere a pipe's SIGPIPE, as it really happens. In both languages.
+TEST(CalcCommandHelpTest, SpeaksOfThePlatformsShells) {
+  struct Case {
+    const char* name;
+    HelpPlatform platform;
+    MessageTranslator translator;
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+  };
+  const std::vector<std::string> posixOnly = {"| head -1", "SIGPIPE", "141", "printf"};
+  for (const Case& c : {
+           Case{"Posix",
+                HelpPlatform::kPosix,
+                nullptr,
+                {"printf '1\\t319\\t\\t50\\n' | varnodel-calc --batch", "SIGPIPE",
+                 "varnodel-calc 1 319 --table | head -1 gives 0", "\n  5  "},
+                {"PowerShell"}},
+           Case{"PosixJapanese",
+                HelpPlatform::kPosix,
+                BuiltInJapanese,
+                {"printf '1\\t319\\t\\t50\\n' | varnodel-calc --batch", "SIGPIPE",
+                 "varnodel-calc 1 319 --table | head -1", "\n  5  "},
+                {"PowerShell", "Exit status:"}},
+           Case{"Windows",
+                HelpPlatform::kWindows,
+                nullptr,
+                {"Examples in cmd:", "varnodel-calc --batch < requests.txt",
+                 "Examples in PowerShell:", "\"1`t319`t`t50\" | varnodel-calc --batch",
+                 "a pipe whose reader has gone)", "\n  5  "},
+                posixOnly},
+           Case{"WindowsJapanese",
+                HelpPlatform::kWindows,
+                BuiltInJapanese,
+                {"cmd", "varnodel-calc --batch < requests.txt", "PowerShell",
+                 "\"1`t319`t`t50\" | varnodel-calc --batch", "\n  5  "},
+                posixOnly},
+       }) {
+    SCOPED_TRACE(c.name);
+    SetMessageTranslator(c.translator);
+    StringConsole console("");
+    console.SetPlatform(c.platform);
+    const std::string_view args[] = {"--help"};
+    EXPECT_EQ(RunVarnodelCalc(args, HeadingLanguage::kEnglish, console), kExitOk);
+    SetMessageTranslator(nullptr);
+    for (const std::string& part : c.present) {
+      EXPECT_NE(console.out().find(part), std::string::npos) << part;
+    }
+    for (const std::string& part : c.absent) {
+      EXPECT_EQ(console.out().find(part), std::string::npos) << part;
+    }
   }
 }
 

@@ -30,7 +30,7 @@ check() {  # LOCALE EXPECTED_STATUS INPUT ARGS...
     if [ "$status" -eq 5 ]; then
       ended=$((ended + 1))
       case "$err" in
-        "varnodel-calc: out of memory" | "varnodel-calc: メモリが足りません") ;;
+        "varnodel-calc: out of memory" | "varnodel-calc: メモリーが足りません") ;;
         *) echo "FAIL: $* (limit $limit KiB): status 5 with: $err"; failures=$((failures + 1)) ;;
       esac
     elif [ "$status" -ne "$expected" ]; then

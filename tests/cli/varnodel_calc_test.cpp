@@ -371,9 +371,40 @@ TEST(VarnodelCalcWriteTest, FailedWriteGivesItsOwnStatus) {
   }
 }
 
-// A pipe whose reader has gone ends the program by SIGPIPE, as it ends any filter
-// (`varnodel-calc --table | head -1`): the default action of the signal, which the program
-// leaves alone, and nothing on standard error.
+// The system's reason in a message is in the language of the message.
+TEST(VarnodelCalcWriteTest, ReasonIsInTheLanguageOfTheMessage) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* outPath;
+    const char* locale;
+    std::string err;
+  };
+  const std::vector<std::string> plot = {"1", "319", "--plot", "/nonexistent/folder/curve.svg"};
+  for (const Case& c : {
+           Case{"FullEnglish", {"1", "319", "--draws", "1"}, "/dev/full", "LC_ALL=C",
+                "varnodel-calc: cannot write the output: No space left on device\n"},
+           Case{"FullJapanese", {"1", "319", "--draws", "1"}, "/dev/full", "LC_ALL=ja_JP.UTF-8",
+                "varnodel-calc: 出力を書けません: デバイスに空き領域がありません\n"},
+           Case{"NoFolderEnglish", plot, nullptr, "LC_ALL=C",
+                "varnodel-calc: cannot write /nonexistent/folder/curve.svg: No such file or "
+                "directory\n"},
+           Case{"NoFolderJapanese", plot, nullptr, "LC_ALL=ja_JP.UTF-8",
+                "varnodel-calc: /nonexistent/folder/curve.svg に書けません: そのようなファイルや"
+                "ディレクトリはありません\n"},
+       }) {
+    SCOPED_TRACE(c.name);
+    ProgramSetup setup = WithEnv({c.locale});
+    setup.outPath = c.outPath;
+    const ProcessResult result = RunProgram(c.args, setup);
+    EXPECT_EQ(result.exitStatus, 4);
+    EXPECT_EQ(result.err, c.err);
+  }
+}
+
+// A pipe whose reader has gone before the program writes ends it by SIGPIPE, as it ends any
+// filter: the default action of the signal, which the program leaves alone, and nothing on
+// standard error.
 TEST(VarnodelCalcWriteTest, ReaderGoneEndsItBySigpipe) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"1", "319", "--table"}, std::vector<std::string>{"--help"},

@@ -216,9 +216,10 @@ class Checks:
     def completion(self):
         script = self.path("usr/share/bash-completion/completions/varnodel-calc")
         long_options = ["--draws", "--percent", "--table", "--format=", "--wins", "--pity",
-                        "--cost", "--plot", "--batch", "--line-buffered", "--strict", "--infer",
-                        "--hits", "--setting", "--prior", "--interval", "--level", "--help",
-                        "--version"]
+                        "--cost", "--soft-pity", "--soft-step", "--current", "--featured",
+                        "--guaranteed", "--plot", "--batch", "--line-buffered", "--strict",
+                        "--infer", "--hits", "--setting", "--prior", "--interval", "--level",
+                        "--help", "--version"]
         cases = [
             # name, words on the line (the last one is being completed), replies
             ("every option", ["varnodel-calc", "-"], long_options + ["-h"]),
@@ -232,6 +233,10 @@ class Checks:
             ("value of percent", ["varnodel-calc", "1", "319", "--percent", "-"], []),
             ("value of wins", ["varnodel-calc", "1", "319", "--wins", ""], []),
             ("value of cost", ["varnodel-calc", "1", "319", "--cost", "1"], []),
+            ("value of soft pity", ["varnodel-calc", "1", "319", "--soft-pity", ""], []),
+            ("value of featured", ["varnodel-calc", "1", "319", "--featured", "5"], []),
+            ("a game's prefix", ["varnodel-calc", "1", "319", "--so"],
+             ["--soft-pity", "--soft-step"]),
             ("value of setting", ["varnodel-calc", "--infer", "--setting", ""], []),
             ("value of interval", ["varnodel-calc", "--interval", ""], []),
             ("a prefix of infer", ["varnodel-calc", "--inf"], ["--infer"]),
