@@ -86,7 +86,8 @@ node:
 CTEST_REPORT := ctest-report.xml
 ctest_run = echo "$(strip ctest --test-dir $(1) $(2))"; \
   $(3) ctest --test-dir $(1) --output-on-failure --output-junit $(CTEST_REPORT) -j$(JOBS) $(2) \
-  || { scripts/explain-skips $(1)/$(CTEST_REPORT); exit 1; }; scripts/explain-skips $(1)/$(CTEST_REPORT)
+  || { scripts/explain-skips $(1)/$(CTEST_REPORT); exit 1; }; \
+  scripts/explain-skips $(1)/$(CTEST_REPORT)
 
 test: build node web $(WEB_TEST_PACKAGES) $(WORKFLOW_CHECK_PACKAGES)
 	@$(call ctest_run,$(BUILD))
