@@ -153,7 +153,10 @@ $(WEB_TEST_PACKAGES) $(WEB_BENCH_PACKAGES) $(WORKFLOW_CHECK_PACKAGES): \
   %/node_modules/.package-lock.json: %/package.json %/package-lock.json
 	@scripts/bootstrap web
 	cd $* && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 \
-	  npm ci --ignore-scripts --no-audit --no-fund
+	  npm ci --ignore-scripts --no-audit --no-fund || \
+	  { echo "make: npm ci failed in $* (above): it installs the packages of" \
+	         "$*/package-lock.json from the npm registry, which needs the network" \
+	         "once (docs/building.md)" >&2; exit 1; }
 
 clean:
 	rm -rf $(BUILD) $(DEB_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(NINJA_BUILD) $(ASAN_BUILD) \
