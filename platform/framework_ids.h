@@ -20,3 +20,8 @@
 #define IDS_SC_MINIMIZE 0xEF03
 #define IDS_SC_MAXIMIZE 0xEF04
 #define IDS_SC_CLOSE 0xEF05
+
+// What a screen reader calls the title bar's system-menu button (and the menu) and its close
+// button, where the layer draws the title bar itself.
+#define IDS_SYSTEM_MENU_NAME 0xEF10
+#define IDS_CLOSE_BUTTON_NAME 0xEF11

@@ -259,4 +259,7 @@ inline constexpr StringResource kStringTable[] = {
     {IDS_SC_MINIMIZE, "最小化(&N)"},
     {IDS_SC_MAXIMIZE, "最大化(&X)"},
     {IDS_SC_CLOSE, "閉じる(&C)\tAlt+F4"},
+    // The title bar's buttons, where the layer draws it.
+    {IDS_SYSTEM_MENU_NAME, "システム メニュー"},
+    {IDS_CLOSE_BUTTON_NAME, "閉じる"},
 };
