@@ -1,11 +1,13 @@
 // libFuzzer target of varnodel-calc's --batch reader (RunBatch over a console of strings).
 //
 // Input: the first byte chooses how the rest arrives (bits 0-3 seed the sizes of the pieces a
-// read hands over, bit 4 asks for line-buffered output, bit 5 for --strict, bits 6-7 put a
-// byte-order mark before it: UTF-8's, or the rest read as UTF-16 in either order behind its
-// mark); the rest is standard input. Checked: the answers do not depend on where the pieces
-// end or on the buffering; input with a mark answers as the same text in UTF-8 without it;
-// input that is not text gets one message, no answer and status 3; otherwise there is one
+// read hands over, bit 4 asks for line-buffered output, bits 5-7 choose the games' rules of
+// the command line that apply to every line: none, a soft pity, a count carried in, a 50/50,
+// or those with a guarantee); the second byte asks for --strict (bit 0) and puts a byte-order
+// mark before the input (bits 1-2: UTF-8's, or the input read as UTF-16 in either order behind
+// its mark); the rest is standard input. Checked: the answers do not depend on where the
+// pieces end or on the buffering; input with a mark answers as the same text in UTF-8 without
+// it; input that is not text gets one message, no answer and status 3; otherwise there is one
 // output line per input line, each empty or "percent"/"draws" and tab-separated columns of
 // UTF-8 (the result, then a plan's costs); every line is answered as it would be alone; with
 // --strict a line is answered as without it or refused with an empty line and a message; the
@@ -55,11 +57,28 @@ struct Run {
   std::string err;
 };
 
+// The games' rules for bits 5-7 of the first byte.
+DrawPlan RulesFor(unsigned choice) {
+  DrawPlan rules;
+  if (choice & 1) {
+    rules.softPity = 74;
+    rules.softStep = 6;
+  }
+  if (choice & 2) rules.current = 10;
+  if (choice & 4) {
+    rules.featured = 50;
+    rules.guaranteed = (choice & 3) == 3;
+  }
+  return rules;
+}
+
+DrawPlan g_rules;
+
 Run RunOn(std::string_view input, unsigned seed, bool lineBuffered, bool failWrites = false,
           bool strict = false) {
   StringConsole console(input, ReadSizes(seed));
   if (failWrites) console.FailOut("Broken pipe");
-  const int status = RunBatch(console, lineBuffered, strict);
+  const int status = RunBatch(console, lineBuffered, strict, g_rules);
   return {status, console.out(), console.err()};
 }
 
@@ -112,13 +131,15 @@ void CheckAnswerLine(std::string_view line, std::string_view input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
+  if (size < 2) return 0;
   const unsigned options = data[0];
-  const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
+  const std::string_view input(reinterpret_cast<const char*>(data + 2), size - 2);
   const unsigned seed = options & 0x0F;
   const bool lineBuffered = (options & 0x10) != 0;
-  const bool strict = (options & 0x20) != 0;
-  const unsigned mark = options >> 6;
+  g_rules = RulesFor(options >> 5);
+  const unsigned more = data[1];
+  const bool strict = (more & 1) != 0;
+  const unsigned mark = (more >> 1) & 3;
 
   const Run whole = RunOn(input, 0, false, false, strict);
   Require(whole.status == kExitOk || whole.status == kExitUnread, "status neither 0 nor 3", input);

@@ -30,24 +30,25 @@ RESOLVE = {
     "not_numbers": b"inf|nan|0x10|+-1",
 }
 
-# batch_fuzz: a byte of options (bits 0-3 the sizes of the reads, bit 4 line-buffered), then
-# standard input.
+# batch_fuzz: a byte of options (bits 0-3 the sizes of the reads, bit 4 line-buffered, bits 5-7
+# the games' rules), a byte of more (bit 0 --strict, bits 1-2 a byte-order mark), then standard
+# input.
 BATCH = {
-    "forward_and_unreachable": b"\x00" + b"1\t319\t319\n1\t319\t\t100\n",
-    "crlf_in_small_reads": b"\x13" + b"1\t319\t319\r\n1\t319\t\t50",
-    "unreachable_second_press": b"\x05" + b"1\t319\t" + UNREACHABLE_UTF8 + b"\t100\n",
-    "too_many_fields": b"\x07" + b"1\t2\t3\t4\t5\t6\t7\t8\n1\t2\t3\n",
-    "plans": b"\x04" + b"1\t319\t319\t\t2\t\t5\n1\t319\t\t50\t3\n3\t4\t\t1003\t\t\t39\n1\t9\t\t\t0\n",
-    "not_utf8": b"\x0a" + b"\xff\xfe\t1\n1\t\xe3\x81\n\xc0\x80\n",
-    "full_width_and_emoji": b"\x01" + "１\t３１９\t🎲\t\n".encode("utf-8"),
-    "blank_lines": b"\x02" + b"\r\r\n\n\t\n\t\t\t\n",
-    "long_field": b"\x1f" + b"1\t" + b"9" * 300 + b"\t3\n",
-    "strict": b"\x23" + b"1\t319\t1,5\n1\t319\t 319 \nabc\t319\t\t50\n",
-    "utf8_mark": b"\x40" + b"1\t319\t319\n",
-    "utf16_little_endian": b"\x80" + "1\t319\t\t50\r\n".encode("utf-16-le"),
-    "utf16_big_endian_strict": b"\xe0" + "１\t319\t319\n".encode("utf-8"),
-    "marked_input": b"\x00" + b"\xff\xfe" + "1\t3\n".encode("utf-16-le"),
-    "not_text": b"\x00" + "1\t319\n".encode("utf-16-le"),
+    "forward_and_unreachable": b"\x00\x00" + b"1\t319\t319\n1\t319\t\t100\n",
+    "crlf_in_small_reads": b"\x13\x00" + b"1\t319\t319\r\n1\t319\t\t50",
+    "unreachable_second_press": b"\x05\x00" + b"1\t319\t" + UNREACHABLE_UTF8 + b"\t100\n",
+    "too_many_fields": b"\x07\x00" + b"1\t2\t3\t4\t5\t6\t7\t8\n1\t2\t3\n",
+    "plans": b"\x04\x00" + b"1\t319\t319\t\t2\t\t5\n1\t319\t\t50\t3\n3\t4\t\t1003\t\t\t39\n1\t9\t\t\t0\n",
+    "not_utf8": b"\x0a\x00" + b"\xff\xfe\t1\n1\t\xe3\x81\n\xc0\x80\n",
+    "full_width_and_emoji": b"\x01\x00" + "１\t３１９\t🎲\t\n".encode("utf-8"),
+    "blank_lines": b"\x02\x00" + b"\r\r\n\n\t\n\t\t\t\n",
+    "long_field": b"\x1f\x00" + b"1\t" + b"9" * 300 + b"\t3\n",
+    "strict": b"\x03\x01" + b"1\t319\t1,5\n1\t319\t 319 \nabc\t319\t\t50\n",
+    "utf8_mark": b"\x00\x02" + b"1\t319\t319\n",
+    "utf16_little_endian": b"\x00\x04" + b"1\t319\t\t50\r\n",
+    "utf16_big_endian_strict": b"\x00\x07" + "１\t319\t319\n".encode("utf-8"),
+    "marked_input": b"\x00\x00" + b"\xff\xfe" + "1\t3\n".encode("utf-16-le"),
+    "not_text": b"\x00\x00" + "1\t319\n".encode("utf-16-le"),
 }
 
 # command_line_fuzz: a byte of options (bit 0 Japanese, bit 1 Windows, bit 2 a failing file,

@@ -19,6 +19,9 @@ class CDialog : public CWnd {
   // exist or there is no application to run it in. A window destroyed from outside ends its
   // dialog as a cancel would (IDCANCEL through the message map, then EndDialog(IDCANCEL) if
   // that did not end it), and with it every dialog running over that one, innermost first.
+  // May wait: while the dialog runs, its caller's stack waits for the user (where the loop
+  // waits for a page's events, that stack is saved and resumed, so every caller of DoModal
+  // may wait too).
   virtual INT_PTR DoModal();
 
   // Called once the controls exist, before the dialog is shown. Returns TRUE for the focus

@@ -53,7 +53,8 @@ class CWnd : public CCmdTarget {
 
   // Runs the message through the window's message map (a WM_COMMAND the window does not
   // handle goes on to the application's map), or the default processing when no entry
-  // handles it; returns the result. Synchronous.
+  // handles it; returns the result. Synchronous. May wait: a handler may run a dialog
+  // (CDialog::DoModal).
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
   // The window's system menu, or nullptr when it has none (no WS_SYSMENU, or no window).

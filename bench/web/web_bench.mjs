@@ -1,8 +1,10 @@
 // The browser build's benchmarks, in one run against baselines of the same run, headless
 // chromium on the site served on localhost:
 //   1. the site's transfer size, compressed as the static server sends it (goal <= 150 KiB);
-//   2. start-up, from navigation to the calculator's first complete frame, against a bare page
-//      with the same controls in plain HTML, cold and from the service worker (goal <= 1.5x);
+//   2. start-up against a bare page with the same controls in plain HTML, in one interleaved
+//      run, cold and from the service worker, at normal and 4 x throttled CPU: from navigation
+//      to the calculator's first complete frame (goal <= 1.1x), and to the first answer on
+//      screen of a press made as soon as the page takes one (goal <= 1.5x);
 //   3. a press, from the Enter key to the new text on screen (goal: p95 within one frame,
 //      16.7 ms), and its cost against the same arithmetic in plain JavaScript in the page;
 //   4. Lighthouse's mobile profile (goal: 100 in performance, accessibility, best practices
@@ -42,20 +44,41 @@ function siteFiles(dir) {
 // once the calculator's window shows (the bare page: once its document is parsed). A frame's
 // style, layout and paint run right after its animation frame callbacks, so the time is taken
 // in the first task after them: both pages' layouts (and their fonts) count alike.
+// It then makes a press as soon as the page takes one: 1/319 over 319 draws typed into the
+// fields and "enter" pressed, as soon as the window shows (the bare page: once its script has
+// run, which it needs to answer); the first answer is the end of the first frame that shows
+// 63.27 in the percentage field.
 const kFrameProbe = () => {
-  const note = () => requestAnimationFrame(() => {
+  const afterFrame = (then) => requestAnimationFrame(() => {
     const channel = new MessageChannel();
-    channel.port1.onmessage = () => { window.firstFrame = performance.now(); };
+    channel.port1.onmessage = () => then(performance.now());
     channel.port2.postMessage(0);
   });
+  const press = () => {
+    const inputs = document.querySelectorAll('.vn-window input');
+    ['1', '319', '319', ''].forEach((text, i) => { inputs[i].value = text; });
+    document.querySelector('.vn-window .vn-client button').click();
+    const answered = () => requestAnimationFrame(() => {
+      if (document.querySelectorAll('.vn-window input')[3]?.value === '63.27') {
+        afterFrame((time) => { window.firstAnswer = time; });
+      } else {
+        answered();
+      }
+    });
+    answered();
+  };
+  const shown = () => {
+    afterFrame((time) => { window.firstFrame = time; });
+    press();
+  };
   if (location.pathname.endsWith('bare.html')) {
-    document.addEventListener('DOMContentLoaded', note);
+    document.addEventListener('DOMContentLoaded', shown);
     return;
   }
   const watch = new MutationObserver(() => {
     if (document.querySelector('.vn-window:not([hidden])')) {
       watch.disconnect();
-      note();
+      shown();
     }
   });
   watch.observe(document, {subtree: true, childList: true, attributes: true});
@@ -69,29 +92,42 @@ async function launch(profile) {
       PATH: process.env.PATH}});
 }
 
+// Loads `url`: its first frame and its first answer, in ms from navigation.
 async function firstFrame(page, url) {
   await page.goto(url);
-  await page.waitForFunction(() => window.firstFrame !== undefined);
-  return page.evaluate(() => window.firstFrame);
+  await page.waitForFunction(() => window.firstFrame !== undefined &&
+                                   window.firstAnswer !== undefined);
+  return page.evaluate(() => ({frame: window.firstFrame, answer: window.firstAnswer}));
 }
 
+const kCpuRates = [1, 4];
+
+// Each run loads the calculator and the bare page in turn, at each CPU rate, each in a profile
+// of its own: once cold, then again (the calculator from its service worker, the bare page
+// from the HTTP cache). samples[`${load} ${cpu}`][kind] holds {frame, answer} of each run.
 async function startUp(root, url) {
-  const samples = {coldProgram: [], coldBare: [], workerProgram: [], warmBare: []};
+  const samples = {};
   for (let run = 0; run < kRuns; ++run) {
-    for (const [kind, address] of [['Program', url], ['Bare', `${url}bare.html`]]) {
-      const profile = mkdtempSync(path.join(root, 'profile-'));
-      const context = await launch(profile);
-      await context.addInitScript(kFrameProbe);
-      const page = context.pages()[0];
-      samples[`cold${kind}`].push(await firstFrame(page, address));
-      if (kind === 'Program') {
-        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-        samples.workerProgram.push(await firstFrame(page, address));
-      } else {
-        samples.warmBare.push(await firstFrame(page, address));
+    for (const cpu of kCpuRates) {
+      for (const [kind, address] of [['program', url], ['bare', `${url}bare.html`]]) {
+        const profile = mkdtempSync(path.join(root, 'profile-'));
+        const context = await launch(profile);
+        await context.addInitScript(kFrameProbe);
+        const page = context.pages()[0];
+        const cdp = await context.newCDPSession(page);
+        await cdp.send('Emulation.setCPUThrottlingRate', {rate: cpu});
+        const add = (load, sample) => {
+          const entry = samples[`${load} ${cpu}`] ||= {program: [], bare: []};
+          entry[kind].push(sample);
+        };
+        add('cold', await firstFrame(page, address));
+        if (kind === 'program') {
+          await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        }
+        add('warm', await firstFrame(page, address));
+        await context.close();
+        rmSync(profile, {recursive: true, force: true});
       }
-      await context.close();
-      rmSync(profile, {recursive: true, force: true});
     }
   }
   return samples;
@@ -102,7 +138,8 @@ async function startUp(root, url) {
 async function presses(page, url, bare) {
   await page.goto(bare ? `${url}bare.html` : url);
   if (!bare) {
-    await page.waitForFunction(() => document.activeElement?.closest('.vn-button'));
+    await page.waitForFunction(() => document.getElementById('vn-first-frame') === null &&
+                                     document.activeElement?.closest('.vn-button'));
     await page.evaluate(() => {
       const write = VarnodelWeb.setText;
       VarnodelWeb.setText = (handle, text) => {
@@ -149,6 +186,10 @@ const root = mkdtempSync(path.join(os.tmpdir(), 'varnodel-web-bench-'));
 const served = path.join(root, 'site');
 cpSync(siteDir, served, {recursive: true});
 for (const name of ['bare.html', 'bare.js']) cpSync(path.join(here, name), path.join(served, name));
+// The bare page takes the site's style sheets as files (the site's page has them inline).
+for (const source of ['platform/web/varnodel_web.css', 'res/web/site.css']) {
+  cpSync(path.join(here, '..', '..', source), path.join(served, path.basename(source)));
+}
 const site = await serveSite(served);
 try {
   console.log('== The site\'s transfer size, gzip -9 as the server sends it (goal: <= 150 KiB)');
@@ -163,15 +204,24 @@ try {
   console.log(`| ${(raw / 1024).toFixed(1)} KiB | ${siteFiles(siteDir).length} | ` +
               `${(sent / 1024).toFixed(1)} KiB | ${verdict(sent <= 150 * 1024)} |`);
 
-  console.log(`\n== Start-up to the first complete frame, median of ${kRuns} (goal: <= 1.5 x the ` +
-              'bare page)');
+  console.log(`\n== Start-up against the bare page, median of ${kRuns}, interleaved (goals: ` +
+              'first frame <= 1.1 x, first answer <= 1.5 x)');
   const s = await startUp(root, site.url);
-  console.log('| load | calculator | bare page | ratio | goal |\n|---|---|---|---|---|');
-  for (const [name, program, bare] of [['cold', s.coldProgram, s.coldBare],
-    ['from the service worker (bare: warm)', s.workerProgram, s.warmBare]]) {
-    const ratio = median(program) / median(bare);
-    console.log(`| ${name} | ${median(program).toFixed(1)} ms | ${median(bare).toFixed(1)} ms | ` +
-                `${ratio.toFixed(2)} | ${verdict(ratio <= 1.5)} |`);
+  console.log('| load | CPU | first frame | bare page | ratio | goal | first answer | bare page | ' +
+              'ratio | goal |\n|---|---|---|---|---|---|---|---|---|---|');
+  for (const load of ['cold', 'warm']) {
+    for (const cpu of kCpuRates) {
+      const {program, bare} = s[`${load} ${cpu}`];
+      const cells = [];
+      for (const [measure, goal] of [['frame', 1.1], ['answer', 1.5]]) {
+        const mine = median(program.map((sample) => sample[measure]));
+        const theirs = median(bare.map((sample) => sample[measure]));
+        cells.push(`${mine.toFixed(1)} ms | ${theirs.toFixed(1)} ms | ` +
+                   `${(mine / theirs).toFixed(2)} | ${verdict(mine / theirs <= goal)}`);
+      }
+      const name = load === 'cold' ? 'cold' : 'from the service worker (bare: HTTP cache)';
+      console.log(`| ${name} | x${cpu} | ${cells.join(' | ')} |`);
+    }
   }
 
   console.log(`\n== A press, Enter to the new text on screen, ${kPresses} presses (goal: p95 <= ` +

@@ -94,7 +94,7 @@ INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owne
   window.setFixedSize(plan.width, plan.height);
   // The owner (and only the owner) takes no input while the dialog runs.
   window.setWindowModality(Qt::WindowModal);
-  window.SetControls(BuildControls(plan, window));
+  window.SetControls(plan, BuildControls(plan, window));
   std::vector<ControlWindow> controls;
   for (const BuiltControl& control : window.Controls()) {
     controls.push_back({HandleOf(control.widget), control.id});

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/dialog.h"
+#include "platform/dialog_keys.h"
 #include "platform/qt/device_context.h"
 #include "platform/qt/handles.h"
 
@@ -30,12 +31,49 @@ bool IsContextMenuKey(const QKeyEvent& key) {
          (key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier);
 }
 
+// The dialog manager's key that `key` is, if any.
+std::optional<DialogKey> DialogKeyOf(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  const bool plain = modifiers == Qt::NoModifier;
+  if (IsContextMenuKey(key)) return DialogKey::kContextMenu;
+  switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) break;
+      return DialogKey::kEnter;
+    case Qt::Key_Escape:
+      if (plain) return DialogKey::kEscape;
+      break;
+    case Qt::Key_Space:
+      if (modifiers == Qt::AltModifier) return DialogKey::kAltSpace;
+      break;
+    case Qt::Key_F4:
+      if (modifiers == Qt::AltModifier) return DialogKey::kAltF4;
+      break;
+    case Qt::Key_F1:
+      if (plain) return DialogKey::kF1;
+      break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      if (plain) return DialogKey::kPrevious;
+      break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      if (plain) return DialogKey::kNext;
+      break;
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 DialogWidget::DialogWidget(CDialog& dialog, QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), m_dialog(dialog) {}
 
-void DialogWidget::SetControls(std::vector<BuiltControl> controls) {
+void DialogWidget::SetControls(DialogPlan plan, std::vector<BuiltControl> controls) {
+  m_plan = std::move(plan);
   m_controls = std::move(controls);
 }
 
@@ -111,47 +149,37 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 bool DialogWidget::HandleKey(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-  const bool plain = modifiers == Qt::NoModifier;
-  switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
-        return false;
-      }
-      if (const std::optional<int> id = DefaultButtonId()) ButtonClicked(*id);
-      return true;
-    case Qt::Key_Escape:
-      if (!plain) return false;
-      ButtonClicked(IDCANCEL);
-      return true;
-    case Qt::Key_Space:
-      if (modifiers != Qt::AltModifier) return false;
-      m_dialog.SendMessage(WM_SYSCOMMAND, SC_KEYMENU, ' ');
-      return true;
-    case Qt::Key_F4:
-      if (modifiers != Qt::AltModifier) return false;
-      m_dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
-      return true;
-    case Qt::Key_F10:
-    case Qt::Key_Menu:
-      if (!IsContextMenuKey(event)) return false;
-      // The keyboard's context menu: the packed point -1, -1 says it comes from no mouse.
-      m_dialog.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(HandleOf(this)), -1);
-      return true;
-    case Qt::Key_F1:
-      if (!plain) return false;
-      m_dialog.SendMessage(WM_COMMAND, CommandParam(ID_HELP, CN_COMMAND), 0);
-      return true;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-      return plain && MoveFocusInGroup(false);
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-      return plain && MoveFocusInGroup(true);
-    default:
-      return false;
+  const std::optional<DialogKey> key = DialogKeyOf(event);
+  if (!key || *key == DialogKey::kTab || *key == DialogKey::kShiftTab) return false;
+  DialogFocus state;
+  const QWidget* focused = focusWidget();
+  for (std::size_t i = 0; i < m_controls.size(); ++i) {
+    if (m_controls[i].widget == focused) state.focus = i;
   }
+  state.canFocus = [this](std::size_t index) {
+    const QWidget* widget = m_controls[index].widget;
+    return widget->isVisible() && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus;
+  };
+  if (m_plan.defaultButton)
+    state.defaultEnabled = m_controls[*m_plan.defaultButton].widget->isEnabled();
+  const DialogKeyAction action = DialogKeyActionFor(m_plan, *key, state);
+  switch (action.kind) {
+    case DialogKeyAction::Kind::kNone:
+      return false;
+    case DialogKeyAction::Kind::kTaken:
+      return true;
+    case DialogKeyAction::Kind::kFocus:
+      m_controls[action.focus].widget->setFocus(Qt::OtherFocusReason);
+      return true;
+    case DialogKeyAction::Kind::kMessage:
+      m_dialog.SendMessage(action.message,
+                           action.message == WM_CONTEXTMENU
+                               ? reinterpret_cast<WPARAM>(HandleOf(this))
+                               : action.wParam,
+                           action.lParam);
+      return true;
+  }
+  return false;
 }
 
 void DialogWidget::changeEvent(QEvent* event) {
@@ -179,43 +207,4 @@ void DialogWidget::contextMenuEvent(QContextMenuEvent* event) {
   m_dialog.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(HandleOf(this)),
                        static_cast<LPARAM>(point));
   event->accept();
-}
-
-std::optional<int> DialogWidget::DefaultButtonId() const {
-  for (const BuiltControl& control : m_controls) {
-    const auto* button = qobject_cast<const QPushButton*>(control.widget);
-    if (button == nullptr || !button->isDefault()) continue;
-    if (!button->isEnabled()) return std::nullopt;
-    return control.id;
-  }
-  return IDOK;
-}
-
-bool DialogWidget::MoveFocusInGroup(bool forward) {
-  const std::vector<BuiltControl>& children = m_controls;
-  const QWidget* focused = focusWidget();
-  std::size_t current = children.size();
-  for (std::size_t i = 0; i < children.size(); ++i) {
-    if (children[i].widget == focused) current = i;
-  }
-  if (current == children.size() || qobject_cast<const QPushButton*>(focused) == nullptr) {
-    return false;
-  }
-  // The group runs from the control with WS_GROUP at or before the focused one to the
-  // control before the next WS_GROUP; the first control starts a group in any case.
-  std::size_t first = current;
-  while (first > 0 && (children[first].style & WS_GROUP) == 0) --first;
-  std::size_t end = current + 1;
-  while (end < children.size() && (children[end].style & WS_GROUP) == 0) ++end;
-  const std::size_t size = end - first;
-  for (std::size_t step = 1; step < size; ++step) {
-    const std::size_t offset = forward ? step : size - step;
-    QWidget* candidate = children[first + (current - first + offset) % size].widget;
-    if (candidate->isVisible() && candidate->isEnabled() &&
-        candidate->focusPolicy() != Qt::NoFocus) {
-      candidate->setFocus(Qt::OtherFocusReason);
-      break;
-    }
-  }
-  return true;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/dialog_plan.h"
 #include "platform/win_vocabulary.h"
 
 class CDialog;
@@ -54,8 +55,8 @@ class DialogWidget final : public QDialog {
   // The dialog's controls in template order.
   const std::vector<BuiltControl>& Controls() const { return m_controls; }
 
-  // The dialog's controls in template order, once they are built.
-  void SetControls(std::vector<BuiltControl> controls);
+  // The dialog's plan and its controls in template order, once they are built.
+  void SetControls(DialogPlan plan, std::vector<BuiltControl> controls);
 
   // Ends the modal loop with `result`, or has exec() not start it when it has not started.
   void End(int result);
@@ -100,17 +101,13 @@ class DialogWidget final : public QDialog {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  // The keys the dialog manager handles; true when `event` was one of them.
+  // The keys the dialog manager (DialogKeyActionFor) handles, carried out; true when `event`
+  // was one of them. Tab stays Qt's, whose focus chain follows the plan's tab order.
   bool HandleKey(const QKeyEvent& event);
-  // The identifier of the default push button: IDOK when the dialog has none, no value when
-  // the default button is disabled.
-  std::optional<int> DefaultButtonId() const;
-  // Moves the focus to the next (or previous) control of the focused button's group that
-  // takes the focus; returns false when the focus is not on a button.
-  bool MoveFocusInGroup(bool forward);
 
   CDialog& m_dialog;
   WindowState m_state;
+  DialogPlan m_plan;
   std::vector<BuiltControl> m_controls;
   QPaintEvent* m_paintEvent = nullptr;
   bool m_ended = false;

@@ -3,54 +3,15 @@
 // the page measures it, the keyboard of a dialog manager, the system menu, and the page shown
 // once the program has ended. On a narrow screen (a phone's) a dialog is a sheet instead: it
 // fills the screen's width under an app bar, takes its narrow variant's places where it has
-// one, scrolls when it is taller than the screen, and is laid out again when the screen turns. The C++ side (platform/web) calls these functions; every user
-// action a dialog must answer becomes an event that its modal loop takes with nextEvent.
+// one, scrolls when it is taller than the screen, and is laid out again when the screen turns.
+// The C++ side (platform/web) calls these functions; every user action a dialog must answer
+// becomes an event that its modal loop takes with nextEvent.
 'use strict';
 
 globalThis.VarnodelWeb = (() => {
-  // Event kinds, as platform/web/page.h names them.
-  const kCommand = 1;
-  const kSysCommand = 2;
-  const kContextMenu = 3;
-  const kLayout = 4;
-
-  // A screen narrower or lower than this (CSS px) is a phone's: its dialogs are sheets.
-  const kNarrowScreen = 480;
-  // A sheet's text is never smaller than this (CSS px).
-  const kSheetTextPx = 16;
-
-  const kIdOk = 1;
-  const kIdCancel = 2;
-  const kScKeyMenu = 0xf100;
-  const kScClose = 0xf060;
-
-  // Control kinds, as ControlClass numbers them.
-  const kButton = 0;
-  const kEdit = 1;
-  const kStatic = 2;
-
-  const kWsVisible = 0x10000000;
-  const kWsTabStop = 0x00010000;
-  const kBsTypeMask = 0x000f;
-  const kBsDefPushButton = 0x0001;
-  const kSsTypeMask = 0x001f;
-  const kSsCenter = 0x0001;
-  const kSsRight = 0x0002;
-  const kSsIcon = 0x0003;
-  const kSsOwnerDraw = 0x000d;
-
-  // The template faces with the Japanese faces of each system after them (Windows, macOS and
-  // iOS, Android, Linux), then the generic family of their kind. Only installed fonts: nothing
-  // is downloaded.
-  const kFontFamilies = {
-    'ＭＳ Ｐ明朝': ['ＭＳ Ｐ明朝', 'MS PMincho', 'Yu Mincho', 'Hiragino Mincho ProN', 'YuMincho',
-      'Noto Serif CJK JP', 'Noto Serif JP', 'IPAPMincho', 'IPAexMincho', 'IPAMincho',
-      'TakaoPMincho', 'serif'],
-    'MS UI Gothic': ['MS UI Gothic', 'Meiryo UI', 'Yu Gothic UI', 'Hiragino Sans',
-      'Hiragino Kaku Gothic ProN', 'Noto Sans CJK JP', 'Noto Sans JP', 'IPAPGothic',
-      'IPAexGothic', 'IPAGothic', 'TakaoPGothic', 'sans-serif'],
-  };
-  const kFallbackFamilies = kFontFamilies['ＭＳ Ｐ明朝'].slice(1);
+  // The event kinds, commands, control classes and style bits the C++ side defines, put here
+  // by the build.
+  // @PAGE_CONSTANTS@
 
   let root = null;
   let nextHandle = 1;
@@ -62,27 +23,6 @@ globalThis.VarnodelWeb = (() => {
   let lastEvent = {a: 0, b: 0};
   let menuOpen = null;
   let start = null;
-
-  function cssFamily(face) {
-    const list = kFontFamilies[face] || [face, ...kFallbackFamilies];
-    return list.map((name) => (/^(serif|sans-serif)$/.test(name) ? name : JSON.stringify(name)))
-        .join(', ');
-  }
-
-  // The font's base units as the framework takes them: the average width of A-Z a-z and the
-  // font's height, in CSS pixels.
-  const unitsCache = new Map();
-  function baseUnits(font) {
-    if (unitsCache.has(font)) return unitsCache.get(font);
-    const context = document.createElement('canvas').getContext('2d');
-    context.font = font;
-    const metrics = context.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
-    const width = Math.round(metrics.width);
-    const height = Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
-    const units = {cx: Math.floor((Math.floor(width / 26) + 1) / 2), cy: height};
-    unitsCache.set(font, units);
-    return units;
-  }
 
   function pageRoot() {
     if (root === null) root = document.getElementById('varnodel');
@@ -113,27 +53,14 @@ globalThis.VarnodelWeb = (() => {
         .map((c) => c.element);
   }
 
-  // The text of a menu entry or label without its access-key marks, and the key ("&&" is an
-  // ampersand).
-  function accessKeyText(text) {
-    let plain = '';
-    let key = '';
-    let underline = -1;
-    for (let i = 0; i < text.length; ++i) {
-      if (text[i] === '&' && i + 1 < text.length) {
-        ++i;
-        if (text[i] !== '&' && key === '') {
-          key = text[i].toLowerCase();
-          underline = plain.length;
-        }
-      }
-      plain += text[i];
-    }
-    return {plain, key, underline};
-  }
-
   function keyboardOnly(event) {
     return !event.ctrlKey && !event.metaKey && !event.altKey;
+  }
+
+  // A key of the dialog manager, with the index of the control that has the focus (-1: none):
+  // what it does is the C++ side's to say.
+  function postKey(dialog, key, target) {
+    post(dialog, kKey, key, dialog.controls.findIndex((c) => c.element === target));
   }
 
   function onKeyDown(dialog, event) {
@@ -142,11 +69,10 @@ globalThis.VarnodelWeb = (() => {
     const inField = target instanceof HTMLInputElement;
     if (event.key === 'Enter' && keyboardOnly(event)) {
       event.preventDefault();
-      const focused = dialog.controls.find((c) => c.element === target && c.kind === kButton);
-      post(dialog, kCommand, focused ? focused.id : dialog.defaultId, 0);
+      postKey(dialog, kKeyEnter, target);
     } else if (event.key === 'Escape' && keyboardOnly(event)) {
       event.preventDefault();
-      post(dialog, kCommand, kIdCancel, 0);
+      postKey(dialog, kKeyEscape, target);
     } else if (event.key === 'Tab' && !event.ctrlKey && !event.metaKey && !event.altKey) {
       event.preventDefault();
       const stops = tabStops(dialog);
@@ -160,12 +86,13 @@ globalThis.VarnodelWeb = (() => {
     } else if (!inField && (event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey &&
                                                            !event.ctrlKey && !event.altKey))) {
       event.preventDefault();
-      // The browser follows these keys with a contextmenu event of its own.
+      // The browser follows these keys with a contextmenu event of its own. A field keeps them
+      // for its own menu.
       dialog.keyboardMenuPending = true;
-      post(dialog, kContextMenu, -1, -1);
+      postKey(dialog, kKeyContextMenu, target);
     } else if (event.key === ' ' && event.altKey && !event.ctrlKey && !event.metaKey) {
       event.preventDefault();
-      post(dialog, kSysCommand, kScKeyMenu, 0);
+      postKey(dialog, kKeyAltSpace, target);
     } else if (inField && (event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey &&
                event.key.toLowerCase() === 'z') {
       const control = controls.get(Number(target.dataset.handle));
@@ -192,29 +119,11 @@ globalThis.VarnodelWeb = (() => {
     return ((Math.round(y) & 0xffff) << 16) | (Math.round(x) & 0xffff);
   }
 
-  function narrowScreen() {
-    const page = document.documentElement;
-    return Math.min(page.clientWidth, page.clientHeight) < kNarrowScreen;
-  }
-
-  // The template font of a dialog as CSS, at least `minimumPx` high.
-  function cssFont(spec, minimumPx) {
-    const px = Math.max(spec.points * 96 / 72, minimumPx);
-    return `${spec.weight >= 700 ? 700 : 400} ${spec.italic ? 'italic ' : ''}${px}px ` +
-        cssFamily(spec.face);
-  }
-
   // Puts a control's box where its place in dialog units falls with `ux`, `uy` (CSS px per 4
   // horizontal and 8 vertical units); a drawn control's canvas takes the box's size at the
   // display's resolution. Returns whether a canvas changed its size.
   function placeControl(control, place, ux, uy) {
-    const box = control.box;
-    const width = Math.trunc(place.cx * ux / 4);
-    const height = Math.trunc(place.cy * uy / 8);
-    box.style.left = `${Math.trunc(place.x * ux / 4)}px`;
-    box.style.top = `${Math.trunc(place.y * uy / 8)}px`;
-    box.style.width = `${width}px`;
-    box.style.height = `${height}px`;
+    const {width, height} = VarnodelLayout.placeBox(control.box, place, ux, uy);
     if (!(control.element instanceof HTMLCanvasElement)) return false;
     const scale = window.devicePixelRatio || 1;
     const [pixelsWide, pixelsHigh] = [Math.trunc(width * scale), Math.trunc(height * scale)];
@@ -224,40 +133,22 @@ globalThis.VarnodelWeb = (() => {
     return true;
   }
 
-  // Lays a dialog out for the screen: as a window in its template's places, or on a narrow
-  // screen as a sheet in its narrow variant's places (its own where it has none), its text at
-  // least kSheetTextPx, the dialog units across shrunk where the dialog would be wider than the
-  // screen. The same elements move, so their texts and the focus stay. A drawn control whose
+  // Lays a dialog out for the screen (VarnodelLayout.layoutFor): as a window in its template's
+  // places, or on a narrow screen as a sheet in its narrow variant's places (its own where it
+  // has none). The same elements move, so their texts and the focus stay. A drawn control whose
   // size changed is drawn again by the program (a layout event).
   function layOut(dialog) {
-    const sheet = narrowScreen();
-    const variant = sheet && dialog.narrow !== null ? 'narrow' : 'wide';
-    const size = variant === 'narrow' ? dialog.narrow : dialog.wide;
-    const font = sheet ? cssFont(dialog.fontSpec, kSheetTextPx) : dialog.font;
-    const units = baseUnits(font);
-    let ux = units.cx;
-    if (sheet) {
-      const across = document.documentElement.clientWidth;
-      if (size.cx * ux / 4 > across) ux = across * 4 / size.cx;
-    }
-    const layout = `${variant} ${sheet} ${font} ${ux}`;
-    if (dialog.layout === layout) return;
-    dialog.layout = layout;
-    dialog.frame.classList.toggle('vn-sheet', sheet);
-    if (sheet) {
-      dialog.frame.style.removeProperty('--vn-scale');
-      dialog.frame.style.left = '';
-      dialog.frame.style.top = '';
-    }
-    dialog.units = {cx: ux, cy: units.cy};
-    const client = dialog.client;
-    client.style.font = font;
-    client.style.width = `${Math.trunc(size.cx * ux / 4)}px`;
-    client.style.height = `${Math.trunc(size.cy * units.cy / 8)}px`;
+    const layout = VarnodelLayout.layoutFor(dialog.fontSpec, dialog.wide, dialog.narrow);
+    if (dialog.layout === layout.key) return;
+    dialog.layout = layout.key;
+    VarnodelLayout.shapeFrame(dialog.frame, dialog.client, layout);
+    dialog.units = {cx: layout.ux, cy: layout.uy};
     let redraw = false;
     for (const control of dialog.controls) {
-      const place = variant === 'narrow' && control.narrow !== null ? control.narrow : control.wide;
-      if (placeControl(control, place, ux, units.cy)) redraw = true;
+      const narrow = layout.variant === 'narrow' && control.narrow !== null;
+      if (placeControl(control, narrow ? control.narrow : control.wide, layout.ux, layout.uy)) {
+        redraw = true;
+      }
     }
     if (redraw && !dialog.frame.hidden) post(dialog, kLayout, 0, 0);
   }
@@ -279,19 +170,7 @@ globalThis.VarnodelWeb = (() => {
   // centred in the page over its owner, scaled down as a whole where the page is narrower than
   // the window.
   function place() {
-    const width = document.documentElement.clientWidth;
-    const height = document.documentElement.clientHeight;
-    for (const dialog of running) {
-      const frame = dialog.frame;
-      if (frame.classList.contains('vn-sheet')) continue;
-      const w = frame.offsetWidth;
-      const h = frame.offsetHeight;
-      const margin = 8;
-      const scale = Math.min(1, (width - 2 * margin) / w);
-      frame.style.setProperty('--vn-scale', String(scale));
-      frame.style.left = `${Math.max(margin, (width - w * scale) / 2)}px`;
-      frame.style.top = `${Math.max(margin, (height - h * scale) / 2)}px`;
-    }
+    for (const dialog of running) VarnodelLayout.placeWindow(dialog.frame);
   }
 
   // --- What the C++ side calls. ---
@@ -339,16 +218,16 @@ globalThis.VarnodelWeb = (() => {
     }
 
     const fontSpec = {face, points, weight, italic};
-    const font = cssFont(fontSpec, 0);
-    const units = baseUnits(font);
+    const font = VarnodelLayout.cssFont(fontSpec, 0);
+    const units = VarnodelLayout.baseUnits(font);
     // A form, so that submitting it (the default button, a phone keyboard's Go) runs the
     // default button; it is never sent anywhere.
     const client = document.createElement('form');
     client.className = 'vn-client';
     client.noValidate = true;
     client.style.font = font;
-    client.style.width = `${Math.trunc(cx * units.cx / 4)}px`;
-    client.style.height = `${Math.trunc(cy * units.cy / 8)}px`;
+    client.style.width = `${VarnodelLayout.mulDiv(cx, units.cx, 4)}px`;
+    client.style.height = `${VarnodelLayout.mulDiv(cy, units.cy, 8)}px`;
     frame.append(titleBar, client);
 
     const dialog = {handle, frame, client, title, iconButton, units, controls: [], queue: [],
@@ -359,6 +238,11 @@ globalThis.VarnodelWeb = (() => {
       iconButton.addEventListener('click', () => post(dialog, kSysCommand, kScKeyMenu, 0));
     }
     frame.addEventListener('keydown', (event) => onKeyDown(dialog, event));
+    // As on the desktop, a click on a text, a picture, a drawing or the background leaves the
+    // keyboard focus where it is: only the controls that take the focus take it.
+    frame.addEventListener('mousedown', (event) => {
+      if (!event.target.closest('.vn-client button, .vn-client input')) event.preventDefault();
+    });
     client.addEventListener('submit', (event) => {
       event.preventDefault();
       post(dialog, kCommand, dialog.defaultId, 0);
@@ -371,7 +255,7 @@ globalThis.VarnodelWeb = (() => {
   // A control of dialog `handle`, in template order (which is the tab order). Returns its
   // handle.
   function addControl(handle, kind, id, text, iconId, x, y, cx, cy, style, name, description,
-                      label) {
+                      labelIndex) {
     const dialog = dialogs.get(handle);
     const units = dialog.units;
     let element;
@@ -382,7 +266,7 @@ globalThis.VarnodelWeb = (() => {
       box.className = 'vn-button';
       element = document.createElement('button');
       element.type = 'button';
-      element.textContent = accessKeyText(text).plain;
+      element.textContent = text;
       box.append(element);
       if ((style & kBsTypeMask) === kBsDefPushButton) {
         // The form's own button: a click submits the form, and so does a phone keyboard's Go
@@ -437,7 +321,7 @@ globalThis.VarnodelWeb = (() => {
     controls.set(controlHandle, control);
     dialog.controls.push(control);
     dialog.client.append(box);
-    control.access = {name, description, label};
+    control.access = {name, description, labelIndex};
     return controlHandle;
   }
 
@@ -451,24 +335,18 @@ globalThis.VarnodelWeb = (() => {
     controls.get(controlHandle).narrow = {x, y, cx, cy};
   }
 
-  // What a screen reader tells of each control: the static whose text is its label labels it
-  // (a real label of the field); a static that labels several controls stands beside none of
-  // them, so each of those gets a label of its own, for the reader only, that reads as its name.
+  // What a screen reader tells of each control: the static that labels it alone (as the face
+  // found it) is a real label of the field; a field without one gets a label of its own, for the
+  // reader only, that reads as its name.
   function applyLabels(dialog) {
-    const users = new Map();
-    for (const control of dialog.controls) {
-      const label = control.access ? control.access.label : '';
-      if (label !== '') users.set(label, (users.get(label) || 0) + 1);
-    }
     for (const control of dialog.controls) {
       // A static reads as its text; a drawn one (a canvas) has none and is named here.
       const drawn = control.element instanceof HTMLCanvasElement;
       if ((control.kind === kStatic && !drawn) || !control.access) continue;
-      const {name, description, label} = control.access;
+      const {name, description, labelIndex} = control.access;
       const element = control.element;
-      const labelling = dialog.controls.find(
-          (c) => c.kind === kStatic && label !== '' && c.element.textContent === label);
-      if (labelling && users.get(label) === 1 && element instanceof HTMLInputElement) {
+      const labelling = labelIndex >= 0 ? dialog.controls[labelIndex] : null;
+      if (labelling && element instanceof HTMLInputElement) {
         const real = document.createElement('label');
         real.className = labelling.element.className;
         real.style.cssText = labelling.element.style.cssText;
@@ -500,6 +378,39 @@ globalThis.VarnodelWeb = (() => {
     }
   }
 
+  // The page's first frame (#vn-first-frame, drawn before the program ran) becomes `dialog`
+  // where it is its window: the texts typed into its fields, their selections, the focus and
+  // the sheet's scroll go over to the dialog's own controls, in template order, and a press of
+  // its default button made meanwhile becomes the dialog's first command. Returns the element
+  // to focus (null: none was focused there), whether a press was kept, whether the frame was
+  // the dialog's and the sheet's scroll.
+  function takeOverFirstFrame(dialog) {
+    const first = document.getElementById('vn-first-frame');
+    if (first === null) return {focus: null, pressed: false, taken: false};
+    const boxes = [...first.querySelector('.vn-client').querySelectorAll('[data-wide]')];
+    const matches = running.length === 0 && boxes.length === dialog.controls.length &&
+        first.querySelector('.vn-caption').textContent === dialog.title.textContent;
+    let focus = null;
+    if (matches) {
+      boxes.forEach((box, i) => {
+        const control = dialog.controls[i];
+        const field = box.querySelector('input, button');
+        if (control.kind === kEdit && field instanceof HTMLInputElement) {
+          control.element.value = field.value;
+          if (document.activeElement === field) {
+            control.element.setSelectionRange(field.selectionStart, field.selectionEnd,
+                                              field.selectionDirection);
+          }
+        }
+        if (field !== null && document.activeElement === field) focus = control.element;
+      });
+    }
+    const pressed = matches && first.dataset.pressed === 'true';
+    const scroll = first.scrollTop;
+    first.remove();
+    return {focus, pressed, taken: matches, scroll};
+  }
+
   // Shows dialog `handle` over `ownerHandle` (0: none), which takes no input until it ends.
   function showDialog(handle, ownerHandle) {
     const dialog = dialogs.get(handle);
@@ -510,11 +421,14 @@ globalThis.VarnodelWeb = (() => {
       owner.frame.inert = true;
     }
     applyLabels(dialog);
-    const focus = dialog.pendingFocus || null;
     layOut(dialog);
+    const first = takeOverFirstFrame(dialog);
+    const focus = first.focus || dialog.pendingFocus || null;
     dialog.frame.hidden = false;
     running.push(dialog);
     place();
+    if (first.taken) dialog.frame.scrollTop = first.scroll;
+    if (first.pressed) post(dialog, kCommand, dialog.defaultId, 0);
     if (focus !== null) {
       focus.focus();
     } else {
@@ -593,8 +507,6 @@ globalThis.VarnodelWeb = (() => {
         control.watching = true;
         element.addEventListener('input', () => { control.undo = null; });
       }
-    } else if (control.kind === kButton) {
-      element.textContent = accessKeyText(text).plain;
     } else {
       element.textContent = text;
     }
@@ -622,8 +534,10 @@ globalThis.VarnodelWeb = (() => {
 
   function createMenu() { return handleOf(menus, []); }
 
-  function appendMenu(menuHandle, command, text, separator) {
-    menus.get(menuHandle).push({command, text, separator});
+  // An entry of a menu as the C++ side split it: its text as shown, where its access key's
+  // character is in it (-1: none) and its shortcut.
+  function appendMenu(menuHandle, command, shown, keyAt, shortcut, separator) {
+    menus.get(menuHandle).push({command, shown, keyAt, shortcut, separator});
   }
 
   function destroyMenu(menuHandle) { menus.delete(menuHandle); }
@@ -652,8 +566,8 @@ globalThis.VarnodelWeb = (() => {
           menu.append(line);
           continue;
         }
-        const [label, shortcut] = entry.text.split('\t');
-        const {plain, key, underline} = accessKeyText(label);
+        const {shown: plain, keyAt: underline, shortcut} = entry;
+        const key = underline >= 0 ? plain[underline].toLowerCase() : '';
         const item = document.createElement('div');
         item.className = 'vn-menu-item';
         item.setAttribute('role', 'menuitem');
@@ -691,6 +605,10 @@ globalThis.VarnodelWeb = (() => {
       });
       shield.addEventListener('contextmenu', (event) => event.preventDefault());
       menu.addEventListener('contextmenu', (event) => event.preventDefault());
+      // A click on a separator or between the entries keeps the focus in the menu.
+      menu.addEventListener('mousedown', (event) => {
+        if (!event.target.closest('.vn-menu-item')) event.preventDefault();
+      });
       for (const {item, command} of items) {
         item.addEventListener('click', (event) => {
           finish(command, true, packPoint(event.clientX, event.clientY));
@@ -720,7 +638,7 @@ globalThis.VarnodelWeb = (() => {
       });
       menuOpen = menu;
       // On a phone's screen each entry is a finger high.
-      menu.classList.toggle('vn-touch', narrowScreen());
+      menu.classList.toggle('vn-touch', VarnodelLayout.narrowScreen());
       pageRoot().append(shield, menu);
       let left = x;
       let top = y;

@@ -237,7 +237,8 @@ FaceFit MeasureFace(std::wstring_view face, const DialogTemplate& dialogTemplate
     const bool wraps = item.controlClass == ControlClass::kStatic &&
                        (item.style & SS_TYPEMASK) != SS_LEFTNOWORDWRAP &&
                        (item.style & SS_TYPEMASK) != SS_SIMPLE;
-    const int lines = wraps && metrics.tmHeight > 0 ? std::max(1, height / metrics.tmHeight) : 1;
+    const int lines =
+        wraps && metrics.tmHeight > 0 ? std::max(1, height / static_cast<int>(metrics.tmHeight)) : 1;
     if (room <= 0) {
       fit.worst = std::max(fit.worst, 1e9);
       continue;

@@ -4,12 +4,21 @@
 manifest, the icons and the service worker, whose cache is named after the program's version
 and a digest of every other file, so that any change to the site is a new version. Then an archive of the site for hosting.
 
-Usage: make_site.py OUT_DIR ARCHIVE VERSION SITE_SOURCES ICON_DIR FILE...
+The page carries the calculator's first frame, written here from its template (TEMPLATES, the
+JSON of the build's site_templates) and laid out by the page's one inline script, the backend's
+layout (varnodel_layout.js) and res/web/first_frame.js, before the program runs. Its style
+sheets (the backend's varnodel_web.css and the page's site.css) are in the page too, so that
+nothing stands between the page and its first frame; its Content-Security-Policy allows that
+script and that style by their digests.
+
+Usage: make_site.py OUT_DIR ARCHIVE VERSION SITE_SOURCES ICON_DIR TEMPLATES FILE...
   FILE...  the program's and the backend's files, copied to the site's top folder as they are
+           (the backend's layout script and style sheet are written into the page instead)
 Exit status: 0 written, 1 a file is missing.
 """
 import base64
 import hashlib
+import html
 import json
 import os
 import re
@@ -25,6 +34,21 @@ APP_ICON = 128
 PAGE_ICON_SIZES = (32, 64)
 # A line that holds only a comment.
 COMMENT_LINE = re.compile(r"^\s*//")
+# The dialog the page shows first, and the numbers and style bits its first frame reads.
+CALCULATOR = 102
+IDC_STATIC = -1
+WS_VISIBLE = 0x10000000
+WS_TABSTOP = 0x00010000
+WS_SYSMENU = 0x00080000
+BS_TYPEMASK = 0x000F
+BS_DEFPUSHBUTTON = 0x0001
+SS_TYPEMASK = 0x001F
+SS_CENTER = 0x0001
+SS_RIGHT = 0x0002
+LAYOUT_SCRIPT = "varnodel_layout.js"
+STYLE_SHEET = "varnodel_web.css"
+# A comment of a style sheet.
+CSS_COMMENT = re.compile(r"/\*.*?\*/\s*", re.DOTALL)
 # A fixed time for every entry of the archive, so that the same site gives the same bytes.
 ARCHIVE_TIME = (2026, 1, 1, 0, 0, 0)
 
@@ -35,30 +59,152 @@ def fill(text, values):
     return text
 
 
+def digest_source(text):
+    return "sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode()
+
+
+def without_comment_lines(text):
+    return "".join(line for line in text.splitlines(keepends=True) if not COMMENT_LINE.match(line))
+
+
+def attribute(value):
+    return html.escape(value, quote=True)
+
+
+def first_frame(dialog):
+    """The calculator's window as the backend's script draws it (varnodel_web.js: openDialog,
+    addControl and the labels of showDialog), hidden until the page's script lays it out: each
+    box with its places in dialog units, wide and narrow."""
+    items = dialog["items"]
+    narrow = dialog.get("narrow")
+    font = json.dumps(dialog["font"], ensure_ascii=False, separators=(",", ":"))
+    frame = (f'<div id="vn-first-frame" class="vn-window" role="dialog" aria-modal="true" '
+             f'aria-labelledby="vn-first-title" hidden data-font="{attribute(font)}" '
+             f'data-wide="{dialog["cx"]} {dialog["cy"]}"')
+    if narrow:
+        frame += f' data-narrow="{narrow["cx"]} {narrow["cy"]}"'
+    parts = [frame + ">", '<div class="vn-titlebar">']
+    if dialog["style"] & WS_SYSMENU:
+        parts.append('<button type="button" class="vn-sysmenu" tabindex="-1" '
+                     'aria-label="システム メニュー" aria-haspopup="menu">'
+                     f'<img alt="" src="icons/{APP_ICON}-64.png"></button>')
+    parts.append(f'<span class="vn-caption" id="vn-first-title">{html.escape(dialog["caption"])}'
+                 '</span>')
+    if dialog["style"] & WS_SYSMENU:
+        parts.append('<button type="button" class="vn-close" tabindex="-1" aria-label="閉じる">×'
+                     '</button>')
+    parts.append('</div><form class="vn-client" novalidate>')
+    # A static labels the one control that names it; one that labels several stands beside
+    # none of them, and each of those has a label of its own for a screen reader.
+    users = {}
+    for item in items:
+        if item["label"]:
+            users[item["label"]] = users.get(item["label"], 0) + 1
+    labelled = {}
+    for index, item in enumerate(items):
+        if item["class"] == "edit" and item["label"] and users[item["label"]] == 1:
+            labelled[item["label"]] = f"vn-first-{index}"
+    readers = []
+    first_stop = None
+    for index, item in enumerate(items):
+        element_id = f"vn-first-{index}"
+        places = f'data-wide="{item["x"]} {item["y"]} {item["cx"]} {item["cy"]}"'
+        if narrow and "narrow" in item:
+            places += ' data-narrow="{} {} {} {}"'.format(*item["narrow"])
+        hidden = "" if item["style"] & WS_VISIBLE else " hidden"
+        described = ""
+        if item["description"] and item["class"] != "static":
+            readers.append(f'<span class="vn-reader-only" id="{element_id}-description">'
+                           f'{html.escape(item["description"])}</span>')
+            described = f' aria-describedby="{element_id}-description"'
+        if item["class"] == "button":
+            default = (item["style"] & BS_TYPEMASK) == BS_DEFPUSHBUTTON
+            kind = "submit" if default else "button"
+            focus = ""
+            if first_stop is None and item["style"] & WS_TABSTOP and item["style"] & WS_VISIBLE:
+                first_stop = index
+                focus = " autofocus"
+            name = ""
+            if item["name"] and item["name"] != item["text"].replace("&", ""):
+                name = f' aria-label="{attribute(item["name"])}"'
+            parts.append(f'<span class="vn-button{" vn-default" if default else ""}" {places}'
+                         f'{hidden}><button id="{element_id}" type="{kind}"{focus}{name}'
+                         f'{described}>{html.escape(item["text"].replace("&", ""))}</button>'
+                         '</span>')
+        elif item["class"] == "edit":
+            name = ""
+            if item["label"] in labelled and item["name"] and item["name"] != item["label"]:
+                name = f' aria-label="{attribute(item["name"])}"'
+            elif item["label"] not in labelled and item["name"]:
+                readers.append(f'<label class="vn-reader-only" for="{element_id}">'
+                               f'{html.escape(item["name"])}</label>')
+            if first_stop is None and item["style"] & WS_TABSTOP and item["style"] & WS_VISIBLE:
+                first_stop = index
+            parts.append(f'<span class="vn-edit" {places}{hidden}><input id="{element_id}" '
+                         f'type="text" value="{attribute(item["text"])}" inputmode="decimal" '
+                         'enterkeyhint="go" autocomplete="off" spellcheck="false" '
+                         f'autocapitalize="off" autocorrect="off"{name}{described}></span>')
+        else:
+            align = {SS_CENTER: " vn-center", SS_RIGHT: " vn-right"}.get(
+                item["style"] & SS_TYPEMASK, "")
+            tag = "span"
+            target = ""
+            if item["text"] in labelled:
+                tag = "label"
+                target = f' for="{labelled.pop(item["text"])}"'
+            parts.append(f'<{tag} class="vn-static{align}" {places}{hidden}{target}>'
+                         f'{html.escape(item["text"])}</{tag}>')
+    parts.extend(readers)
+    parts.append("</form></div>")
+    return "".join(parts)
+
+
 def main():
-    out_dir, archive, version, sources, icon_dir = sys.argv[1:6]
-    program_files = sys.argv[6:]
+    out_dir, archive, version, sources, icon_dir, templates = sys.argv[1:7]
+    program_files = sys.argv[7:]
     if os.path.isdir(out_dir):
         shutil.rmtree(out_dir)
     os.makedirs(os.path.join(out_dir, "icons"))
     colours = {"THEME_COLOR": THEME_COLOR, "BACKGROUND_COLOR": BACKGROUND_COLOR}
 
-    for name in ("index.html", "manifest.webmanifest"):
+    with open(templates, encoding="utf-8") as source:
+        dialogs = {dialog["id"]: dialog for dialog in json.load(source)}
+    inlined = {os.path.basename(path): path for path in program_files
+               if os.path.basename(path) in (LAYOUT_SCRIPT, STYLE_SHEET)}
+    program_files = [path for path in program_files
+                     if os.path.basename(path) not in (LAYOUT_SCRIPT, STYLE_SHEET)]
+    if CALCULATOR not in dialogs or not all(
+            name in inlined and os.path.isfile(inlined[name])
+            for name in (LAYOUT_SCRIPT, STYLE_SHEET)):
+        print(f"make_site.py: the calculator's template, {LAYOUT_SCRIPT} or {STYLE_SHEET} is "
+              "missing", file=sys.stderr)
+        return 1
+    style = ""
+    for path in (inlined[STYLE_SHEET], os.path.join(sources, "site.css")):
+        with open(path, encoding="utf-8") as source:
+            style += CSS_COMMENT.sub("", source.read())
+    with open(inlined[LAYOUT_SCRIPT], encoding="utf-8") as source:
+        script = without_comment_lines(source.read())
+    with open(os.path.join(sources, "first_frame.js"), encoding="utf-8") as source:
+        script += without_comment_lines(source.read())
+    page = {**colours, "FIRST_FRAME": first_frame(dialogs[CALCULATOR]),
+            "FIRST_FRAME_SCRIPT": script, "FIRST_FRAME_SCRIPT_HASH": digest_source(script),
+            "PAGE_STYLE": style, "PAGE_STYLE_HASH": digest_source(style)}
+    for name, values in (("index.html", page), ("manifest.webmanifest", colours)):
         with open(os.path.join(sources, name), encoding="utf-8") as source:
-            text = fill(source.read(), colours)
+            text = fill(source.read(), values)
         with open(os.path.join(out_dir, name), "w", encoding="utf-8") as target:
             target.write(text)
     # The page of any other address: its style inline (it is served at any depth of the site,
     # where no relative address of the site's files holds), allowed by its digest alone.
     with open(os.path.join(sources, "404.css"), encoding="utf-8") as source:
-        style = fill(source.read(), colours).strip()
-    style_hash = "sha256-" + base64.b64encode(hashlib.sha256(style.encode()).digest()).decode()
+        not_found_style = fill(source.read(), colours).strip()
     with open(os.path.join(sources, "404.html"), encoding="utf-8") as source:
-        text = fill(source.read(), {**colours, "NOT_FOUND_STYLE": style,
-                                    "NOT_FOUND_STYLE_HASH": style_hash})
+        text = fill(source.read(), {**colours, "NOT_FOUND_STYLE": not_found_style,
+                                    "NOT_FOUND_STYLE_HASH": digest_source(not_found_style)})
     with open(os.path.join(out_dir, "404.html"), "w", encoding="utf-8") as target:
         target.write(text)
-    for name in ("site.css", "start.js"):
+    for name in ("start.js",):
         shutil.copyfile(os.path.join(sources, name), os.path.join(out_dir, name))
     for path in program_files:
         if not os.path.isfile(path):
@@ -68,9 +214,9 @@ def main():
         if path.endswith("_web.js"):
             # The backend's script without its lines of comment: every byte is sent.
             with open(path, encoding="utf-8") as source:
-                kept = [line for line in source if not COMMENT_LINE.match(line)]
+                kept = without_comment_lines(source.read())
             with open(target, "w", encoding="utf-8") as written:
-                written.writelines(kept)
+                written.write(kept)
         else:
             shutil.copyfile(path, target)
     icons = os.path.join(out_dir, "icons")

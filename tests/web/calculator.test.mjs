@@ -283,4 +283,46 @@ describe('the calculator in a desktop browser', () => {
        assert.equal(lang, 'ja');
        await cdp.detach();
      });
+  it('places the controls in dialog units with the system\'s rounding, half away from zero',
+     async () => {
+       await openCalculator(page, session.url);
+       const placed = await page.evaluate(() => {
+         // The base units measured as the page measures them, from the client's font.
+         const client = document.querySelector('.vn-client');
+         const context = document.createElement('canvas').getContext('2d');
+         context.font = client.style.font;
+         const metrics = context.measureText(
+             'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
+         const lettersWidth = Math.round(metrics.width);
+         const height = Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
+         const boxes = [...client.querySelectorAll('.vn-button, .vn-edit')].map(
+             (box) => [box.style.left, box.style.top, box.style.width, box.style.height]
+                 .map((value) => Number.parseInt(value, 10)));
+         return {lettersWidth, height, boxes};
+       });
+       const units = {cx: Math.floor((Math.floor(placed.lettersWidth / 26) + 1) / 2),
+         cy: placed.height};
+       const mulDiv = (number, numerator, denominator) =>
+         Math.floor((number * numerator + Math.floor(denominator / 2)) / denominator);
+       // "enter" and the four fields, in template order, in dialog units.
+       const template = [[89, 103, 50, 16], [57, 28, 25, 12], [107, 28, 31, 12],
+         [64, 52, 36, 12], [63, 79, 40, 12]];
+       assert.deepEqual(placed.boxes, template.map(([x, y, cx, cy]) => [
+         mulDiv(x, units.cx, 4), mulDiv(y, units.cy, 8), mulDiv(cx, units.cx, 4),
+         mulDiv(cy, units.cy, 8)]));
+     });
+  it('keeps the keyboard focus on a click on a text or the background: Enter still computes',
+     async () => {
+       await openCalculator(page, session.url);
+       await typeRequest(page, {numerator: '1', denominator: '319', repetitions: '319'});
+       const before = await activeName(page);
+       await page.getByText('1回の確率', {exact: true}).click();
+       assert.equal(await activeName(page), before, 'a click on a label');
+       const client = page.locator('.vn-client');
+       const box = await client.boundingBox();
+       await page.mouse.click(box.x + box.width - 3, box.y + box.height - 3);
+       assert.equal(await activeName(page), before, 'a click on the background');
+       await page.keyboard.press('Enter');
+       await page.waitForFunction(() => document.querySelectorAll('input')[3].value === '63.27');
+     });
 });

@@ -79,11 +79,13 @@ export async function withSite(options, body) {
   await session.close();
 }
 
-// Loads the calculator and waits for its window and its first focus.
+// Loads the calculator and waits for its window, run by the program (the page's first frame
+// taken over), and its first focus.
 export async function openCalculator(page, url) {
   await page.goto(url);
   await page.locator('.vn-window[role="dialog"]').waitFor();
-  await page.waitForFunction(() => document.activeElement?.closest('.vn-button'));
+  await page.waitForFunction(() => document.getElementById('vn-first-frame') === null &&
+                                   document.activeElement?.closest('.vn-button'));
 }
 
 export function screenshotPath(name) {

@@ -1,0 +1,94 @@
+// The calculator's first frame, drawn by the page before the program runs: held back here by
+// holding its WebAssembly. The window (or a phone's sheet) stands where the program's will, its
+// fields take typing at once, a press of "enter" made meanwhile is answered as soon as the
+// program runs, and the program takes the window over with the texts and the focus.
+import assert from 'node:assert/strict';
+import {describe, it} from 'node:test';
+
+import {kDesktop, screenshotPath, values, withSite} from './lib/harness.mjs';
+
+// Holds the program's WebAssembly back until release() is called.
+async function holdProgram(page) {
+  let release;
+  const released = new Promise((resolve) => { release = resolve; });
+  await page.route('**/varnodel.wasm', async (route) => {
+    await released;
+    await route.continue();
+  });
+  return release;
+}
+
+// The boxes of the window and of its controls, in CSS px of the page.
+const boxes = (page) => page.evaluate(() => {
+  const frame = document.querySelector('.vn-window');
+  const round = (rect) => [rect.left, rect.top, rect.width, rect.height].map(Math.round);
+  return {frame: round(frame.getBoundingClientRect()),
+    controls: [...frame.querySelector('.vn-client').children]
+        .filter((e) => !e.classList.contains('vn-reader-only'))
+        .map((e) => round(e.getBoundingClientRect()))};
+});
+
+const firstFrameShown = (page) => page.waitForFunction(() => {
+  const frame = document.getElementById('vn-first-frame');
+  return frame !== null && !frame.hidden;
+});
+
+const programRuns = (page) => page.waitForFunction(
+    () => document.getElementById('vn-first-frame') === null &&
+          document.querySelector('.vn-window') !== null);
+
+describe('the first frame, before the program runs', () => {
+  it('takes typing and Enter at a desktop width, answered once the program runs', () =>
+    withSite(kDesktop, async (session) => {
+      const {page} = session;
+      const release = await holdProgram(page);
+      await page.goto(session.url);
+      await firstFrameShown(page);
+      assert.equal(await page.evaluate(() => typeof createVarnodel === 'function' &&
+                                             document.querySelector('.vn-window').id),
+                   'vn-first-frame', 'the program has not started');
+      const before = await boxes(page);
+      await page.screenshot({path: screenshotPath('first-frame-desktop.png')});
+      // As on the program's window: "enter" has the focus, Tab goes through the fields.
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), 'enter');
+      for (const text of ['1', '319', '319']) {
+        await page.keyboard.press('Tab');
+        await page.keyboard.type(text);
+      }
+      await page.keyboard.press('Enter');
+      release();
+      await programRuns(page);
+      await page.waitForFunction(() => document.querySelectorAll('input')[3].value !== '');
+      assert.deepEqual(await values(page),
+                       {numerator: '1', denominator: '319', repetitions: '319', percent: '63.27'});
+      assert.equal(await page.evaluate(() => document.activeElement.labels?.[0]?.textContent),
+                   '繰返し回数', 'the focus stays where it was');
+      assert.deepEqual(await boxes(page), before, 'the program\'s window stands where it stood');
+    }));
+
+  it('is a sheet on a phone that takes taps and typing, answered once the program runs', () =>
+    withSite({viewport: {width: 360, height: 640}, isMobile: true, hasTouch: true,
+      deviceScaleFactor: 2}, async (session) => {
+      const {page} = session;
+      const release = await holdProgram(page);
+      await page.goto(session.url);
+      await firstFrameShown(page);
+      const frame = page.locator('#vn-first-frame');
+      assert.equal(await frame.evaluate((e) => e.classList.contains('vn-sheet')), true);
+      const before = await boxes(page);
+      assert.equal(before.frame[2], 360, 'the sheet fills the width');
+      await page.screenshot({path: screenshotPath('first-frame-phone.png')});
+      const inputs = frame.locator('input');
+      for (const [index, text] of [[0, '1'], [1, '319'], [3, '50']]) {
+        await inputs.nth(index).tap();
+        await page.keyboard.type(text);
+      }
+      await frame.getByRole('button', {name: 'enter'}).tap();
+      release();
+      await programRuns(page);
+      await page.waitForFunction(() => document.querySelectorAll('input')[2].value !== '');
+      assert.deepEqual(await values(page),
+                       {numerator: '1', denominator: '319', repetitions: '220.77', percent: '50'});
+      assert.deepEqual(await boxes(page), before, 'the program\'s sheet stands where it stood');
+    }));
+});
