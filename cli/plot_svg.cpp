@@ -1,5 +1,6 @@
 #include "cli/plot_svg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -31,7 +32,10 @@ constexpr Words kJapaneseWords = {"繰返し回数", "当選確率（％）", " 
 
 // Two decimals, for coordinates: the value rounded to hundredths as a whole number, so that
 // no conversion of the platform's decides a digit.
+// A value far outside the picture (a coordinate of a curve that ends at 1e300 draws) is held
+// at +-1e12, where the hundredths are still a whole number llround can give; a NaN is 0.
 std::string Coordinate(double value) {
+  value = std::isnan(value) ? 0.0 : std::clamp(value, -1e12, 1e12);
   const long long hundredths = std::llround(value * 100.0);
   const unsigned long long magnitude =
       static_cast<unsigned long long>(hundredths < 0 ? -hundredths : hundredths);

@@ -169,6 +169,19 @@ TEST(PlotSvgTest, NamesItselfLabelsItsAxesAndMarksTheMilestones) {
 }
 
 // Field texts are the user's: markup in them stays text.
+// A curve far beyond the picture's numbers (its end at 1e300 draws) still gives coordinates
+// that are numbers.
+TEST(PlotSvgTest, HugeCurveGivesNumbersForCoordinates) {
+  PlanCurve curve;
+  curve.endDraws = 1e300;
+  curve.points = {{0, 0}, {1e300, 99.9}};
+  curve.milestones = {{CurveMilestone::Kind::kTarget, {1e300, 99.9}, "99.9", "1e+300"}};
+  const std::string svg = CurveAsSvg(curve, "1", "1e-300", {}, HeadingLanguage::kEnglish);
+  EXPECT_NE(svg.find("<svg"), std::string::npos) << svg.substr(0, 80);
+  EXPECT_EQ(svg.find("-9223372036854775"), std::string::npos);
+  EXPECT_EQ(svg.find("nan"), std::string::npos);
+}
+
 TEST(PlotSvgTest, EscapesTheFieldTexts) {
   const PlanCurve curve = BuildPlanCurve(1, 319, {}, 11);
   const std::string svg = CurveAsSvg(curve, "1<b>&\"", "319", {}, HeadingLanguage::kEnglish);
