@@ -11,6 +11,7 @@ NINJA_BUILD ?= build-ninja
 WEB_BUILD ?= build-web
 ASAN_BUILD ?= build-asan
 NODE_BUILD ?= build-node
+HEADLESS_BUILD ?= build-headless
 FUZZ_SECONDS ?= 30
 # The libFuzzer targets; `make fuzz` runs each for FUZZ_SECONDS.
 FUZZ_TARGETS ?= resolve_fuzz batch_fuzz codepage_fuzz extended_math_fuzz planner_fuzz
@@ -27,7 +28,8 @@ MAKEFLAGS += --no-print-directory
 configured = test -f $(1)/CMakeCache.txt && { test -f $(1)/Makefile || test -f $(1)/build.ninja; }
 
 # Each build folder is configured from its preset of CMakePresets.json (run, test, test-ninja,
-# asan, deb, windows, node, web, fuzz); the folder given here takes the place of the preset's.
+# headless, asan, deb, windows, node, web, fuzz); the folder given here takes the place of the
+# preset's.
 # The test build runs the browser tests on the site of the browser build.
 WEB_SETTINGS := -DVARNODEL_WEB_SITE_DIR=$(abspath $(WEB_BUILD))/site
 # The browser tests' and benchmarks' npm packages, installed from the committed lock files.
@@ -41,8 +43,8 @@ WORKFLOW_CHECK_PACKAGES := tests/workflows/node_modules/.package-lock.json
 ASAN_ENV := ASAN_OPTIONS=fast_unwind_on_malloc=0 \
             LSAN_OPTIONS=suppressions=$(CURDIR)/tests/asan/leak_suppressions.txt:print_suppressions=0
 
-.PHONY: all bootstrap configure build run node test test-ninja test-asan bench fuzz deb windows \
-        test-windows web serve-web clean
+.PHONY: all bootstrap configure build run node headless test test-ninja test-asan bench fuzz deb \
+        windows test-windows web serve-web clean
 
 all: build
 
@@ -79,6 +81,12 @@ node:
 	  -DVARNODEL_NATIVE_BUILD_DIR=$(abspath $(BUILD))
 	$(EMSCRIPTEN_ENV) cmake --build $(NODE_BUILD) -j$(JOBS)
 
+# The dialogs over the headless backend (in memory, no toolkit), whose behaviour tables `make test`
+# runs beside the other builds' tests.
+headless: bootstrap
+	@$(call configured,$(HEADLESS_BUILD)) || cmake --preset headless -B $(HEADLESS_BUILD)
+	cmake --build $(HEADLESS_BUILD) -j$(JOBS)
+
 # Each CTest run writes a JUnit report in its build folder; after it, scripts/explain-skips says
 # why each test that did not run was skipped (CTest itself lists their names only), or that
 # none was, whether the run passed or failed. $(call ctest_run,FOLDER,OPTIONS)
@@ -86,9 +94,10 @@ CTEST_REPORT := ctest-report.xml
 ctest_run = ctest --test-dir $(1) --output-on-failure --output-junit $(CTEST_REPORT) -j$(JOBS) $(2) \
   || { scripts/explain-skips $(1)/$(CTEST_REPORT); exit 1; }; scripts/explain-skips $(1)/$(CTEST_REPORT)
 
-test: build node web $(WEB_TEST_PACKAGES) $(WORKFLOW_CHECK_PACKAGES)
+test: build node web headless $(WEB_TEST_PACKAGES) $(WORKFLOW_CHECK_PACKAGES)
 	$(call ctest_run,$(BUILD))
 	$(call ctest_run,$(NODE_BUILD))
+	$(call ctest_run,$(HEADLESS_BUILD))
 
 # The test build once more with the Ninja generator, in a folder of its own, so that neither
 # generator breaks.
@@ -154,4 +163,4 @@ $(WEB_TEST_PACKAGES) $(WEB_BENCH_PACKAGES) $(WORKFLOW_CHECK_PACKAGES): \
 
 clean:
 	rm -rf $(BUILD) $(DEB_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(NINJA_BUILD) $(ASAN_BUILD) \
-	  $(NODE_BUILD) $(WEB_BUILD)
+	  $(NODE_BUILD) $(WEB_BUILD) $(HEADLESS_BUILD)

@@ -94,9 +94,39 @@ void StartTail(double q, double b, LowerTail& tail) noexcept {
   tail.scale = scale;
 }
 
-LowerTail ComputeLowerTail(double p, double q, double b, int k, bool withSlope) noexcept {
+// ln(1 - p) from p itself, within a few units in the last place: ln w * (-p) / (w - 1) with
+// w = 1 - p rounded, whose rounding error cancels between the logarithm and the quotient.
+double LogOfOneMinus(double p) noexcept {
+  const double w = 1.0 - p;
+  if (w == 1.0) return -p;
+  return CoreLog(w) * (-p / (w - 1.0));
+}
+
+// q^b as mantissa * 2^scale from ln q: 2^y with y = b ln q / ln 2, its whole part kept apart.
+void StartTailFromLog(double lnQ, double b, LowerTail& tail) noexcept {
+  const double y = b * (lnQ * (1.0 / kLn2));
+  if (!(y > -960.0)) {
+    const double whole = std::floor(y);
+    if (!(whole > -0x1p40)) {
+      tail.negligible = true;
+      return;
+    }
+    tail.sum = CorePow(2.0, y - whole);
+    tail.scale = static_cast<std::int64_t>(whole);
+    return;
+  }
+  tail.sum = CorePow(2.0, y);
+}
+
+// With `lnQ`, q^b comes from it (StartTailFromLog) rather than from the rounded q.
+LowerTail ComputeLowerTail(double p, double q, double b, int k, bool withSlope,
+                           std::optional<double> lnQ = std::nullopt) noexcept {
   LowerTail tail;
-  StartTail(q, b, tail);
+  if (lnQ) {
+    StartTailFromLog(*lnQ, b, tail);
+  } else {
+    StartTail(q, b, tail);
+  }
   if (tail.negligible) return tail;
   double term = tail.sum;
   double sum = term;
@@ -128,7 +158,12 @@ double AtLeastWinsPercent(double n, double d, double r, int k) noexcept {
   if (std::isinf(b)) return WinPercent(n, d, r);
   const double p = n / d;
   const double q = (d - n) / d;
-  double s = ComputeLowerTail(p, q, b, k, false).Value();
+  // Inside 0 < p < 1, q^b from p itself (as the inverse takes it); outside, the rounded q
+  // carries the NaNs and infinities through as it always has.
+  const bool inside = p > 0.0 && p < 1.0 && !std::isnan(b);
+  double s = ComputeLowerTail(p, q, b, k, false,
+                              inside ? std::optional<double>(LogOfOneMinus(p)) : std::nullopt)
+                 .Value();
   // Rounding may carry a sum of chances just past 1; no chance is below 0.
   if (p > 0.0 && p < 1.0 && s > 1.0) s = 1.0;
   return (1.0 - s) * 100.0;
@@ -146,10 +181,12 @@ double RoughNormalQuantile(double y) noexcept {
 
 // The b = r - k + 1 where S(b) = e, for 0 < e < 1, 0 < p < 1 and k >= 2: Newton's method on
 // ln S, which is concave and falling in b, so after the first step the iterates fall towards
-// the root from above; a bracket catches any step that leaves it.
+// the root from above; a bracket catches any step that leaves it. ln q and q^b are taken from
+// p, not from the rounded (d - n) / d, whose rounding (relative u) would move ln q by u / p;
+// the forward chance takes them the same way, so that the two agree.
 double SolveLowerTail(double p, double q, double e, int k) noexcept {
   const double lnE = CoreLog(e);
-  const double lnQ = CoreLog(q);
+  const double lnQ = LogOfOneMinus(p);
   // The draws of a Poisson process of rate -ln q to its k-th event (a gamma quantile, by
   // Wilson and Hilferty), as a start.
   const double kd = static_cast<double>(k);
@@ -160,7 +197,7 @@ double SolveLowerTail(double p, double q, double e, int k) noexcept {
   double high = std::numeric_limits<double>::infinity();
   if (!(b > 0.0) || !std::isfinite(b)) b = kd / -lnQ;
   for (int iteration = 0; iteration < 100; ++iteration) {
-    const LowerTail tail = ComputeLowerTail(p, q, b, k, true);
+    const LowerTail tail = ComputeLowerTail(p, q, b, k, true, lnQ);
     if (tail.negligible || tail.sum == 0.0) {
       high = b;
       b = (low + b) / 2;
@@ -257,6 +294,8 @@ class WholePlan {
     if (!slowest || !std::isfinite(*slowest)) return kNaN;
     double high = std::ceil(*slowest) + 1.0;
     for (int i = 0; i < 64 && Percent(high) < percent; ++i) high *= 2.0;
+    // A chance so small that no double of draws shows the target: no answer to give.
+    if (!(Percent(high) >= percent)) return kNaN;
     double low = -1.0;  // Percent(low) < percent
     while (high - low > 1.0) {
       const double middle = std::floor((low + high) / 2.0);
@@ -275,6 +314,8 @@ class WholePlan {
     double topWins = 0;
     for (std::size_t i = 0; i < m_weights.size(); ++i)
       topWins += m_weights[i] * static_cast<double>(m_plan.wins + static_cast<int>(i));
+    // Without a chance of its own no win ever comes (a chance of -0 included).
+    if (m_model.p == 0.0) return std::numeric_limits<double>::infinity();
     return topWins * m_d / m_n;
   }
 

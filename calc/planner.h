@@ -22,9 +22,11 @@
 // chance of fewer than k wins, PlanPercent for 1 <= k <= 1000, 0 < p <= 1/2 and 0 <= r < 2^52
 // is within
 //     E = 100 u (S (1.01 b + 7k + 4) + 4)
-// of the exact percentage. Why: (d - n) / d and n / d are rounded once each (relative u),
-// which moves q^b by at most 1.01 b u and p^j by j u; pow is within one unit (2u; where q^b
-// leaves the range of double, the pow of b / 2^i squared i times adds less than 0.01 b u);
+// of the exact percentage. Why: n / d is rounded once (relative u), which moves p^j by j u;
+// q^b is 2^(b ln(1 - p) / ln 2) with ln(1 - p) taken from p itself (a few units, never the
+// rounded (d - n) / d, whose rounding would move ln q by u / p), so q^b moves by at most
+// (b p + 3 |b ln q| + 4) u: below 1.01 b u for p up to about 1/4, and above it only where
+// q^b (so every term of S) is below 2^-100 b, too small to count; pow is within one unit;
 // each of the k - 1 steps of the term recurrence rounds five times (with 1/j), the sum k - 1
 // times; 1 - S and the * 100 once each; the 4 takes in the products of the (1 + u) factors.
 // PlanDraws for 0 < P < 100 is within

@@ -33,8 +33,13 @@ bool InRange(const WinTimeDistribution::Model& m) noexcept {
 // draws 1 .. the result are geometric (and below the cycle's end).
 double GeometricRun(const WinTimeDistribution::Model& m, double end) noexcept {
   double run = end - 1.0;
-  if (m.softPity) run = std::min(run, *m.softPity - 1.0);
+  if (m.softPity) run = std::min(run, std::ceil(*m.softPity) - 1.0);
   return run;
+}
+
+// The draws of the first cycle already made: whole, and below the cycle's end.
+double FirstCycleStart(const WinTimeDistribution::Model& m, double end) noexcept {
+  return std::min(std::floor(m.current), end - 1.0);
 }
 
 // The chances of the first top win at the draws 1 .. end - start of a cycle whose first
@@ -79,18 +84,21 @@ std::vector<double> TopWinCountWeights(int wins, std::optional<double> featured,
 std::optional<double> WinTimeDistribution::CycleEnd(const Model& m, double limit) noexcept {
   if (m.p >= 1.0) return 1.0;
   std::optional<double> end;
-  if (m.hardPity) end = std::min(*m.hardPity, limit + 1.0);
+  if (m.hardPity) end = std::min(std::ceil(*m.hardPity), limit + 1.0);
   if (m.softPity && m.softStep > 0.0) {
-    // The first i >= S with p + step (i - S + 1) >= 1, by the same arithmetic as Hazard.
-    double k = std::ceil((1.0 - m.p) / m.softStep);
-    if (k < 1.0) k = 1.0;
-    if (k > limit + 2.0) k = limit + 2.0;
-    while (k > 1.0 && m.p + m.softStep * (k - 1.0) >= 1.0) k -= 1.0;
-    while (m.p + m.softStep * k < 1.0 && k <= limit + 1.0) k += 1.0;
-    const double soft = std::min(*m.softPity - 1.0 + k, limit + 1.0);
+    // About the first i >= S with p + step (i - S + 1) >= 1; Hazard itself settles it below.
+    double soft = *m.softPity - 1.0 + std::ceil((1.0 - m.p) / m.softStep);
+    soft = std::ceil(std::max(soft, *m.softPity));
+    if (!(soft <= limit + 1.0)) soft = limit + 1.0;
     end = end ? std::min(*end, soft) : soft;
   }
-  return end;
+  if (!end) return end;
+  // The first draw whose Hazard is 1, by Hazard's own arithmetic.
+  double draw = *end;
+  for (int i = 0; i < 8 && draw > 1.0 && Hazard(m, draw - 1.0) >= 1.0; ++i) draw -= 1.0;
+  for (int i = 0; i < 8 && draw <= limit && Hazard(m, draw) < 1.0; ++i) draw += 1.0;
+  if (Hazard(m, draw) < 1.0) draw = limit + 1.0;
+  return draw;
 }
 
 double WinTimeDistribution::Work(const Model& m) noexcept {
@@ -98,7 +106,7 @@ double WinTimeDistribution::Work(const Model& m) noexcept {
   const std::optional<double> end = CycleEnd(m, kMaxSpan);
   if (!end) return std::numeric_limits<double>::infinity();
   const double topWins = static_cast<double>(m.wins) * (m.featured ? 2.0 : 1.0);
-  const double span = (*end - std::min(m.current, *end - 1.0)) + (topWins - 1.0) * *end;
+  const double span = (*end - FirstCycleStart(m, *end)) + (topWins - 1.0) * *end;
   if (span > kMaxSpan) return std::numeric_limits<double>::infinity();
   const double perDraw = *end - GeometricRun(m, *end) + 1.0;
   return topWins * topWins / 2.0 * *end * perDraw + topWins * span;
@@ -111,7 +119,7 @@ double WinTimeDistribution::Expected(const Model& m) {
   double topWins = 0;
   for (std::size_t i = 0; i < weights.size(); ++i)
     topWins += weights[i] * static_cast<double>(m.wins + static_cast<int>(i));
-  return Mean(CycleWins(m, std::min(m.current, end - 1.0), end)) +
+  return Mean(CycleWins(m, FirstCycleStart(m, end), end)) +
          (topWins - 1.0) * Mean(CycleWins(m, 0.0, end));
 }
 
@@ -122,7 +130,7 @@ WinTimeDistribution WinTimeDistribution::Build(const Model& m) {
   const std::size_t length = static_cast<std::size_t>(end);
   const std::vector<double> fresh = CycleWins(m, 0.0, end);
   // A count carried in at or past the end of a soft pity's rise wins at the next draw.
-  const double start = std::min(m.current, end - 1.0);
+  const double start = FirstCycleStart(m, end);
   const std::vector<double> first = CycleWins(m, start, end);
   const std::size_t geometric = static_cast<std::size_t>(std::max(0.0, GeometricRun(m, end)));
 

@@ -6,6 +6,7 @@
 
 #include "calc/fields.h"
 #include "calc/resolve.h"
+#include "calc/text_to_number.h"
 #include "cli/exit_status.h"
 #include "cli/plan_options.h"
 #include "cli/messages.h"
@@ -37,8 +38,9 @@ std::string_view NameInALine(CalcField field) {
 
 }  // namespace
 
-BatchAnswerer::BatchAnswerer(Console& console, bool lineBuffered, bool strict)
-    : m_console(console), m_lineBuffered(lineBuffered), m_strict(strict) {
+BatchAnswerer::BatchAnswerer(Console& console, bool lineBuffered, bool strict,
+                             const DrawPlan& rules)
+    : m_console(console), m_lineBuffered(lineBuffered), m_strict(strict), m_rules(rules) {
   for (std::string& field : m_fields) field.reserve(kKeptFieldBytes);
   m_out.reserve(kOutputBlockBytes + kFieldBufferSize + 16);
 }
@@ -303,7 +305,8 @@ void BatchAnswerer::Answer(const std::array<std::string_view, kFieldCount>& utf8
       return;
     }
   }
-  if (!utf8Fields[4].empty() || !utf8Fields[5].empty() || !utf8Fields[6].empty()) {
+  const bool rules = HasGameRules(m_rules);
+  if (rules || !utf8Fields[4].empty() || !utf8Fields[5].empty() || !utf8Fields[6].empty()) {
     const PlanReading reading = ReadPlan(
         {utf8Fields[4].substr(0, kFieldMaxTextBytes), utf8Fields[5].substr(0, kFieldMaxTextBytes),
          utf8Fields[6].substr(0, kFieldMaxTextBytes)},
@@ -312,11 +315,32 @@ void BatchAnswerer::Answer(const std::array<std::string_view, kFieldCount>& utf8
       RejectLine(reading.problem);
       return;
     }
-    if (AsksMoreThanTheCalculator(reading.plan)) {
-      if (const std::optional<PlanUpdate> update = ResolvePlan(fieldTexts, reading.plan)) {
+    DrawPlan plan = reading.plan;
+    plan.softPity = m_rules.softPity;
+    plan.softStep = m_rules.softStep;
+    plan.current = m_rules.current;
+    plan.featured = m_rules.featured;
+    plan.guaranteed = m_rules.guaranteed;
+    if (plan.current && plan.pity && *plan.current >= *plan.pity) {
+      RejectLine(FillIn(Tr("--current is at or past the hard pity: give fewer draws than the "
+                           "pity field (%s)"),
+                        {std::to_string(static_cast<long long>(*plan.pity))}));
+      return;
+    }
+    if (!fieldTexts.numerator.empty() && !fieldTexts.denominator.empty()) {
+      const std::string refusal = RefusalForChance(
+          plan, TextToNumber(fieldTexts.numerator), TextToNumber(fieldTexts.denominator),
+          FieldTextToUtf8(fieldTexts.numerator), FieldTextToUtf8(fieldTexts.denominator));
+      if (!refusal.empty()) {
+        RejectLine(refusal);
+        return;
+      }
+    }
+    if (AsksMoreThanTheCalculator(plan)) {
+      if (const std::optional<PlanUpdate> update = ResolvePlan(fieldTexts, plan)) {
         m_out += update->field == CalcField::kWinPercent ? "percent\t" : "draws\t";
         AppendFieldTextAsUtf8(m_out, update->text);
-        AppendBatchColumns(m_out, *update, reading.plan);
+        AppendBatchColumns(m_out, *update, plan);
       }
       m_out += '\n';
       return;
@@ -350,8 +374,8 @@ bool BatchAnswerer::Flush() {
   return !m_writeFailed;
 }
 
-int RunBatch(Console& console, bool lineBuffered, bool strict) {
-  BatchAnswerer answerer(console, lineBuffered || console.OutIsTerminal(), strict);
+int RunBatch(Console& console, bool lineBuffered, bool strict, const DrawPlan& rules) {
+  BatchAnswerer answerer(console, lineBuffered || console.OutIsTerminal(), strict, rules);
   std::vector<char> buffer(kReadBytes);
   std::optional<std::string> readError;
   bool written = true;

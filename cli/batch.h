@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/planner.h"
 #include "cli/console.h"
 #include "cli/field_text.h"
 #include "platform/codepage/codepage.h"
@@ -35,7 +36,12 @@ class BatchAnswerer {
  public:
   static constexpr std::size_t kOutputBlockBytes = 64 * 1024;
 
-  BatchAnswerer(Console& console, bool lineBuffered, bool strict = false);
+  // `rules`: the games' rules (soft pity, current count, featured share, guarantee) that apply
+  // to every line, beside each line's own wins, pity and cost; a line under any of them is
+  // answered by ResolvePlan, and refused, like a plan that does not read, where its chance or
+  // plan is (RefusalForChance, --current at or past the line's pity).
+  BatchAnswerer(Console& console, bool lineBuffered, bool strict = false,
+                const DrawPlan& rules = {});
 
   // Takes the next bytes of the input and answers every line they end. False once writing to
   // standard output has failed; then it takes nothing more.
@@ -82,6 +88,7 @@ class BatchAnswerer {
   Console& m_console;
   bool m_lineBuffered;
   bool m_strict;
+  DrawPlan m_rules;
   std::array<std::string, kFieldCount> m_fields;   // a line's fields, when it spans reads
   std::array<std::string, kFieldCount> m_scratch;  // CP932 texts of fields that are not ASCII
   std::size_t m_field = 0;
@@ -103,5 +110,7 @@ class BatchAnswerer {
 // Runs --batch: reads standard input to its end through a BatchAnswerer, line-buffered when
 // `lineBuffered` or when standard output is a terminal, strict when `strict`. Returns kExitOk when every line was
 // read, kExitUnread when a line was not, the input is not text or reading failed,
-// kExitWriteFailed when writing failed; messages go to standard error.
-int RunBatch(Console& console, bool lineBuffered, bool strict = false);
+// kExitWriteFailed when writing failed; messages go to standard error. `rules` as for
+// BatchAnswerer.
+int RunBatch(Console& console, bool lineBuffered, bool strict = false,
+             const DrawPlan& rules = {});

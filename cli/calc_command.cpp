@@ -32,8 +32,10 @@ const char* Synopsis() {
       "       varnodel-calc NUMERATOR DENOMINATOR --table [--draws R] [--percent P]\n"
       "                     [--format=text|tsv]\n"
       "       varnodel-calc NUMERATOR DENOMINATOR --plot FILE.svg|-\n"
-      "       (each with [--wins K] [--pity N] [--cost C])\n"
-      "       varnodel-calc --batch [--line-buffered]\n");
+      "       (each with [--wins K] [--pity N] [--cost C] [--soft-pity S --soft-step STEP]\n"
+      "        [--current COUNT] [--featured F [--guaranteed]])\n"
+      "       varnodel-calc --batch [--line-buffered] [--soft-pity S --soft-step STEP]\n"
+      "                     [--current COUNT] [--featured F [--guaranteed]]\n");
 }
 
 // The help after the synopsis, a piece for each paragraph, option and exit status, so that a
@@ -60,11 +62,26 @@ std::string HelpBody(HelpPlatform platform) {
               "                     tab-separated)\n"),
            Tr("  --wins K           the chance of at least K wins (1 to 100000, 1 by default),\n"
               "                     and the draws at which it reaches P percent\n"),
-           Tr("  --pity N           a win is guaranteed at draw N: the chance is 100 from N on\n"
-              "                     (with one win only); adds the whole draws and the expected\n"
-              "                     draws to the first win\n"),
+           Tr("  --pity N           the hard pity: draw N since the last top win wins for\n"
+              "                     sure (with one win the chance is 100 from N on); adds the\n"
+              "                     whole draws and the expected draws to the first win\n"),
            Tr("  --cost C           the price of one draw: adds the cost of the draws, of the\n"
               "                     whole draws and of the first win (to the table: columns)\n"),
+           Tr("  --soft-pity S      from draw S since the last top win on, the chance rises by\n"
+              "  --soft-step STEP   STEP percentage points a draw (draw S has the base chance\n"
+              "                     plus STEP), up to 100 percent; give both\n"),
+           Tr("  --current COUNT    COUNT draws are already made since the last top win (below\n"
+              "                     --pity); the pities count from there\n"),
+           Tr("  --featured F       a top win is the featured one with F percent (50: a 50/50);\n"
+              "                     one that is not makes the next top win featured, and --wins\n"
+              "                     counts featured wins\n"),
+           Tr("  --guaranteed       the next top win is featured (the last 50/50 was lost)\n"),
+           Tr("                     With --pity and more than one win, or any of these four,\n"
+              "                     the draws are whole (R counts as its whole part, the draws\n"
+              "                     for P are the fewest whole draws), the chance must be from 0\n"
+              "                     to 1, and lines 'expected-draws' and, with --cost,\n"
+              "                     'expected-cost' give the expected draws and cost to the K-th\n"
+              "                     win; with --batch they apply to every line\n"),
            Tr("  --plot FILE        draw the curve of the chance up to 99.9 percent, with the\n"
               "                     milestones marked, as an SVG picture into FILE ('-': standard\n"
               "                     output, alone)\n"),
@@ -95,9 +112,10 @@ std::string HelpBody(HelpPlatform platform) {
            Tr("  2  usage error: an unknown option, a missing value, a text that is not UTF-8,\n"
               "     with --strict a field that is not one number\n"),
            Tr("  3  with --batch: a line was not read (not UTF-8 or UTF-16, more than seven\n"
-              "     fields, a wins, pity or cost field that is not what its option takes, or\n"
-              "     with --strict a field that is not one number; it was answered with an\n"
-              "     empty line), standard input is not text, or it could not be read\n"),
+              "     fields, a wins, pity or cost field that is not what its option takes, a\n"
+              "     chance or pity that the plan cannot take, or with --strict a field that\n"
+              "     is not one number; it was answered with an empty line), standard input\n"
+              "     is not text, or it could not be read\n"),
            windows ? Tr("  4  standard output, or the file of --plot, could not be written (a full\n"
                         "     disk, a closed output, a pipe whose reader has gone)\n")
                    : Tr("  4  standard output, or the file of --plot, could not be written (a full\n"
@@ -177,6 +195,11 @@ struct CommandLine {
   std::optional<std::string_view> pity;
   std::optional<std::string_view> cost;
   std::optional<std::string_view> plot;
+  std::optional<std::string_view> softPity;
+  std::optional<std::string_view> softStep;
+  std::optional<std::string_view> current;
+  std::optional<std::string_view> featured;
+  bool guaranteed = false;
   bool table = false;
   bool batch = false;
   bool lineBuffered = false;
@@ -229,6 +252,14 @@ OrSettled<CommandLine> ReadCommandLine(std::span<const std::string_view> args,
       target = &line.cost;
     } else if (name == "--plot") {
       target = &line.plot;
+    } else if (name == "--soft-pity") {
+      target = &line.softPity;
+    } else if (name == "--soft-step") {
+      target = &line.softStep;
+    } else if (name == "--current") {
+      target = &line.current;
+    } else if (name == "--featured") {
+      target = &line.featured;
     } else if (!IsValidUtf8(arg)) {
       return NotUtf8(position, {});
     } else if (name == "--table") {
@@ -239,6 +270,8 @@ OrSettled<CommandLine> ReadCommandLine(std::span<const std::string_view> args,
       flag = &line.lineBuffered;
     } else if (name == "--strict") {
       flag = &line.strict;
+    } else if (name == "--guaranteed") {
+      flag = &line.guaranteed;
     } else if (name != "-h" && name != "--help" && name != "--version") {
       return UsageError(FillIn(Tr("unknown option '%s'"), {EscapeControls(name)}));
     }
@@ -333,6 +366,7 @@ struct PlotRequest {
 struct BatchRequest {
   bool lineBuffered = false;
   bool strict = false;
+  DrawPlan rules;  // the games' options, for every line
 };
 
 // What the command line asks for.
@@ -365,6 +399,24 @@ std::optional<CalcCommandResult> MisplacedOption(const CommandLine& line) {
   return std::nullopt;
 }
 
+// Reads the games' options of `line` into `plan`; a usage error when one is not what it takes.
+std::optional<CalcCommandResult> ReadRules(const CommandLine& line, DrawPlan& plan) {
+  for (const auto& [option, given] :
+       {std::pair{"--soft-pity", line.softPity}, std::pair{"--soft-step", line.softStep},
+        std::pair{"--current", line.current}, std::pair{"--featured", line.featured}}) {
+    if (given && given->empty()) {
+      return UsageError(FillIn(Tr("option '%s' needs a value"), {option}));
+    }
+  }
+  const std::string problem = ReadGameRules(
+      {line.softPity.value_or(std::string_view()), line.softStep.value_or(std::string_view()),
+       line.current.value_or(std::string_view()), line.featured.value_or(std::string_view()),
+       line.guaranteed},
+      plan);
+  if (!problem.empty()) return UsageError(problem);
+  return std::nullopt;
+}
+
 // The fields and the plan of a command line that is not --batch, or a usage error or nothing
 // to compute.
 OrSettled<DrawRequest> ReadDraw(const CommandLine& line) {
@@ -390,11 +442,13 @@ OrSettled<DrawRequest> ReadDraw(const CommandLine& line) {
                                         line.cost.value_or(std::string_view())},
                                        {"--wins", "--pity", "--cost"});
   if (!reading.problem.empty()) return UsageError(reading.problem);
+  DrawPlan plan = reading.plan;
+  if (std::optional<CalcCommandResult> refused = ReadRules(line, plan)) return *refused;
 
   DrawRequest draw{FieldTextFromUtf8(line.positionals[0]),
                    FieldTextFromUtf8(line.positionals[1]),
                    FieldTextFromUtf8(line.draws.value_or(std::string_view())),
-                   FieldTextFromUtf8(line.percent.value_or(std::string_view())), reading.plan};
+                   FieldTextFromUtf8(line.percent.value_or(std::string_view())), plan};
   if (line.strict) {
     const CalcFieldTexts texts = draw.Texts();
     if (const std::optional<CalcField> field = FirstFieldNotANumber(texts)) {
@@ -405,13 +459,21 @@ OrSettled<DrawRequest> ReadDraw(const CommandLine& line) {
   }
   if (draw.numerator.empty()) return NoResult(Tr("the numerator is empty"));
   if (draw.denominator.empty()) return NoResult(Tr("the denominator is empty"));
+  const std::string refusal =
+      RefusalForChance(draw.plan, TextToNumber(draw.numerator), TextToNumber(draw.denominator),
+                       FieldTextToUtf8(draw.numerator), FieldTextToUtf8(draw.denominator));
+  if (!refusal.empty()) return UsageError(refusal);
   return draw;
 }
 
 // What the command line asks for, or a usage error or nothing to compute.
 OrSettled<CalcRequest> MakeRequest(const CommandLine& line) {
   if (std::optional<CalcCommandResult> problem = MisplacedOption(line)) return *problem;
-  if (line.batch) return BatchRequest{line.lineBuffered, line.strict};
+  if (line.batch) {
+    DrawPlan rules;
+    if (std::optional<CalcCommandResult> refused = ReadRules(line, rules)) return *refused;
+    return BatchRequest{line.lineBuffered, line.strict, rules};
+  }
 
   OrSettled<DrawRequest> read = ReadDraw(line);
   if (auto* settled = std::get_if<CalcCommandResult>(&read)) return std::move(*settled);
@@ -521,7 +583,7 @@ int Run(const PlotRequest& request, HeadingLanguage language, Console& console) 
 }
 
 int Run(const BatchRequest& request, HeadingLanguage /*language*/, Console& console) {
-  return RunBatch(console, request.lineBuffered, request.strict);
+  return RunBatch(console, request.lineBuffered, request.strict, request.rules);
 }
 
 }  // namespace

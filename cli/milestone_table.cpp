@@ -33,6 +33,18 @@ struct Headings {
   std::string_view costColumn;    // column of the cost
   std::string_view wholeCost;     // column of the cost of the whole draws
   std::string_view tsvCost;       // after tsvHeader's columns, before its line feed
+  // With a game's rule.
+  std::string_view softPity;      // before the soft pity's draw
+  std::string_view softStep;      // between it and the step
+  std::string_view softStepAfter;  // after the step
+  std::string_view current;       // before the draws since the last top win
+  std::string_view featured;      // before the featured share
+  std::string_view featuredAfter;  // after it
+  std::string_view guaranteed;    // the line of the guarantee
+  std::string_view toWins;        // before K
+  std::string_view toWinsAfter;   // after K, before the expected draws
+  std::string_view toWinsCost;    // before K
+  std::string_view toWinsCostAfter;  // after K, before the expected cost
 };
 
 constexpr Headings kEnglish = {"Chance per draw: ",
@@ -50,7 +62,18 @@ constexpr Headings kEnglish = {"Chance per draw: ",
                                "whole draws",
                                "cost",
                                "whole cost",
-                               "\twhole draws\tcost\twhole cost"};
+                               "\twhole draws\tcost\twhole cost",
+                               "Soft pity from draw ",
+                               ", adding ",
+                               " percentage points a draw",
+                               "Draws since the last top win: ",
+                               "Featured share of a top win: ",
+                               " %",
+                               "The next top win is featured",
+                               "Expected draws to ",
+                               " wins: ",
+                               "Expected cost to ",
+                               " wins: "};
 
 constexpr Headings kJapanese = {"1回の確率: ",
                                 "当選確率に届く繰返し回数",
@@ -67,7 +90,18 @@ constexpr Headings kJapanese = {"1回の確率: ",
                                 "回数（整数）",
                                 "費用",
                                 "費用（整数回）",
-                                "\t回数（整数）\t費用\t費用（整数回）"};
+                                "\t回数（整数）\t費用\t費用（整数回）",
+                                "確率上昇: ",
+                                "回目から1回ごとに",
+                                "ポイント",
+                                "前回の当選からの回数: ",
+                                "ピックアップ率: ",
+                                "％",
+                                "次の当選はピックアップ確定",
+                                "",
+                                "回当選までの平均回数: ",
+                                "",
+                                "回当選までの平均費用: "};
 
 const Headings& HeadingsFor(HeadingLanguage language) {
   return language == HeadingLanguage::kJapanese ? kJapanese : kEnglish;
@@ -205,11 +239,27 @@ std::string TableAsText(const MilestoneTable& table, std::string_view numerator,
     if (plan.wins > 1) line(h.wins, std::to_string(plan.wins), h.winsAfter);
     if (plan.pity) line(h.pity, DrawsText(*plan.pity));
     if (plan.cost) line(h.cost, DrawsText(*plan.cost));
-    if (plan.pity || plan.cost) {
-      const PlanExpectationTexts expected =
-          PlanExpectation(TextToNumber(numerator), TextToNumber(denominator), plan);
+    if (plan.softPity) {
+      line(h.softPity, DrawsText(*plan.softPity) + std::string(h.softStep) +
+                           DrawsText(plan.softStep), h.softStepAfter);
+    }
+    if (plan.current) line(h.current, DrawsText(*plan.current));
+    if (plan.featured) line(h.featured, DrawsText(*plan.featured), h.featuredAfter);
+    if (plan.guaranteed) line(h.guaranteed, {});
+    if (plan.pity || plan.cost || HasGameRules(plan)) {
+      const double n = TextToNumber(numerator);
+      const double d = TextToNumber(denominator);
+      const PlanExpectationTexts expected = PlanExpectation(n, d, plan);
       line(h.firstWin, Shown(expected.draws));
       if (plan.cost) line(h.firstWinCost, Shown(expected.cost));
+      if (plan.wins > 1 && (plan.pity || HasGameRules(plan))) {
+        const PlanExpectationTexts toWins = PlanWinsExpectation(n, d, plan);
+        const std::string wins = std::to_string(plan.wins);
+        line(h.toWins, wins + std::string(h.toWinsAfter) + Shown(toWins.draws));
+        if (plan.cost) {
+          line(h.toWinsCost, wins + std::string(h.toWinsCostAfter) + Shown(toWins.cost));
+        }
+      }
     }
   }
   out += '\n';

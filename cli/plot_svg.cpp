@@ -100,12 +100,26 @@ std::string Title(std::string_view numerator, std::string_view denominator, cons
             (plan.wins > 1 ? std::to_string(plan.wins) + "回以上" : std::string()) +
             "当選する確率";
     if (plan.pity) title += "（天井 " + TickText(*plan.pity) + " 回）";
+    if (plan.softPity) {
+      title += "（確率上昇 " + TickText(*plan.softPity) + " 回目から1回ごとに " +
+               TickText(plan.softStep) + " ポイント）";
+    }
+    if (plan.current) title += "（前回の当選から " + TickText(*plan.current) + " 回）";
+    if (plan.featured) title += "（ピックアップ率 " + TickText(*plan.featured) + " ％）";
+    if (plan.guaranteed) title += "（次の当選はピックアップ確定）";
   } else {
     title = "Chance of " +
             (plan.wins > 1 ? "at least " + std::to_string(plan.wins) + " wins"
                            : std::string("a win")) +
             " at " + chance + " per draw";
     if (plan.pity) title += ", a win guaranteed at draw " + TickText(*plan.pity);
+    if (plan.softPity) {
+      title += ", soft pity from draw " + TickText(*plan.softPity) + " adding " +
+               TickText(plan.softStep) + " percentage points a draw";
+    }
+    if (plan.current) title += ", " + TickText(*plan.current) + " draws since the last top win";
+    if (plan.featured) title += ", featured share " + TickText(*plan.featured) + " %";
+    if (plan.guaranteed) title += ", the next top win featured";
   }
   return title;
 }

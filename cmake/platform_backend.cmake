@@ -4,7 +4,9 @@
 #   qt     Qt 6 Widgets and X11/Wayland (Linux and other Unix systems); code page: iconv
 #   win32  the Win32 API (Windows);                                      code page: Windows' 932
 #   web    the browser (emscripten);                                     code page: a table
-set(_varnodel_backends qt win32 web)
+#   headless  in memory, no toolkit and no display, for the tests of the dialogs' rules on any
+#          target (VARNODEL_PLATFORM_BACKEND=headless);                  code page: a table
+set(_varnodel_backends qt win32 web headless)
 if(WIN32)
   set(_varnodel_default_backend win32)
 elseif(EMSCRIPTEN)
@@ -24,7 +26,8 @@ else()
   set(_varnodel_target_system "${CMAKE_SYSTEM_NAME}")
   set(_varnodel_target_backend qt)
 endif()
-if(NOT VARNODEL_PLATFORM_BACKEND STREQUAL _varnodel_target_backend)
+if(NOT VARNODEL_PLATFORM_BACKEND STREQUAL _varnodel_target_backend AND
+   NOT VARNODEL_PLATFORM_BACKEND STREQUAL "headless")
   message(FATAL_ERROR "The ${VARNODEL_PLATFORM_BACKEND} backend does not run on "
                       "${_varnodel_target_system}: this target takes the "
                       "${_varnodel_target_backend} backend (-DVARNODEL_PLATFORM_BACKEND="
@@ -35,13 +38,22 @@ endif()
 #   VARNODEL_APP_ICONS             the form of the icon in the resource table (res/CMakeLists.txt):
 #                                  pixels, none (the program's own resources) or site (the page's)
 #   VARNODEL_BACKEND_TEST_FOLDERS  the folders of tests/ that test the desktop program over it
+#   VARNODEL_CORE_TESTS            whether the build has the tests of the core, the code page and
+#                                  the command line too (a headless build leaves them to the
+#                                  build of the target's own backend)
 #   varnodel_add_desktop_program   makes the desktop program
+set(VARNODEL_CORE_TESTS ON)
 if(VARNODEL_PLATFORM_BACKEND STREQUAL "win32")
   set(VARNODEL_APP_ICONS none)
   set(VARNODEL_BACKEND_TEST_FOLDERS win32)
 elseif(VARNODEL_PLATFORM_BACKEND STREQUAL "web")
   set(VARNODEL_APP_ICONS site)
   set(VARNODEL_BACKEND_TEST_FOLDERS)
+elseif(VARNODEL_PLATFORM_BACKEND STREQUAL "headless")
+  # The icons by number only, as the page has them: nothing is shown.
+  set(VARNODEL_APP_ICONS site)
+  set(VARNODEL_BACKEND_TEST_FOLDERS headless)
+  set(VARNODEL_CORE_TESTS OFF)
 else()
   set(VARNODEL_APP_ICONS pixels)
   set(VARNODEL_BACKEND_TEST_FOLDERS platform ui res e2e deb)

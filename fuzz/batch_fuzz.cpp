@@ -1,7 +1,9 @@
 // libFuzzer target of varnodel-calc's --batch reader (RunBatch over a console of strings).
 //
 // Input: the first byte chooses how the rest arrives (bits 0-3 seed the sizes of the pieces a
-// read hands over, bit 4 asks for line-buffered output); the rest is standard input. Checked:
+// read hands over, bit 4 asks for line-buffered output, bits 5-7 choose the games' rules of
+// the command line that apply to every line: none, a soft pity, a count carried in, a 50/50,
+// or those with a guarantee); the rest is standard input. Checked:
 // the answers do not depend on where the pieces end or on the buffering; there is one output
 // line per input line, each empty or "percent"/"draws" and tab-separated columns of UTF-8
 // (the result, then a plan's costs); every line is answered
@@ -52,10 +54,27 @@ struct Run {
   std::string err;
 };
 
+// The games' rules for bits 5-7 of the first byte.
+DrawPlan RulesFor(unsigned choice) {
+  DrawPlan rules;
+  if (choice & 1) {
+    rules.softPity = 74;
+    rules.softStep = 6;
+  }
+  if (choice & 2) rules.current = 10;
+  if (choice & 4) {
+    rules.featured = 50;
+    rules.guaranteed = (choice & 3) == 3;
+  }
+  return rules;
+}
+
+DrawPlan g_rules;
+
 Run RunOn(std::string_view input, unsigned seed, bool lineBuffered, bool failWrites = false) {
   StringConsole console(input, ReadSizes(seed));
   if (failWrites) console.FailOut("Broken pipe");
-  const int status = RunBatch(console, lineBuffered);
+  const int status = RunBatch(console, lineBuffered, false, g_rules);
   return {status, console.out(), console.err()};
 }
 
@@ -92,6 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
   const unsigned seed = options & 0x0F;
   const bool lineBuffered = (options & 0x10) != 0;
+  g_rules = RulesFor(options >> 5);
 
   const Run whole = RunOn(input, 0, false);
   Require(whole.status == kExitOk || whole.status == kExitUnread, "status neither 0 nor 3", input);

@@ -2,10 +2,16 @@
 //
 // Input: n, d, a draws or target value and a pity, 8 bytes each as doubles (missing bytes are
 // zero), then two bytes for the wins (1 to 1,200, so that an evaluation stays short) and one
-// whose low bits choose a pity and a cost. Every violated property prints what failed and
+// whose low bits choose a pity, a cost and the games' rules (a soft pity, its step, a count
+// carried in, a featured share, the guarantee), whose values follow in five more bytes: soft
+// pity and count as a share of the pity (or up to 255), step and share in percent (0 to 255,
+// so that values past 100 are tried too). Every violated property prints what failed and
 // aborts: one win without pity is the calculator's answer bit for bit, a text is never empty
-// nor longer than a field's 99 bytes, a curve's points lie in order from 0 to its end.
+// nor longer than a field's 99 bytes, a curve's points lie in order from 0 to its end; a plan
+// that counts whole draws answers whole draws whose chance reaches the target, one draw fewer
+// does not, and its chance never falls.
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -58,8 +64,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   DrawPlan plan{wins, std::nullopt, std::nullopt};
   if (choice & 1) plan.pity = pity;
   if (choice & 2) plan.cost = pity;
+  const auto byte = [&](std::size_t i) { return size > i ? static_cast<double>(data[i]) : 0.0; };
+  const bool smallPity = plan.pity && std::isfinite(*plan.pity) && *plan.pity < 2000;
+  const double scale = smallPity ? *plan.pity / 255.0 : 1.0;
+  if (choice & 4) {
+    plan.softPity = std::max(1.0, std::round(byte(35) * scale));
+    plan.softStep = byte(36);
+  }
+  if (choice & 8) plan.current = std::floor(byte(37) * scale);
+  if (choice & 16) plan.featured = byte(38);
+  if (choice & 32) plan.guaranteed = true;
 
-  if (wins == 1 && !plan.pity) {
+  if (wins == 1 && !plan.pity && !CountsWholeDraws(plan)) {
     Require(SameDouble(PlanPercent(n, d, x, plan), WinPercent(n, d, x)),
             "one win is not WinPercent");
     const std::optional<double> expected = RepetitionsFor(n, d, x);
@@ -77,6 +93,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RequireText(target.wholeCost, true);
   const PlanExpectationTexts expectation = PlanExpectation(n, d, plan);
   RequireText(expectation.draws, false);
+
+  if (CountsWholeDraws(plan) && n / d >= 0.0 && n / d <= 1.0 && PlanIsComputable(n, d, plan)) {
+    const std::optional<double> draws = PlanDraws(n, d, x, plan);
+    if (draws && !std::isnan(*draws)) {
+      Require(*draws == std::floor(*draws) && *draws >= 0.0, "whole draws that are not whole");
+      Require(PlanPercent(n, d, *draws, plan) >= x, "whole draws that do not reach the target");
+      Require(*draws == 0.0 || PlanPercent(n, d, *draws - 1.0, plan) < x,
+              "whole draws that are not the fewest");
+    }
+    if (std::isfinite(x) && x >= 0.0 && x < 1e7) {
+      Require(PlanPercent(n, d, x, plan) <= PlanPercent(n, d, x + 1.0, plan),
+              "a chance that falls");
+    }
+    const double expected = ExpectedDrawsToWins(n, d, plan);
+    Require(std::isnan(expected) || expected >= 0.0, "negative expected draws");
+  }
 
   const PlanCurve curve = BuildPlanCurve(n, d, plan, 11);
   if (!curve.points.empty()) {

@@ -1,10 +1,12 @@
+#include "platform/dialog.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/dialog.h"
+#include "platform/dialog_keys.h"
 #include "platform/dialog_plan.h"
 #include "platform/resource_table.h"
 #include "platform/web/handles.h"
@@ -33,6 +35,28 @@ void DrawInvalidControls(CDialog& dialog, std::span<const backend::ControlWindow
   }
 }
 
+// Carries out what the dialog manager does with the page's key `event`: a message to the
+// dialog, or the focus moved to a control.
+void RunDialogKey(CDialog& dialog, HWND window, const DialogPlan& plan,
+                  std::span<const backend::ControlWindow> controls, const page::Event& event) {
+  DialogFocus state;
+  if (event.b >= 0 && static_cast<std::size_t>(event.b) < controls.size()) {
+    state.focus = static_cast<std::size_t>(event.b);
+  }
+  state.canFocus = [&plan](std::size_t index) {
+    return plan.controls[index].takesFocus && plan.controls[index].visible;
+  };
+  const DialogKeyAction action = DialogKeyActionFor(plan, static_cast<DialogKey>(event.a), state);
+  if (action.kind == DialogKeyAction::Kind::kFocus) {
+    page::FocusControl(PageHandleOf(controls[action.focus].hWnd));
+  } else if (action.kind == DialogKeyAction::Kind::kMessage) {
+    dialog.SendMessage(
+        action.message,
+        action.message == WM_CONTEXTMENU ? reinterpret_cast<WPARAM>(window) : action.wParam,
+        action.lParam);
+  }
+}
+
 LPARAM PackPoint(int x, int y) {
   return static_cast<LPARAM>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16) |
                              static_cast<std::uint16_t>(x));
@@ -47,10 +71,10 @@ INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owne
   // in the same order, each placed anew.
   const DialogTemplate* narrow = FindNarrowDialogTemplate(dialog.id);
   if (narrow != nullptr && narrow->items.size() != dialog.items.size()) narrow = nullptr;
-  const int handle = page::OpenDialog(std::string(dialog.caption), dialog.cx, dialog.cy,
-                                      std::string(dialog.font.face), dialog.font.pointSize,
-                                      dialog.font.weight, dialog.font.italic,
-                                      (dialog.style & WS_SYSMENU) != 0);
+  const int handle =
+      page::OpenDialog(std::string(dialog.caption), dialog.cx, dialog.cy,
+                       std::string(dialog.font.face), dialog.font.pointSize, dialog.font.weight,
+                       dialog.font.italic, (dialog.style & WS_SYSMENU) != 0);
   const HWND window = WindowHandleOf(handle);
   WindowState& state = StateOf(window);
   state.style = dialog.style;
@@ -65,11 +89,14 @@ INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owne
   for (std::size_t i = 0; i < dialog.items.size(); ++i) {
     const DialogItemTemplate& item = dialog.items[i];
     const DialogControlPlan& planned = plan.controls[i];
-    const int control = page::AddControl(
-        handle, static_cast<int>(item.controlClass), item.id, planned.shownText, item.iconId,
-        item.x, item.y, item.cx, item.cy, item.style, std::string(planned.accessibleName),
-        std::string(planned.accessibleDescription),
-        planned.label ? static_cast<int>(*planned.label) : -1);
+    const bool button = item.controlClass == ControlClass::kButton;
+    // A button shows its text without its access-key marks.
+    const std::string shown = button ? SplitAccessKey(item.text).shown : planned.shownText;
+    const int control = page::AddControl(handle, static_cast<int>(item.controlClass), item.id,
+                                         shown, item.iconId, item.x, item.y, item.cx, item.cy,
+                                         item.style, std::string(planned.accessibleName),
+                                         std::string(planned.accessibleDescription),
+                                         planned.label ? static_cast<int>(*planned.label) : -1);
     if (narrow != nullptr) {
       const DialogItemTemplate& place = narrow->items[i];
       page::SetNarrowPlace(control, place.x, place.y, place.cx, place.cy);
@@ -77,8 +104,9 @@ INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owne
     WindowState& controlState = StateOf(WindowHandleOf(control));
     controlState.style = item.style;
     controlState.dialog = &run.Dialog();
-    controlState.ownerDrawn = item.controlClass == ControlClass::kStatic &&
-                              (item.style & SS_TYPEMASK) == SS_OWNERDRAW;
+    controlState.button = button;
+    controlState.ownerDrawn =
+        item.controlClass == ControlClass::kStatic && (item.style & SS_TYPEMASK) == SS_OWNERDRAW;
     controlState.invalid = controlState.ownerDrawn;
     controls.push_back({WindowHandleOf(control), item.id});
   }
@@ -106,6 +134,9 @@ INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owne
       case page::EventKind::kContextMenu:
         target.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window),
                            PackPoint(event.a, event.b));
+        break;
+      case page::EventKind::kKey:
+        RunDialogKey(target, window, plan, controls, event);
         break;
       case page::EventKind::kLayout:
         for (const ControlWindow& control : controls) {

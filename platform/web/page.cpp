@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include "platform/dialog_plan.h"
 
 // Each function hands its arguments to the page's VarnodelWeb object.
 
@@ -62,8 +63,13 @@ EM_JS(int, vn_client_height, (int dialog), { return VarnodelWeb.clientSize(dialo
 
 EM_JS(int, vn_create_menu, (), { return VarnodelWeb.createMenu(); });
 
-EM_JS(void, vn_append_menu, (int menu, unsigned command, const char* text, int separator),
-      { VarnodelWeb.appendMenu(menu, command, UTF8ToString(text), separator != 0); });
+EM_JS(void, vn_append_menu,
+      (int menu, unsigned command, const char* shown, int keyAt, const char* shortcut,
+       int separator),
+      {
+        VarnodelWeb.appendMenu(menu, command, UTF8ToString(shown), keyAt, UTF8ToString(shortcut),
+                               separator != 0);
+      });
 
 EM_JS(void, vn_destroy_menu, (int menu), { VarnodelWeb.destroyMenu(menu); });
 
@@ -84,10 +90,10 @@ EM_JS(void, vn_fill_rectangle,
 
 EM_JS(void, vn_draw_text,
       (int control, int x, int y, const char16_t* text, int length, unsigned colour, int opaque), {
-  let value = "";
-  for (let i = 0; i < length; ++i) value += String.fromCharCode(HEAPU16[(text >> 1) + i]);
-  VarnodelWeb.drawText(control, x, y, value, colour, opaque != 0);
-});
+        let value = "";
+        for (let i = 0; i < length; ++i) value += String.fromCharCode(HEAPU16[(text >> 1) + i]);
+        VarnodelWeb.drawText(control, x, y, value, colour, opaque != 0);
+      });
 
 EM_JS(int, vn_measure_text, (int control, const char16_t* text, int length, int which), {
   let value = "";
@@ -147,8 +153,18 @@ void ClientSize(int dialog, int& width, int& height) {
 
 int CreateMenu() { return vn_create_menu(); }
 
-void AppendMenuEntry(int menu, unsigned int command, const std::string& text, bool separator) {
-  vn_append_menu(menu, command, text.c_str(), separator ? 1 : 0);
+void AppendMenuEntry(int menu, unsigned int command, const std::string& shown, int keyAt,
+                     const std::string& shortcut, bool separator) {
+  vn_append_menu(menu, command, shown.c_str(), keyAt, shortcut.c_str(), separator ? 1 : 0);
+}
+
+void AppendMenuEntry(int menu, unsigned int command, std::string_view text) {
+  const std::size_t tab = text.find('\t');
+  const AccessKeyText split = SplitAccessKey(text.substr(0, tab));
+  const std::string shortcut(tab == std::string_view::npos ? std::string_view()
+                                                           : text.substr(tab + 1));
+  AppendMenuEntry(menu, command, split.shown, split.keyAt ? static_cast<int>(*split.keyAt) : -1,
+                  shortcut, false);
 }
 
 void DestroyMenu(int menu) { vn_destroy_menu(menu); }

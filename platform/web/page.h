@@ -25,6 +25,9 @@ enum class EventKind {
   // The page laid the dialog out anew (the screen turned or changed its size): its drawn
   // controls changed their sizes and are drawn again.
   kLayout = 4,
+  // A key of the dialog manager (DialogKey): `a` the key, `b` the index of the control with the
+  // focus in template order, -1 for none.
+  kKey = 5,
 };
 
 struct Event {
@@ -75,7 +78,13 @@ void SetIcon(int dialog, int iconId);
 void ClientSize(int dialog, int& width, int& height);
 
 int CreateMenu();
-void AppendMenuEntry(int menu, unsigned int command, const std::string& text, bool separator);
+// Appends an entry with `command` and `text` ("&" marks the access key, a tab starts the
+// shortcut shown at the right), shown without its marks and its key underlined.
+void AppendMenuEntry(int menu, unsigned int command, std::string_view text);
+// Appends a separator, or an entry already split: its shown text, where the key's character is
+// in it (UTF-16 units; -1: none) and the shortcut.
+void AppendMenuEntry(int menu, unsigned int command, const std::string& shown, int keyAt,
+                     const std::string& shortcut, bool separator);
 void DestroyMenu(int menu);
 
 // The menu's choice: the command (0: none), whether the pointer chose it, and the pointer's

@@ -1,10 +1,12 @@
 // Prints the constants that the page's script (varnodel_web.js) shares with the C++ side, as
-// the script's declarations, from where C++ defines them: the event kinds of page.h, the control
-// classes of the resource table and the Win32 vocabulary's commands and style bits. Run with
+// the script's declarations, from where C++ defines them: the event kinds of page.h, the dialog
+// manager's keys, the control classes of the resource table and the Win32 vocabulary's commands
+// and style bits. Run with
 // node at build time; make_page_script.py puts its output into the script.
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/dialog_keys.h"
 #include "platform/resource_table.h"
 #include "platform/web/page.h"
 #include "platform/win_vocabulary.h"
@@ -19,6 +21,7 @@ struct PageConstant {
 
 constexpr std::uint32_t Kind(page::EventKind kind) { return static_cast<std::uint32_t>(kind); }
 constexpr std::uint32_t Class(ControlClass kind) { return static_cast<std::uint32_t>(kind); }
+constexpr std::uint32_t Key(DialogKey key) { return static_cast<std::uint32_t>(key); }
 
 constexpr PageConstant kConstants[] = {
     // Event kinds.
@@ -26,6 +29,12 @@ constexpr PageConstant kConstants[] = {
     {"kSysCommand", Kind(page::EventKind::kSysCommand), false},
     {"kContextMenu", Kind(page::EventKind::kContextMenu), false},
     {"kLayout", Kind(page::EventKind::kLayout), false},
+    {"kKey", Kind(page::EventKind::kKey), false},
+    // The dialog manager's keys the page hands on.
+    {"kKeyEnter", Key(DialogKey::kEnter), false},
+    {"kKeyEscape", Key(DialogKey::kEscape), false},
+    {"kKeyContextMenu", Key(DialogKey::kContextMenu), false},
+    {"kKeyAltSpace", Key(DialogKey::kAltSpace), false},
     // Commands.
     {"kIdOk", IDOK, false},
     {"kIdCancel", IDCANCEL, false},
@@ -50,7 +59,8 @@ constexpr PageConstant kConstants[] = {
 }  // namespace
 
 int main() {
-  std::printf("  // Generated from the C++ side's definitions (platform/web/page_constants.cpp).\n");
+  std::printf(
+      "  // Generated from the C++ side's definitions (platform/web/page_constants.cpp).\n");
   for (const PageConstant& constant : kConstants) {
     std::printf(constant.hex ? "  const %s = 0x%x;\n" : "  const %s = %u;\n", constant.name,
                 static_cast<unsigned>(constant.value));

@@ -53,27 +53,14 @@ globalThis.VarnodelWeb = (() => {
         .map((c) => c.element);
   }
 
-  // The text of a menu entry or label without its access-key marks, and the key ("&&" is an
-  // ampersand).
-  function accessKeyText(text) {
-    let plain = '';
-    let key = '';
-    let underline = -1;
-    for (let i = 0; i < text.length; ++i) {
-      if (text[i] === '&' && i + 1 < text.length) {
-        ++i;
-        if (text[i] !== '&' && key === '') {
-          key = text[i].toLowerCase();
-          underline = plain.length;
-        }
-      }
-      plain += text[i];
-    }
-    return {plain, key, underline};
-  }
-
   function keyboardOnly(event) {
     return !event.ctrlKey && !event.metaKey && !event.altKey;
+  }
+
+  // A key of the dialog manager, with the index of the control that has the focus (-1: none):
+  // what it does is the C++ side's to say.
+  function postKey(dialog, key, target) {
+    post(dialog, kKey, key, dialog.controls.findIndex((c) => c.element === target));
   }
 
   function onKeyDown(dialog, event) {
@@ -82,11 +69,10 @@ globalThis.VarnodelWeb = (() => {
     const inField = target instanceof HTMLInputElement;
     if (event.key === 'Enter' && keyboardOnly(event)) {
       event.preventDefault();
-      const focused = dialog.controls.find((c) => c.element === target && c.kind === kButton);
-      post(dialog, kCommand, focused ? focused.id : dialog.defaultId, 0);
+      postKey(dialog, kKeyEnter, target);
     } else if (event.key === 'Escape' && keyboardOnly(event)) {
       event.preventDefault();
-      post(dialog, kCommand, kIdCancel, 0);
+      postKey(dialog, kKeyEscape, target);
     } else if (event.key === 'Tab' && !event.ctrlKey && !event.metaKey && !event.altKey) {
       event.preventDefault();
       const stops = tabStops(dialog);
@@ -100,12 +86,13 @@ globalThis.VarnodelWeb = (() => {
     } else if (!inField && (event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey &&
                                                            !event.ctrlKey && !event.altKey))) {
       event.preventDefault();
-      // The browser follows these keys with a contextmenu event of its own.
+      // The browser follows these keys with a contextmenu event of its own. A field keeps them
+      // for its own menu.
       dialog.keyboardMenuPending = true;
-      post(dialog, kContextMenu, -1, -1);
+      postKey(dialog, kKeyContextMenu, target);
     } else if (event.key === ' ' && event.altKey && !event.ctrlKey && !event.metaKey) {
       event.preventDefault();
-      post(dialog, kSysCommand, kScKeyMenu, 0);
+      postKey(dialog, kKeyAltSpace, target);
     } else if (inField && (event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey &&
                event.key.toLowerCase() === 'z') {
       const control = controls.get(Number(target.dataset.handle));
@@ -279,7 +266,7 @@ globalThis.VarnodelWeb = (() => {
       box.className = 'vn-button';
       element = document.createElement('button');
       element.type = 'button';
-      element.textContent = accessKeyText(text).plain;
+      element.textContent = text;
       box.append(element);
       if ((style & kBsTypeMask) === kBsDefPushButton) {
         // The form's own button: a click submits the form, and so does a phone keyboard's Go
@@ -520,8 +507,6 @@ globalThis.VarnodelWeb = (() => {
         control.watching = true;
         element.addEventListener('input', () => { control.undo = null; });
       }
-    } else if (control.kind === kButton) {
-      element.textContent = accessKeyText(text).plain;
     } else {
       element.textContent = text;
     }
@@ -549,8 +534,10 @@ globalThis.VarnodelWeb = (() => {
 
   function createMenu() { return handleOf(menus, []); }
 
-  function appendMenu(menuHandle, command, text, separator) {
-    menus.get(menuHandle).push({command, text, separator});
+  // An entry of a menu as the C++ side split it: its text as shown, where its access key's
+  // character is in it (-1: none) and its shortcut.
+  function appendMenu(menuHandle, command, shown, keyAt, shortcut, separator) {
+    menus.get(menuHandle).push({command, shown, keyAt, shortcut, separator});
   }
 
   function destroyMenu(menuHandle) { menus.delete(menuHandle); }
@@ -579,8 +566,8 @@ globalThis.VarnodelWeb = (() => {
           menu.append(line);
           continue;
         }
-        const [label, shortcut] = entry.text.split('\t');
-        const {plain, key, underline} = accessKeyText(label);
+        const {shown: plain, keyAt: underline, shortcut} = entry;
+        const key = underline >= 0 ? plain[underline].toLowerCase() : '';
         const item = document.createElement('div');
         item.className = 'vn-menu-item';
         item.setAttribute('role', 'menuitem');

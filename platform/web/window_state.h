@@ -13,6 +13,8 @@ struct WindowState {
   // The dialog whose window this is or whose control this is.
   CDialog* dialog = nullptr;
   bool isDialog = false;
+  // A button: its text shows without its access-key marks.
+  bool button = false;
   HICON bigIcon = nullptr;
   HICON smallIcon = nullptr;
   // The page's menu, made on the first request; the window destroys it.

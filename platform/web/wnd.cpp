@@ -6,6 +6,7 @@
 #include "platform/backend.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dialog.h"
+#include "platform/dialog_plan.h"
 #include "platform/system_menu.h"
 #include "platform/web/handles.h"
 #include "platform/web/page.h"
@@ -49,6 +50,10 @@ std::u16string ReadWindowText(HWND hWnd, std::size_t maxCharacters) {
 }
 
 void WriteWindowText(HWND hWnd, std::u16string_view text) {
+  if (StateOf(hWnd).button) {
+    page::SetText(PageHandleOf(hWnd), Utf8ToUtf16(SplitAccessKey(Utf16ToUtf8(text)).shown));
+    return;
+  }
   page::SetText(PageHandleOf(hWnd), text);
 }
 
@@ -72,8 +77,7 @@ HMENU WindowSystemMenu(HWND hWnd) {
   if (!state.isDialog || (state.style & WS_SYSMENU) == 0) return nullptr;
   if (state.systemMenu == nullptr) {
     state.systemMenu = MenuHandleOf(page::CreateMenu());
-    page::AppendMenuEntry(PageHandleOf(state.systemMenu), SC_CLOSE, CloseEntryText(),
-                          false);
+    page::AppendMenuEntry(PageHandleOf(state.systemMenu), SC_CLOSE, CloseEntryText());
   }
   return state.systemMenu;
 }

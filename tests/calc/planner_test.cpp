@@ -32,6 +32,7 @@ bool SameBits(double a, double b) {
 // the correctly rounded one wherever the bound decides it.
 TEST(PlannerAccuracy, MatchesTheTableWithinTheBound) {
   int decided = 0;
+  int agreeing = 0;
   for (const PlannerRow& row : kPlannerTable) {
     SCOPED_TRACE(testing::Message() << row.n << "/" << row.d << " k=" << row.wins
                                     << (row.inverse ? " percent=" : " draws=") << row.given);
@@ -52,7 +53,10 @@ TEST(PlannerAccuracy, MatchesTheTableWithinTheBound) {
       EXPECT_EQ(text, row.text);
       ++decided;
     }
+    if (text == row.text) ++agreeing;
   }
+  // With ln q taken from p, even the rows the bound leaves open print mpmath's text.
+  EXPECT_EQ(agreeing, static_cast<int>(std::size(kPlannerTable)));
   // The bound leaves only a few rows undecided (very small chances, where the rounding of
   // (d - n) / d itself moves the answer by hundredths).
   EXPECT_GT(decided, 1400);

@@ -9,6 +9,7 @@
 
 #include "calc/format_result.h"
 #include "calc/planner.h"
+#include "whole_plan_table.h"
 
 namespace {
 
@@ -24,6 +25,52 @@ DrawPlan Game(int wins = 1) {
 DrawPlan Featured(DrawPlan plan) {
   plan.featured = 50;
   return plan;
+}
+
+// Against the values walked out draw by draw at 50 digits: every value within its bound, and
+// every text the correctly rounded one wherever the bound decides it.
+TEST(WholeDrawPlan, MatchesTheTableWithinTheBound) {
+  int decided = 0;
+  int rows = 0;
+  for (const WholePlanRow& row : kWholePlanTable) {
+    SCOPED_TRACE(testing::Message() << row.n << "/" << row.d << " k=" << row.wins << " kind "
+                                    << row.kind << " given " << row.given);
+    DrawPlan plan{row.wins, row.pity, std::nullopt};
+    plan.softPity = row.softPity;
+    plan.softStep = row.softStep;
+    // A count carried in, 0 included, makes every row a plan of whole draws.
+    plan.current = row.current;
+    plan.featured = row.featured;
+    plan.guaranteed = row.guaranteed;
+    double value = 0;
+    std::string text;
+    if (row.kind == 0) {
+      value = PlanPercent(row.n, row.d, row.given, plan);
+      text = PlanChance(row.n, row.d, row.given, plan).percent;
+    } else if (row.kind == 1) {
+      const std::optional<double> draws = PlanDraws(row.n, row.d, row.given, plan);
+      ASSERT_TRUE(draws.has_value());
+      value = *draws;
+      text = PlanTarget(row.n, row.d, row.given, plan).draws;
+    } else {
+      value = ExpectedDrawsToWins(row.n, row.d, plan);
+      text = FormatResult(value);
+    }
+    ++rows;
+    if (row.kind == 1) {
+      if (row.decidable) {
+        EXPECT_EQ(value, row.exact);
+      }
+    } else {
+      EXPECT_LE(std::fabs(value - row.exact), row.bound) << "value " << value;
+    }
+    if (row.decidable) {
+      EXPECT_EQ(text, row.text);
+      ++decided;
+    }
+  }
+  EXPECT_EQ(rows, 571);
+  EXPECT_EQ(decided, 538);
 }
 
 // Figures worked out independently at 40 digits.

@@ -121,15 +121,35 @@ INSTANTIATE_TEST_SUITE_P(
                   {}, kExitOk},
         BatchCase{"NothingToComputeWithAPlan", "1\t319\t\t\t2\n", "\n", {}, kExitOk},
         BatchCase{"BadPlanFieldsAreNotRead",
-                  "1\t319\t5\t\tmany\n1\t319\t5\t\t2\t9\n1\t319\t5\t\t\t\t-3\n1\t2\t2\n",
+                  "1\t319\t5\t\tmany\n1\t319\t5\t\t2\t9007199254740993\n1\t319\t5\t\t\t\t-3\n"
+                  "1\t2\t2\n",
                   "\n\n\npercent\t75.00\n",
                   {"varnodel-calc: line 1: the wins field is not a whole number from 1 to 100000: "
                    "'many'",
-                   "varnodel-calc: line 2: the pity field counts towards the first win only: it "
-                   "cannot go with the wins field above 1",
+                   "varnodel-calc: line 2: the pity field is above 9007199254740992 (2^53), the "
+                   "most draws counted exactly: '9007199254740993'",
                    "varnodel-calc: line 3: the cost field is not a price of 0 or more: '-3'"},
                   kExitUnread}),
     testing::PrintToStringParamName());
+
+// The games' options of the command line apply to every line, beside each line's own wins,
+// pity and cost.
+TEST(BatchRules, ApplyToEveryLine) {
+  DrawPlan rules;
+  rules.current = 70;
+  rules.featured = 50;
+  StringConsole console(
+      "3\t500\t90\n3\t500\t\t50\t2\t90\t160\n3\t2\t5\n3\t500\t5\t\t\t60\n\t500\t5\n");
+  EXPECT_EQ(RunBatch(console, false, false, rules), kExitUnread);
+  EXPECT_EQ(console.out(), "percent\t26.02\ndraws\t157.00\t157.00\t25120.00\t25120.00\n\n\n\n");
+  EXPECT_EQ(Lines(console.err()),
+            (std::vector<std::string>{
+                "varnodel-calc: line 3: NUMERATOR/DENOMINATOR is not a chance from 0 to 1 (a "
+                "numerator from 0 up to the denominator), as --wins above 1, --pity and the "
+                "games' options need: '3/2'",
+                "varnodel-calc: line 4: --current is at or past the hard pity: give fewer draws "
+                "than the pity field (60)"}));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Unread, BatchTest,

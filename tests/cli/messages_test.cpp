@@ -98,6 +98,21 @@ TEST_F(JapaneseMessagesTest, HelpErrorsAndMessagesAreJapanese) {
       RunCalcCommand(std::vector<std::string>{"1", "319", "--draws", "319"});
   EXPECT_EQ(answer.out, "63.27\n");
   EXPECT_EQ(answer.err, "");
+
+  // The games' options are refused in Japanese too, naming the option and what it takes.
+  for (const auto& [args, start] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"1", "319", "--featured", "101", "--draws", "3"},
+            "varnodel-calc: --featuredが 0〜100 の割合（％）ではありません：「101」\n"},
+           {{"1", "319", "--pity", "9007199254740993", "--draws", "3"},
+            "varnodel-calc: --pityが正確に数えられる最大の回数 9007199254740992（2^53）を超えてい"
+            "ます：「9007199254740993」\n"},
+           {{"1", "319", "--pity", "90", "--current", "90", "--draws", "3"},
+            "varnodel-calc: --current が天井に届いています：--pity（90）より少ない回数を指定して"
+            "ください：「90」\n"}}) {
+    const CalcCommandResult refused = RunCalcCommand(args);
+    EXPECT_EQ(refused.exitStatus, 2);
+    EXPECT_TRUE(refused.err.starts_with(start)) << refused.err;
+  }
 }
 
 TEST(EnglishMessagesTest, NoTranslatorMeansEnglish) {

@@ -65,6 +65,27 @@ std::size_t Count(const std::string& text, const std::string& part) {
   return count;
 }
 
+// The title names the games' rules the curve was drawn for, in both languages.
+TEST(PlotSvgTest, TitleNamesTheGamesRules) {
+  DrawPlan plan{2, 90.0, std::nullopt};
+  plan.softPity = 74;
+  plan.softStep = 6;
+  plan.current = 5;
+  plan.featured = 50;
+  plan.guaranteed = true;
+  const PlanCurve curve = BuildPlanCurve(3, 500, plan, 51);
+  ASSERT_FALSE(curve.points.empty());
+  EXPECT_NE(CurveAsSvg(curve, "3", "500", plan, HeadingLanguage::kEnglish)
+                .find("a win guaranteed at draw 90, soft pity from draw 74 adding 6 percentage "
+                      "points a draw, 5 draws since the last top win, featured share 50 %, the "
+                      "next top win featured</title>"),
+            std::string::npos);
+  EXPECT_NE(CurveAsSvg(curve, "3", "500", plan, HeadingLanguage::kJapanese)
+                .find("（天井 90 回）（確率上昇 74 回目から1回ごとに 6 ポイント）（前回の当選から 5 "
+                      "回）（ピックアップ率 50 ％）（次の当選はピックアップ確定）</title>"),
+            std::string::npos);
+}
+
 // What a screen reader and a reader of the picture need: the title and description the image
 // is labelled by, the axes in the language asked for, and every milestone with its own title.
 TEST(PlotSvgTest, NamesItselfLabelsItsAxesAndMarksTheMilestones) {

@@ -216,8 +216,9 @@ class Checks:
     def completion(self):
         script = self.path("usr/share/bash-completion/completions/varnodel-calc")
         long_options = ["--draws", "--percent", "--table", "--format=", "--wins", "--pity",
-                        "--cost", "--plot", "--batch", "--line-buffered", "--strict", "--help",
-                        "--version"]
+                        "--cost", "--soft-pity", "--soft-step", "--current", "--featured",
+                        "--guaranteed", "--plot", "--batch", "--line-buffered", "--strict",
+                        "--help", "--version"]
         cases = [
             # name, words on the line (the last one is being completed), replies
             ("every option", ["varnodel-calc", "-"], long_options + ["-h"]),
@@ -231,6 +232,10 @@ class Checks:
             ("value of percent", ["varnodel-calc", "1", "319", "--percent", "-"], []),
             ("value of wins", ["varnodel-calc", "1", "319", "--wins", ""], []),
             ("value of cost", ["varnodel-calc", "1", "319", "--cost", "1"], []),
+            ("value of soft pity", ["varnodel-calc", "1", "319", "--soft-pity", ""], []),
+            ("value of featured", ["varnodel-calc", "1", "319", "--featured", "5"], []),
+            ("a game's prefix", ["varnodel-calc", "1", "319", "--so"],
+             ["--soft-pity", "--soft-step"]),
             ("a negative text", ["varnodel-calc", "-1"], []),
             ("a text", ["varnodel-calc", "1", "3"], []),
             ("after the end of options", ["varnodel-calc", "--", "-"], []),

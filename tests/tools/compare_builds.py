@@ -34,7 +34,8 @@ FIXED_PLANNER_REQUESTS = [
     "1\t319\t\t90\t2\t\t300", "1\t319\t\t90\t\t300\t300", "1\t319\t\t100\t\t300",
     "1\t319\t299\t\t\t300", "1\t100\t100000\t\t1000", "1\t100\t80000\t\t1000",
     "1\t1000000000\t10000000\t\t3", "1\t65536\t\t99.9\t1000", "1\t319\t\t0\t2",
-    "0\t319\t\t50\t2", "3\t2\t2.5\t\t2", "1\t319\t1e999\t\t3", "1\t319\t\t50\t\t\t0",
+    "0\t319\t\t50\t2", "3\t2\t2.5\t\t2", "1\t1\t\t50\t3", "0\t319\t\t50\t\t300",
+    "1\t319\t1e999\t\t3", "1\t319\t\t50\t\t\t0",
 ]
 
 
@@ -83,11 +84,15 @@ def requests():
     return rows
 
 
-def run(command, text):
+def run(command, text, refused=None):
+    """The lines of standard output. A --batch run whose requests include lines it refuses
+    (status 3) is an answer too: its status and standard error go into `refused`."""
     result = subprocess.run(command, input=text, capture_output=True, check=False)
-    if result.returncode != 0:
+    if result.returncode != 0 and not (result.returncode == 3 and refused is not None):
         sys.exit(f"{' '.join(command)} failed ({result.returncode}): "
                  f"{result.stderr.decode(errors='replace')}")
+    if refused is not None:
+        refused.append((result.returncode, result.stderr.replace(b"\r\n", b"\n")))
     # The Windows C runtime writes a text-mode stream.
     return result.stdout.replace(b"\r\n", b"\n").split(b"\n")[:-1]
 
@@ -119,8 +124,13 @@ def main():
     else:
         rows = requests() if with_requests else []
     text = ("\n".join(rows) + "\n").encode() if rows else b""
-    native_out = run([native, *arguments], text)
-    other_out = run([*runner, other, *arguments], text)
+    native_refused, other_refused = [], []
+    native_out = run([native, *arguments], text, native_refused if with_requests else None)
+    other_out = run([*runner, other, *arguments], text, other_refused if with_requests else None)
+    if native_refused != other_refused:
+        print(f"FAIL: native {native_refused!r}, {name} {other_refused!r}: the lines refused "
+              "differ")
+        return 1
     if with_requests and (len(native_out) != len(rows) or len(other_out) != len(rows)):
         print(f"FAIL: {len(rows)} requests, {len(native_out)} native and "
               f"{len(other_out)} {name} answers")

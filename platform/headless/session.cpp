@@ -1,0 +1,216 @@
+#include "platform/headless/session.h"
+
+#include <deque>
+#include <utility>
+
+#include "platform/backend.h"
+#include "platform/codepage/codepage.h"
+#include "platform/dialog.h"
+
+namespace headless {
+namespace {
+
+std::deque<std::function<void(RunningDialog&)>>& DialogSteps() {
+  static std::deque<std::function<void(RunningDialog&)>> steps;
+  return steps;
+}
+
+std::deque<std::function<UINT(const std::vector<ShownMenuEntry>&)>>& MenuChoices() {
+  static std::deque<std::function<UINT(const std::vector<ShownMenuEntry>&)>> choices;
+  return choices;
+}
+
+std::vector<ShownMenuEntry>& ShownMenu() {
+  static std::vector<ShownMenuEntry> shown;
+  return shown;
+}
+
+WindowHandle* ControlOf(WindowHandle& window, int id) {
+  for (const auto& control : window.controls) {
+    if (control->id == id) return control.get();
+  }
+  return nullptr;
+}
+
+WPARAM Command(int id, UINT code) {
+  return MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(code));
+}
+
+}  // namespace
+
+std::function<void(RunningDialog&)> TakeNextDialogStep() {
+  if (DialogSteps().empty()) return {};
+  std::function<void(RunningDialog&)> step = std::move(DialogSteps().front());
+  DialogSteps().pop_front();
+  return step;
+}
+
+void TrackSystemMenu(WindowHandle& window) {
+  const HMENU menu = backend::WindowSystemMenu(&window);
+  if (menu == nullptr || window.dialog == nullptr) return;
+  std::vector<ShownMenuEntry>& shown = ShownMenu();
+  shown.clear();
+  for (const MenuEntry& entry : menu->entries) {
+    shown.push_back({entry.separator ? 0 : entry.command, Utf16ToUtf8(entry.text), entry.enabled});
+  }
+  UINT command = 0;
+  if (!MenuChoices().empty()) {
+    const auto choose = std::move(MenuChoices().front());
+    MenuChoices().pop_front();
+    command = choose(shown);
+  }
+  for (const MenuEntry& entry : menu->entries) {
+    if (command != 0 && !entry.separator && entry.command == command && entry.enabled) {
+      window.dialog->SendMessage(WM_SYSCOMMAND, command, 0);
+      return;
+    }
+  }
+}
+
+void DrawInvalidControls(WindowHandle& window) {
+  for (const auto& control : window.controls) {
+    if (!control->invalid || window.ended) continue;
+    control->invalid = false;
+    DeviceContext context{control.get()};
+    DRAWITEMSTRUCT item;
+    item.CtlType = ODT_STATIC;
+    item.CtlID = static_cast<UINT>(control->id);
+    item.itemAction = ODA_DRAWENTIRE;
+    item.hwndItem = control.get();
+    item.hDC = &context;
+    item.rcItem = RECT{0, 0, control->rect.width, control->rect.height};
+    window.dialog->SendMessage(WM_DRAWITEM, static_cast<WPARAM>(control->id),
+                               reinterpret_cast<LPARAM>(&item));
+  }
+}
+
+void OnNextDialog(std::function<void(RunningDialog&)> step) {
+  DialogSteps().push_back(std::move(step));
+}
+
+void OnNextMenu(std::function<UINT(const std::vector<ShownMenuEntry>&)> choose) {
+  MenuChoices().push_back(std::move(choose));
+}
+
+const std::vector<ShownMenuEntry>& LastMenu() { return ShownMenu(); }
+
+void Reset() {
+  DialogSteps().clear();
+  MenuChoices().clear();
+  ShownMenu().clear();
+}
+
+int RunningDialog::TemplateId() const { return m_window.id; }
+
+std::string RunningDialog::Caption() const { return Utf16ToUtf8(m_window.text); }
+
+std::string RunningDialog::Text(int id) const {
+  const WindowHandle* control = ControlOf(m_window, id);
+  return control != nullptr ? Utf16ToUtf8(control->text) : std::string();
+}
+
+std::u16string RunningDialog::Shown(int id) const {
+  const WindowHandle* control = ControlOf(m_window, id);
+  return control != nullptr ? control->text : std::u16string();
+}
+
+void RunningDialog::SetShown(int id, std::u16string text) {
+  if (WindowHandle* control = ControlOf(m_window, id)) control->text = std::move(text);
+}
+
+std::optional<int> RunningDialog::FocusId() const {
+  if (!m_window.focus) return std::nullopt;
+  return m_window.controls[*m_window.focus]->id;
+}
+
+void RunningDialog::Type(int id, std::string_view text) {
+  for (std::size_t i = 0; i < m_window.controls.size(); ++i) {
+    WindowHandle& control = *m_window.controls[i];
+    if (control.id != id || control.controlClass != ControlClass::kEdit) continue;
+    m_window.focus = i;
+    control.undoBefore = control.text;
+    control.text = Utf8ToUtf16(text);
+    control.undoAfter = control.text;
+    return;
+  }
+}
+
+void RunningDialog::Press(DialogKey key) {
+  if (m_window.ended) return;
+  DialogFocus state;
+  state.focus = m_window.focus;
+  state.canFocus = [this](std::size_t index) {
+    const DialogControlPlan& control = m_window.plan.controls[index];
+    return control.takesFocus && control.visible;
+  };
+  const DialogKeyAction action = DialogKeyActionFor(m_window.plan, key, state);
+  switch (action.kind) {
+    case DialogKeyAction::Kind::kNone:
+    case DialogKeyAction::Kind::kTaken:
+      break;
+    case DialogKeyAction::Kind::kFocus:
+      m_window.focus = action.focus;
+      break;
+    case DialogKeyAction::Kind::kMessage:
+      m_window.dialog->SendMessage(
+          action.message,
+          action.message == WM_CONTEXTMENU ? reinterpret_cast<WPARAM>(&m_window) : action.wParam,
+          action.lParam);
+      break;
+  }
+  Settle();
+}
+
+void RunningDialog::Undo() {
+  if (!m_window.focus) return;
+  WindowHandle& control = *m_window.controls[*m_window.focus];
+  if (control.controlClass != ControlClass::kEdit || !control.undoBefore ||
+      control.text != control.undoAfter) {
+    return;
+  }
+  control.text = *control.undoBefore;
+  control.undoBefore.reset();
+}
+
+void RunningDialog::Click(int id) {
+  if (m_window.ended) return;
+  for (std::size_t i = 0; i < m_window.controls.size(); ++i) {
+    const WindowHandle& control = *m_window.controls[i];
+    if (control.id != id) continue;
+    // Only a control that takes the focus takes it from a click.
+    if (m_window.plan.controls[i].takesFocus) m_window.focus = i;
+    if (control.controlClass == ControlClass::kButton) {
+      m_window.dialog->SendMessage(WM_COMMAND, Command(id, BN_CLICKED), 0);
+    }
+    break;
+  }
+  Settle();
+}
+
+void RunningDialog::RightClickBackground() {
+  if (m_window.ended) return;
+  // A point inside the window, x in the low word and y in the high word.
+  m_window.dialog->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(&m_window),
+                               static_cast<LPARAM>((4u << 16) | 4u));
+  Settle();
+}
+
+void RunningDialog::Close() {
+  if (m_window.ended) return;
+  m_window.dialog->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+  Settle();
+}
+
+bool RunningDialog::Ended() const { return m_window.ended; }
+
+int RunningDialog::Result() const { return m_window.result; }
+
+std::size_t RunningDialog::DrawCount(int id) const {
+  std::size_t count = 0;
+  for (const DrawCall& call : m_window.drawn) count += call.id == id ? 1 : 0;
+  return count;
+}
+
+void RunningDialog::Settle() { DrawInvalidControls(m_window); }
+
+}  // namespace headless

@@ -1,0 +1,103 @@
+#include <string>
+#include <utility>
+
+#include "platform/backend.h"
+#include "platform/codepage/codepage.h"
+#include "platform/dialog.h"
+#include "platform/headless/handles.h"
+#include "platform/headless/session.h"
+#include "platform/system_menu.h"
+
+namespace {
+
+// Whether the window of `style` can carry out the system command now: it is never minimised
+// or maximised, and has no sizing border.
+bool CanDo(UINT command, DWORD style) {
+  switch (command) {
+    case SC_RESTORE:
+    case SC_SIZE:
+      return false;
+    case SC_MINIMIZE:
+      return (style & WS_MINIMIZEBOX) != 0;
+    case SC_MAXIMIZE:
+      return (style & WS_MAXIMIZEBOX) != 0;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+namespace backend {
+
+std::u16string ReadWindowText(HWND hWnd, std::size_t maxCharacters) {
+  const std::u16string_view text = hWnd->text;
+  return std::u16string(text.substr(0, Utf16PrefixUnits(text, maxCharacters)));
+}
+
+void WriteWindowText(HWND hWnd, std::u16string_view text) {
+  if (hWnd->controlClass == ControlClass::kEdit && !hWnd->isDialog) {
+    hWnd->undoBefore = hWnd->text;
+    hWnd->undoAfter = std::u16string(text);
+  }
+  hWnd->text = std::u16string(text);
+}
+
+bool IsWindowIconic(HWND) { return false; }
+
+RECT WindowClientRect(HWND hWnd) {
+  RECT rect;
+  rect.right = hWnd->isDialog ? hWnd->plan.width : hWnd->rect.width;
+  rect.bottom = hWnd->isDialog ? hWnd->plan.height : hWnd->rect.height;
+  return rect;
+}
+
+HMENU WindowSystemMenu(HWND hWnd) {
+  if (!hWnd->isDialog || (hWnd->style & WS_SYSMENU) == 0) return nullptr;
+  if (hWnd->systemMenu == nullptr) {
+    hWnd->systemMenu = std::make_unique<MenuHandle>();
+    for (const StandardSystemMenuEntry& entry : StandardSystemMenuEntries()) {
+      if (entry.command == SC_CLOSE) hWnd->systemMenu->entries.push_back({0, {}, true, true});
+      hWnd->systemMenu->entries.push_back({entry.command,
+                                           Utf8ToUtf16(StandardSystemMenuText(entry)), false,
+                                           CanDo(entry.command, hWnd->style)});
+    }
+  }
+  return hWnd->systemMenu.get();
+}
+
+void InvalidateWindow(HWND hWnd) {
+  if (hWnd->controlClass == ControlClass::kStatic && !hWnd->isDialog &&
+      (hWnd->style & SS_TYPEMASK) == SS_OWNERDRAW) {
+    hWnd->invalid = true;
+  }
+}
+
+LRESULT WindowDefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SETICON: {
+      HICON& slot = wParam == ICON_BIG ? hWnd->bigIcon : hWnd->smallIcon;
+      return reinterpret_cast<LRESULT>(std::exchange(slot, reinterpret_cast<HICON>(lParam)));
+    }
+    case WM_ICONERASEBKGND:
+      return TRUE;
+    case WM_CONTEXTMENU:
+      if (hWnd->isDialog) headless::TrackSystemMenu(*hWnd);
+      return 0;
+    case WM_SYSCOMMAND:
+      switch (wParam & 0xFFF0) {
+        case SC_CLOSE:
+          if (hWnd->dialog != nullptr) hWnd->dialog->SendMessage(WM_CLOSE);
+          return 0;
+        case SC_KEYMENU:
+          if (hWnd->isDialog) headless::TrackSystemMenu(*hWnd);
+          return 0;
+        default:
+          return 0;
+      }
+    default:
+      return 0;
+  }
+}
+
+}  // namespace backend
