@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 
+#include "platform/resource_table.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win_app.h"
 
@@ -65,20 +66,12 @@ void SayNoJapaneseFont() {
   static bool said = false;
   if (said) return;
   said = true;
-  static constexpr wchar_t kMessage[] =
-      L"No Japanese font is installed, so the labels and buttons of this program will show "
-      L"as empty boxes.\n\n"
-      L"To read them, install a Japanese font:\n"
-      L"- Windows: Settings > Apps > Optional features > Add a feature > "
-      L"\"Japanese Supplemental Fonts\" (or add the Japanese language).\n"
-      L"- Wine: copy the IPA fonts (ipag.ttf, ipagp.ttf, ipam.ttf, ipamp.ttf; on Debian the "
-      L"packages fonts-ipafont-gothic and fonts-ipafont-mincho) into the Fonts folder of the "
-      L"prefix, or install them for the whole system.\n\n"
-      L"The program works without them.";
+  const StringResource* text = FindStringResource(IDS_NO_JAPANESE_FONT_MESSAGE);
+  const std::wstring message = WideFromUtf8(text != nullptr ? text->text : std::string_view());
   const CWinApp* app = AfxGetApp();
   const std::wstring title =
       WideFromCp932(app != nullptr && app->m_pszAppName != nullptr ? app->m_pszAppName : "");
-  MessageBoxW(nullptr, kMessage, title.c_str(), MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
+  MessageBoxW(nullptr, message.c_str(), title.c_str(), MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
 }
 
 }  // namespace

@@ -23,8 +23,10 @@ import json
 import os
 import re
 import shutil
+import struct
 import sys
 import zipfile
+import zlib
 
 THEME_COLOR = "#3a6ea5"
 BACKGROUND_COLOR = "#3a6ea5"
@@ -57,6 +59,41 @@ def fill(text, values):
     for key, value in values.items():
         text = text.replace(f"@{key}@", value)
     return text
+
+
+def recompressed_png(data):
+    """The PNG `data` with its image data deflated again at zlib's best compression, in one
+    IDAT chunk: the same bytes once inflated, so the same pixels, fewer bytes to send."""
+    chunks = []
+    at = 8
+    while at < len(data):
+        (length,) = struct.unpack(">I", data[at:at + 4])
+        chunks.append((data[at + 4:at + 8], data[at + 8:at + 8 + length]))
+        at += 12 + length
+    image = zlib.decompress(b"".join(body for kind, body in chunks if kind == b"IDAT"))
+    packer = zlib.compressobj(9, zlib.DEFLATED, 15, 9)
+    deflated = packer.compress(image) + packer.flush()
+    if zlib.decompress(deflated) != image:
+        raise ValueError("the image data changed")
+    out = [data[:8]]
+    written = False
+    for kind, body in chunks:
+        if kind == b"IDAT":
+            if written:
+                continue
+            body = deflated
+            written = True
+        out.append(struct.pack(">I", len(body)) + kind + body +
+                   struct.pack(">I", zlib.crc32(kind + body)))
+    recompressed = b"".join(out)
+    return recompressed if len(recompressed) < len(data) else data
+
+
+def copy_png(source, target):
+    with open(source, "rb") as picture:
+        data = picture.read()
+    with open(target, "wb") as written:
+        written.write(recompressed_png(data))
 
 
 def digest_source(text):
@@ -220,11 +257,12 @@ def main():
         else:
             shutil.copyfile(path, target)
     icons = os.path.join(out_dir, "icons")
+    # The pictures as committed, their image data deflated at its best: every byte is sent.
     for size in PAGE_ICON_SIZES:
-        shutil.copyfile(os.path.join(icon_dir, "hicolor", f"varnodel-{size}.png"),
-                        os.path.join(icons, f"{APP_ICON}-{size}.png"))
+        copy_png(os.path.join(icon_dir, "hicolor", f"varnodel-{size}.png"),
+                 os.path.join(icons, f"{APP_ICON}-{size}.png"))
     for name in sorted(os.listdir(os.path.join(icon_dir, "web"))):
-        shutil.copyfile(os.path.join(icon_dir, "web", name), os.path.join(icons, name))
+        copy_png(os.path.join(icon_dir, "web", name), os.path.join(icons, name))
 
     files = sorted(os.path.relpath(os.path.join(folder, name), out_dir).replace(os.sep, "/")
                    for folder, _, names in os.walk(out_dir) for name in names)
