@@ -35,6 +35,12 @@ void DrawInvalidControls(CDialog& dialog, std::span<const backend::ControlWindow
   }
 }
 
+// The string-table entry `id` in UTF-8; empty without one.
+std::string StringOf(int id) {
+  const StringResource* entry = FindStringResource(id);
+  return entry != nullptr ? std::string(entry->text) : std::string();
+}
+
 // Carries out what the dialog manager does with the page's key `event`: a message to the
 // dialog, or the focus moved to a control.
 void RunDialogKey(CDialog& dialog, HWND window, const DialogPlan& plan,
@@ -74,7 +80,8 @@ INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owne
   const int handle =
       page::OpenDialog(std::string(dialog.caption), dialog.cx, dialog.cy,
                        std::string(dialog.font.face), dialog.font.pointSize, dialog.font.weight,
-                       dialog.font.italic, (dialog.style & WS_SYSMENU) != 0);
+                       dialog.font.italic, (dialog.style & WS_SYSMENU) != 0,
+                       {StringOf(IDS_SYSTEM_MENU_NAME), StringOf(IDS_CLOSE_BUTTON_NAME)});
   const HWND window = WindowHandleOf(handle);
   WindowState& state = StateOf(window);
   state.style = dialog.style;
