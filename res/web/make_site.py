@@ -61,9 +61,72 @@ def fill(text, values):
     return text
 
 
+def unfiltered_rows(image, width, height, channels):
+    """The scanlines of non-interlaced 8-bit image data, their filters undone."""
+    stride = width * channels
+    rows = []
+    previous = bytes(stride)
+    at = 0
+    for _ in range(height):
+        kind = image[at]
+        row = bytearray(image[at + 1:at + 1 + stride])
+        at += 1 + stride
+        if kind == 1:
+            for i in range(channels, stride):
+                row[i] = (row[i] + row[i - channels]) & 0xFF
+        elif kind == 2:
+            row = bytearray((a + b) & 0xFF for a, b in zip(row, previous))
+        elif kind == 3:
+            for i in range(stride):
+                left = row[i - channels] if i >= channels else 0
+                row[i] = (row[i] + ((left + previous[i]) >> 1)) & 0xFF
+        elif kind == 4:
+            for i in range(stride):
+                left = row[i - channels] if i >= channels else 0
+                up = previous[i]
+                corner = previous[i - channels] if i >= channels else 0
+                estimate = left + up - corner
+                to_left, to_up, to_corner = (abs(estimate - left), abs(estimate - up),
+                                             abs(estimate - corner))
+                if to_left <= to_up and to_left <= to_corner:
+                    guess = left
+                elif to_up <= to_corner:
+                    guess = up
+                else:
+                    guess = corner
+                row[i] = (row[i] + guess) & 0xFF
+        elif kind != 0:
+            raise ValueError(f"PNG filter {kind}")
+        rows.append(bytes(row))
+        previous = rows[-1]
+    return rows
+
+
+def filtered(rows, channels, kind):
+    """The scanlines filtered with one filter, None (0), Sub (1) or Up (2), for every line."""
+    out = bytearray()
+    previous = bytes(len(rows[0]))
+    for row in rows:
+        out.append(kind)
+        if kind == 0:
+            out += row
+        elif kind == 1:
+            out += row[:channels] + bytes((a - b) & 0xFF for a, b in zip(row[channels:], row))
+        else:
+            out += bytes((a - b) & 0xFF for a, b in zip(row, previous))
+        previous = row
+    return bytes(out)
+
+
+def deflated(data):
+    packer = zlib.compressobj(9, zlib.DEFLATED, 15, 9)
+    return packer.compress(data) + packer.flush()
+
+
 def recompressed_png(data):
-    """The PNG `data` with its image data deflated again at zlib's best compression, in one
-    IDAT chunk: the same bytes once inflated, so the same pixels, fewer bytes to send."""
+    """The PNG `data` with its image data filtered and deflated again for the fewest bytes (of
+    the lines as they are, and every line None, Sub or Up), in one IDAT chunk: the same pixels
+    once decoded, fewer bytes to send."""
     chunks = []
     at = 8
     while at < len(data):
@@ -71,17 +134,24 @@ def recompressed_png(data):
         chunks.append((data[at + 4:at + 8], data[at + 8:at + 8 + length]))
         at += 12 + length
     image = zlib.decompress(b"".join(body for kind, body in chunks if kind == b"IDAT"))
-    packer = zlib.compressobj(9, zlib.DEFLATED, 15, 9)
-    deflated = packer.compress(image) + packer.flush()
-    if zlib.decompress(deflated) != image:
-        raise ValueError("the image data changed")
+    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", chunks[0][1])
+    candidates = [deflated(image)]
+    channels = {2: 3, 6: 4}.get(colour)
+    if depth == 8 and interlace == 0 and channels is not None:
+        rows = unfiltered_rows(image, width, height, channels)
+        for kind in (0, 1, 2):
+            candidate = filtered(rows, channels, kind)
+            if unfiltered_rows(candidate, width, height, channels) != rows:
+                raise ValueError("the pixels changed")
+            candidates.append(deflated(candidate))
+    best = min(candidates, key=len)
     out = [data[:8]]
     written = False
     for kind, body in chunks:
         if kind == b"IDAT":
             if written:
                 continue
-            body = deflated
+            body = best
             written = True
         out.append(struct.pack(">I", len(body)) + kind + body +
                    struct.pack(">I", zlib.crc32(kind + body)))
