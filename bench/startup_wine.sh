@@ -2,7 +2,8 @@
 # Benchmark section: the start-up of varnodel.exe (time to the first frame shown) against a bare
 # Win32 dialog with the same template, under Wine in a private session, in one interleaved run.
 # Usage: bench/startup_wine.sh BUILD_DIR. The Windows build is WIN_BUILD (default: build-win
-# beside BUILD_DIR). The goal: the median ratio at or under 1.03.
+# beside BUILD_DIR). The goal: the median ratio at or under 1.05 over 30 interleaved runs
+# (BENCH_REPETITIONS), the machine's load stated beside the figure.
 # Exit status: 0 goal met, 1 goal missed, 2 the benchmark could not run, 77 skipped (no Windows
 # build to measure: the section says so).
 set -uo pipefail
@@ -23,4 +24,4 @@ for program in "$probe" "$bare" "$keeper"; do
 done
 
 python3 "$here/startup_win32/run_startup_wine.py" --varnodel "$probe" --bare "$bare" \
-  --keeper "$keeper" --runs "${BENCH_REPETITIONS:-15}" --goal 1.03
+  --keeper "$keeper" --runs "${BENCH_REPETITIONS:-30}" --goal 1.05

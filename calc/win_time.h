@@ -54,8 +54,10 @@ class WinTimeDistribution {
   static double Work(const Model& model) noexcept;
 
   // The most steps Build takes and the most draws it keeps: beyond either it builds nothing.
-  static constexpr double kMaxWork = 4e8;
-  static constexpr double kMaxSpan = 4e6;
+  // About 0.1 s and 16 MB at most, so that a table or a dialog that asks a dozen questions of
+  // one plan answers within a second or two.
+  static constexpr double kMaxWork = 2e8;
+  static constexpr double kMaxSpan = 2e6;
 
   // The distribution for `model`: empty (Valid() false) when the model is outside its ranges,
   // has no finite cycle, or needs more than kMaxWork steps or kMaxSpan draws.

@@ -6,6 +6,7 @@
 #include "calc/text_to_number.h"
 #include "cli/field_text.h"
 #include "cli/messages.h"
+#include "platform/codepage/codepage.h"
 
 namespace {
 
@@ -53,9 +54,12 @@ std::optional<double> Share(std::string_view text) {
   return value;
 }
 
-// `pattern` (a translated "%s ... '%s'") with the option's name and its text, escaped.
+// `pattern` (a translated "%s ... '%s'") with the option's name and its text, escaped. Only
+// the start of a text is known to be UTF-8 (a cut may split a character, and a command line's
+// argument is checked as far as a field reads it): a byte that starts no character shows as
+// U+FFFD, so that the message is UTF-8 whatever the text.
 std::string Problem(const char* pattern, std::string_view name, std::string_view text) {
-  return FillIn(pattern, {name, EscapeControls(text)});
+  return FillIn(pattern, {name, EscapeControls(Utf16ToUtf8(Utf8ToUtf16(text)))});
 }
 
 void AppendLine(std::string& out, std::string_view name, std::string_view cp932) {

@@ -1,7 +1,10 @@
 #include "cli/plot_svg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <vector>
 
 #include "calc/decimal_text.h"
 #include "calc/format_result.h"
@@ -29,7 +32,10 @@ constexpr Words kJapaneseWords = {"繰返し回数", "当選確率（％）", " 
 
 // Two decimals, for coordinates: the value rounded to hundredths as a whole number, so that
 // no conversion of the platform's decides a digit.
+// A value far outside the picture (a coordinate of a curve that ends at 1e300 draws) is held
+// at +-1e12, where the hundredths are still a whole number llround can give; a NaN is 0.
 std::string Coordinate(double value) {
+  value = std::isnan(value) ? 0.0 : std::clamp(value, -1e12, 1e12);
   const long long hundredths = std::llround(value * 100.0);
   const unsigned long long magnitude =
       static_cast<unsigned long long>(hundredths < 0 ? -hundredths : hundredths);
@@ -39,6 +45,53 @@ std::string Coordinate(double value) {
   text += static_cast<char>('0' + magnitude % 100 / 10);
   text += static_cast<char>('0' + magnitude % 10);
   return text;
+}
+
+// Where a milestone's label of font size 10 lies: its anchor, baseline and the box it covers
+// (glyphs of digits and points, at most kLabelCharWidth wide).
+struct LabelBox {
+  double anchorX = 0;
+  double baseline = 0;
+  bool endAnchored = false;
+  double left = 0;
+  double top = 0;
+  double right = 0;
+  double bottom = 0;
+};
+
+constexpr double kLabelCharWidth = 6;
+constexpr double kLabelHeight = 10;
+
+bool Overlap(const LabelBox& a, const LabelBox& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The first place for a label of `chars` characters beside the dot at (x, y) that stays in
+// the picture and covers no label placed before: below on the right (on the left near the
+// right edge), below on the other side, then above on either; none when all are taken, and
+// the label is left out of the picture.
+std::optional<LabelBox> PlaceLabel(double x, double y, std::size_t chars,
+                                   const std::vector<LabelBox>& placed) {
+  const double width = kLabelCharWidth * static_cast<double>(chars);
+  const bool leftFirst = x > kRight - 40;
+  for (const double dy : {12.0, -6.0}) {
+    for (const bool left : {leftFirst, !leftFirst}) {
+      LabelBox box;
+      box.endAnchored = left;
+      box.anchorX = x + (left ? -6 : 6);
+      box.baseline = y + dy;
+      box.left = left ? box.anchorX - width : box.anchorX;
+      box.right = left ? box.anchorX : box.anchorX + width;
+      box.top = box.baseline - kLabelHeight + 1;
+      box.bottom = box.baseline + 2;
+      if (box.left < 0 || box.right > kWidth || box.top < kTop - 12 || box.bottom > kHeight)
+        continue;
+      bool free = true;
+      for (const LabelBox& other : placed) free = free && !Overlap(box, other);
+      if (free) return box;
+    }
+  }
+  return std::nullopt;
 }
 
 // The shortest text of a tick's value.
@@ -206,8 +259,10 @@ std::string CurveAsSvg(const PlanCurve& curve, std::string_view numerator,
   }
   out += "\"/>\n";
 
-  // The milestones: a dot each with its own title, targets with their percentage beside.
+  // The milestones: a dot each with its own title, targets with their percentage beside where
+  // the label finds room (every milestone stays in the description).
   out += "<g>\n";
+  std::vector<LabelBox> placed;
   for (const CurveMilestone& milestone : curve.milestones) {
     const bool target = milestone.kind == CurveMilestone::Kind::kTarget;
     const std::string x = Coordinate(X(milestone.point.draws, end));
@@ -217,12 +272,15 @@ std::string CurveAsSvg(const PlanCurve& curve, std::string_view numerator,
     out += "<title>" + milestone.percentText + " %: " + milestone.drawsText +
            std::string(w.drawsUnit) + "</title></circle>\n";
     if (target) {
-      // Beside the dot, on its left where the right edge is near.
-      const bool left = X(milestone.point.draws, end) > kRight - 40;
-      out += "<text x=\"" + Coordinate(X(milestone.point.draws, end) + (left ? -6 : 6)) +
-             "\" y=\"" + Coordinate(Y(milestone.point.percent) + 12) + "\"" +
-             (left ? " text-anchor=\"end\"" : "") + " font-size=\"10\" aria-hidden=\"true\">" +
-             milestone.percentText + "</text>\n";
+      const double dotX = X(milestone.point.draws, end);
+      const double dotY = Y(milestone.point.percent);
+      if (const std::optional<LabelBox> box =
+              PlaceLabel(dotX, dotY, milestone.percentText.size(), placed)) {
+        placed.push_back(*box);
+        out += "<text x=\"" + Coordinate(box->anchorX) + "\" y=\"" +
+               Coordinate(box->baseline) + "\"" + (box->endAnchored ? " text-anchor=\"end\"" : "") +
+               " font-size=\"10\" aria-hidden=\"true\">" + milestone.percentText + "</text>\n";
+      }
     }
   }
   out += "</g>\n";

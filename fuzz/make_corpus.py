@@ -30,18 +30,81 @@ RESOLVE = {
     "not_numbers": b"inf|nan|0x10|+-1",
 }
 
-# batch_fuzz: a byte of options (bits 0-3 the sizes of the reads, bit 4 line-buffered), then
-# standard input.
+# batch_fuzz: a byte of options (bits 0-3 the sizes of the reads, bit 4 line-buffered, bits 5-7
+# the games' rules), a byte of more (bit 0 --strict, bits 1-2 a byte-order mark), then standard
+# input.
 BATCH = {
-    "forward_and_unreachable": b"\x00" + b"1\t319\t319\n1\t319\t\t100\n",
-    "crlf_in_small_reads": b"\x13" + b"1\t319\t319\r\n1\t319\t\t50",
-    "unreachable_second_press": b"\x05" + b"1\t319\t" + UNREACHABLE_UTF8 + b"\t100\n",
-    "too_many_fields": b"\x07" + b"1\t2\t3\t4\t5\t6\t7\t8\n1\t2\t3\n",
-    "plans": b"\x04" + b"1\t319\t319\t\t2\t\t5\n1\t319\t\t50\t3\n3\t4\t\t1003\t\t\t39\n1\t9\t\t\t0\n",
-    "not_utf8": b"\x0a" + b"\xff\xfe\t1\n1\t\xe3\x81\n\xc0\x80\n",
-    "full_width_and_emoji": b"\x01" + "１\t３１９\t🎲\t\n".encode("utf-8"),
-    "blank_lines": b"\x02" + b"\r\r\n\n\t\n\t\t\t\n",
-    "long_field": b"\x1f" + b"1\t" + b"9" * 300 + b"\t3\n",
+    "forward_and_unreachable": b"\x00\x00" + b"1\t319\t319\n1\t319\t\t100\n",
+    "crlf_in_small_reads": b"\x13\x00" + b"1\t319\t319\r\n1\t319\t\t50",
+    "unreachable_second_press": b"\x05\x00" + b"1\t319\t" + UNREACHABLE_UTF8 + b"\t100\n",
+    "too_many_fields": b"\x07\x00" + b"1\t2\t3\t4\t5\t6\t7\t8\n1\t2\t3\n",
+    "plans": b"\x04\x00" + b"1\t319\t319\t\t2\t\t5\n1\t319\t\t50\t3\n3\t4\t\t1003\t\t\t39\n1\t9\t\t\t0\n",
+    "not_utf8": b"\x0a\x00" + b"\xff\xfe\t1\n1\t\xe3\x81\n\xc0\x80\n",
+    "full_width_and_emoji": b"\x01\x00" + "１\t３１９\t🎲\t\n".encode("utf-8"),
+    "blank_lines": b"\x02\x00" + b"\r\r\n\n\t\n\t\t\t\n",
+    "long_field": b"\x1f\x00" + b"1\t" + b"9" * 300 + b"\t3\n",
+    "strict": b"\x03\x01" + b"1\t319\t1,5\n1\t319\t 319 \nabc\t319\t\t50\n",
+    "utf8_mark": b"\x00\x02" + b"1\t319\t319\n",
+    "utf16_little_endian": b"\x00\x04" + b"1\t319\t\t50\r\n",
+    "utf16_big_endian_strict": b"\x00\x07" + "１\t319\t319\n".encode("utf-8"),
+    "marked_input": b"\x00\x00" + b"\xff\xfe" + "1\t3\n".encode("utf-16-le"),
+    "not_text": b"\x00\x00" + "1\t319\n".encode("utf-16-le"),
+}
+
+# command_line_fuzz: a byte of options (bit 0 Japanese, bit 1 Windows, bit 2 a failing file,
+# bit 3 a failing output), the arguments separated by NUL bytes, then 0x01 and standard input.
+def argv(options, *args, stdin=None):
+    data = bytes([options]) + b"\0".join(a.encode("utf-8", "surrogateescape") for a in args)
+    return data if stdin is None else data + b"\x01" + stdin
+
+
+COMMAND_LINE = {
+    "draws": argv(0, "1", "319", "--draws", "319"),
+    "percent_japanese": argv(1, "1", "319", "--percent=50"),
+    "table_tsv_plan": argv(0, "1", "319", "--table", "--format=tsv", "--cost", "300",
+                           "--pity", "300"),
+    "plot_to_output": argv(0, "1", "319", "--plot", "-", "--wins", "2"),
+    "plot_file_fails": argv(4, "1", "319", "--plot", "c.svg", "--draws", "1"),
+    "help_windows": argv(3, "--help"),
+    "batch_strict": argv(0, "--batch", "--strict", stdin=b"1\t319\tabc\n1\t319\t319\n"),
+    "usage_errors": argv(0, "--draws", "--", "-1", "2", "3"),
+    "not_utf8": argv(8, "1", "319", "--draws", "\udcff"),
+}
+
+# writers_fuzz: a byte of options (bit 0 Japanese, bit 1 a cost, bit 2 a pity, bits 3-4 the
+# wins - 1), the cost and the pity as doubles where chosen, then num|den|draws|percent in CP932.
+def writers(options, cost=None, pity=None, fields=b"1|319||"):
+    data = bytes([options])
+    if cost is not None:
+        data += struct.pack("<d", cost)
+    if pity is not None:
+        data += struct.pack("<d", pity)
+    return data + fields
+
+
+WRITERS = {
+    "plain": writers(0),
+    "japanese_cost_pity": writers(7, 300.0, 300.0, b"1|319|1000|80"),
+    "two_wins": writers(8, fields=b"1|319||50"),
+    "markup_in_texts": writers(0, fields=b"1<&>\"'|319\x01|\x7f|"),
+    "cp932_texts": writers(1, fields="１|３１９|".encode("cp932") + b"|" + UNREACHABLE_CP932),
+    "huge": writers(0, fields=b"1|1e300||"),
+}
+
+# utf16_fuzz: a limit, then UTF-16 units (little-endian).
+UTF16 = {
+    "unreachable": b"\x05" + "確率99%まで".encode("utf-16-le"),
+    "pair_and_lone": b"\x03" + "a\U0001F600".encode("utf-16-le") + b"\x00\xd8b\x00\x00\xdc",
+    "cut_pair": b"\x01" + "\U0002000B".encode("utf-16-le"),
+    "look_alikes": b"\x10" + "〜¥‖−￢".encode("utf-16-le"),
+}
+
+# codepage_table_fuzz: any bytes, read as UTF-8 and as CP932.
+CODEPAGE_TABLE = {
+    "unreachable_utf8": UNREACHABLE_UTF8,
+    "unreachable_cp932": UNREACHABLE_CP932,
+    "look_alikes": "〜¥‖−￢\u0080\uf8f0".encode("utf-8"),
+    "extensions_and_bad_pairs": b"\xed\x40\xfa\x5c\x87\x90\x81\x20\xed\xff\xa0\xfd",
 }
 
 # codepage_fuzz: a read limit in bytes, then a text read both as UTF-8 and as CP932.
@@ -148,4 +211,8 @@ write("batch_fuzz", BATCH)
 write("codepage_fuzz", CODEPAGE)
 write("extended_math_fuzz", EXTENDED_MATH)
 write("planner_fuzz", PLANNER)
+write("command_line_fuzz", COMMAND_LINE)
+write("writers_fuzz", WRITERS)
+write("utf16_fuzz", UTF16)
+write("codepage_table_fuzz", CODEPAGE_TABLE)
 write("inference_fuzz", INFERENCE)

@@ -13,6 +13,23 @@ constexpr StandardSystemMenuEntry kStandardEntries[] = {
 
 std::span<const StandardSystemMenuEntry> StandardSystemMenuEntries() { return kStandardEntries; }
 
+bool StandardSystemMenuEntryEnabled(UINT command, DWORD style, bool minimized, bool maximized) {
+  switch (command) {
+    case SC_RESTORE:
+      return minimized || maximized;
+    case SC_MOVE:
+      return !minimized && !maximized;
+    case SC_SIZE:
+      return false;
+    case SC_MINIMIZE:
+      return (style & WS_MINIMIZEBOX) != 0 && !minimized;
+    case SC_MAXIMIZE:
+      return (style & WS_MAXIMIZEBOX) != 0 && !maximized;
+    default:
+      return true;
+  }
+}
+
 std::string_view StandardSystemMenuText(const StandardSystemMenuEntry& entry) {
   const StringResource* text = FindStringResource(entry.textId);
   return text != nullptr ? text->text : std::string_view();

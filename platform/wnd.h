@@ -83,11 +83,10 @@ class CWnd : public CCmdTarget {
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
   // What the window does with a message no entry handles: the platform's own default
-  // processing. Where the window manager keeps the title bar's menu to itself (Linux),
-  // WM_CONTEXTMENU on a dialog's background opens the dialog's system menu at the
-  // screen point its lParam packs (x in the low word, y in the high word), or, for the point
-  // -1, -1 of the keyboard's context-menu keys, where SC_KEYMENU opens it; on Windows the
-  // system's own processing applies, whose system menu the title bar and Alt+Space open.
+  // processing. On every backend WM_CONTEXTMENU on a dialog's background (a right click there
+  // or on a static or a button, or the keyboard's context-menu keys off a field) opens the
+  // dialog's system menu at the screen point its lParam packs (x in the low word, y in the high
+  // word), or, for the point -1, -1 of the keys, where SC_KEYMENU opens it.
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:

@@ -486,4 +486,32 @@ inline constexpr StringResource kStringTable[] = {
     {IDS_SC_MINIMIZE, "最小化(&N)"},
     {IDS_SC_MAXIMIZE, "最大化(&X)"},
     {IDS_SC_CLOSE, "閉じる(&C)\tAlt+F4"},
+    // The title bar's buttons, where the layer draws it.
+    {IDS_SYSTEM_MENU_NAME, "システム メニュー"},
+    {IDS_CLOSE_BUTTON_NAME, "閉じる"},
+    // The layer's messages.
+    {IDS_PROGRAM_HELP,
+     "Usage: %s [OPTION]...\n"
+     "Opens the program's window.\n"
+     "\n"
+     "  --help             print this help\n"
+     "  --version          print the version\n"
+     "  -platform NAME     the Qt platform to show the window on (xcb, wayland, ...)\n"
+     "  -display DISPLAY   the X display to open on the xcb platform\n"
+     "  -style NAME        the Qt widget style (Fusion, Windows, ...)\n"
+     "\n"
+     "Qt's other standard options are understood as well.\n"},
+    {IDS_NO_JAPANESE_FONT_LINE,
+     "%s: no installed font covers Japanese, so the window's texts show as boxes; install "
+     "fonts-ipafont-mincho and fonts-ipafont-gothic"},
+    {IDS_NO_JAPANESE_FONT_MESSAGE,
+     "No Japanese font is installed, so the labels and buttons of this program will show "
+     "as empty boxes.\n\n"
+     "To read them, install a Japanese font:\n"
+     "- Windows: Settings > Apps > Optional features > Add a feature > "
+     "\"Japanese Supplemental Fonts\" (or add the Japanese language).\n"
+     "- Wine: copy the IPA fonts (ipag.ttf, ipagp.ttf, ipam.ttf, ipamp.ttf; on Debian the "
+     "packages fonts-ipafont-gothic and fonts-ipafont-mincho) into the Fonts folder of the "
+     "prefix, or install them for the whole system.\n\n"
+     "The program works without them."},
 };

@@ -10,20 +10,10 @@
 
 namespace {
 
-// Whether the window of `style` can carry out the system command now: it is never minimised
-// or maximised, and has no sizing border.
+// Whether the window of `style` can carry out the system command now: a window here is never
+// minimised or maximised.
 bool CanDo(UINT command, DWORD style) {
-  switch (command) {
-    case SC_RESTORE:
-    case SC_SIZE:
-      return false;
-    case SC_MINIMIZE:
-      return (style & WS_MINIMIZEBOX) != 0;
-    case SC_MAXIMIZE:
-      return (style & WS_MAXIMIZEBOX) != 0;
-    default:
-      return true;
-  }
+  return StandardSystemMenuEntryEnabled(command, style, false, false);
 }
 
 }  // namespace

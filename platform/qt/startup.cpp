@@ -1,5 +1,8 @@
 #include "platform/qt/startup.h"
 
+#include "platform/framework_ids.h"
+#include "platform/resource_table.h"
+
 namespace {
 
 bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
@@ -48,22 +51,21 @@ CommandLine ReadCommandLine(std::span<const char* const> arguments) {
   return line;
 }
 
-std::string HelpText(std::string_view program) {
-  std::string text = "Usage: ";
-  text += program;
-  text +=
-      " [OPTION]...\n"
-      "Opens the program's window.\n"
-      "\n"
-      "  --help             print this help\n"
-      "  --version          print the version\n"
-      "  -platform NAME     the Qt platform to show the window on (xcb, wayland, ...)\n"
-      "  -display DISPLAY   the X display to open on the xcb platform\n"
-      "  -style NAME        the Qt widget style (Fusion, Windows, ...)\n"
-      "\n"
-      "Qt's other standard options are understood as well.\n";
+namespace {
+
+// The string-table text `id` with `program` in place of its "%s".
+std::string WithProgram(int id, std::string_view program) {
+  const StringResource* entry = FindStringResource(id);
+  std::string text(entry != nullptr ? entry->text : std::string_view());
+  if (const std::size_t at = text.find("%s"); at != std::string::npos) {
+    text.replace(at, 2, program);
+  }
   return text;
 }
+
+}  // namespace
+
+std::string HelpText(std::string_view program) { return WithProgram(IDS_PROGRAM_HELP, program); }
 
 std::string VersionText(std::string_view program, std::string_view version) {
   std::string text(program);
@@ -76,7 +78,5 @@ std::string VersionText(std::string_view program, std::string_view version) {
 std::optional<std::string> MissingJapaneseFontLine(std::string_view program,
                                                    bool haveJapaneseFont) {
   if (haveJapaneseFont) return std::nullopt;
-  return std::string(program) +
-         ": no installed font covers Japanese, so the window's texts show as boxes; install "
-         "fonts-ipafont-mincho and fonts-ipafont-gothic";
+  return WithProgram(IDS_NO_JAPANESE_FONT_LINE, program);
 }

@@ -90,27 +90,10 @@ void UpdateSystemMenu(QMenu& menu, QWidget& widget, DWORD style) {
   }
   const bool maximized = widget.isMaximized();
   for (QAction* action : menu.actions()) {
-    if (action->isSeparator()) continue;
-    switch (CommandOf(*action)) {
-      case SC_RESTORE:
-        action->setEnabled(minimized || maximized);
-        break;
-      case SC_MOVE:
-        action->setEnabled(!minimized && !maximized);
-        break;
-      case SC_SIZE:
-        // The windows here keep the size their template gives them.
-        action->setEnabled(false);
-        break;
-      case SC_MINIMIZE:
-        action->setEnabled((style & WS_MINIMIZEBOX) != 0 && !minimized);
-        break;
-      case SC_MAXIMIZE:
-        action->setEnabled((style & WS_MAXIMIZEBOX) != 0 && !maximized);
-        break;
-      default:
-        break;
-    }
+    const UINT command = CommandOf(*action);
+    // Only the standard entries follow the window's state; the dialog's own stay as they are.
+    if (action->isSeparator() || (command & 0xF000) != 0xF000) continue;
+    action->setEnabled(StandardSystemMenuEntryEnabled(command, style, minimized, maximized));
   }
 }
 
@@ -147,9 +130,7 @@ void TrackSystemMenu(DialogWidget& window, QPoint at) {
   LPARAM where = 0;
   if (watcher.byMouse) {
     const QPoint pointer = QCursor::pos();
-    where = static_cast<LPARAM>(
-        (static_cast<std::uint32_t>(static_cast<std::uint16_t>(pointer.y())) << 16) |
-        static_cast<std::uint16_t>(pointer.x()));
+    where = MAKELPARAM(pointer.x(), pointer.y());
   }
   window.Dialog().SendMessage(WM_SYSCOMMAND, CommandOf(*chosen), where);
 }
@@ -160,9 +141,9 @@ void TrackSystemMenu(DialogWidget& window, QPoint at) {
 HICON SetWindowIcon(DialogWidget& window, WPARAM which, HICON icon) {
   DialogWidget::WindowState& state = window.State();
   const auto pictures = [&state] {
-    return std::pair{state.bigIcon != nullptr ? state.bigIcon : state.smallIcon,
-                     state.smallIcon != state.bigIcon && state.bigIcon != nullptr ? state.smallIcon
-                                                                                  : nullptr};
+    return std::pair{
+        state.bigIcon != nullptr ? state.bigIcon : state.smallIcon,
+        state.smallIcon != state.bigIcon && state.bigIcon != nullptr ? state.smallIcon : nullptr};
   };
   const auto before = pictures();
   HICON& slot = which == ICON_BIG ? state.bigIcon : state.smallIcon;

@@ -1,6 +1,5 @@
 #include "platform/dialog.h"
 
-#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,6 +34,12 @@ void DrawInvalidControls(CDialog& dialog, std::span<const backend::ControlWindow
   }
 }
 
+// The string-table entry `id` in UTF-8; empty without one.
+std::string StringOf(int id) {
+  const StringResource* entry = FindStringResource(id);
+  return entry != nullptr ? std::string(entry->text) : std::string();
+}
+
 // Carries out what the dialog manager does with the page's key `event`: a message to the
 // dialog, or the focus moved to a control.
 void RunDialogKey(CDialog& dialog, HWND window, const DialogPlan& plan,
@@ -57,11 +62,6 @@ void RunDialogKey(CDialog& dialog, HWND window, const DialogPlan& plan,
   }
 }
 
-LPARAM PackPoint(int x, int y) {
-  return static_cast<LPARAM>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16) |
-                             static_cast<std::uint16_t>(x));
-}
-
 }  // namespace
 
 namespace backend {
@@ -74,7 +74,8 @@ INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owne
   const int handle =
       page::OpenDialog(std::string(dialog.caption), dialog.cx, dialog.cy,
                        std::string(dialog.font.face), dialog.font.pointSize, dialog.font.weight,
-                       dialog.font.italic, (dialog.style & WS_SYSMENU) != 0);
+                       dialog.font.italic, (dialog.style & WS_SYSMENU) != 0,
+                       {StringOf(IDS_SYSTEM_MENU_NAME), StringOf(IDS_CLOSE_BUTTON_NAME)});
   const HWND window = WindowHandleOf(handle);
   WindowState& state = StateOf(window);
   state.style = dialog.style;
@@ -133,7 +134,7 @@ INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owne
         break;
       case page::EventKind::kContextMenu:
         target.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window),
-                           PackPoint(event.a, event.b));
+                           MAKELPARAM(event.a, event.b));
         break;
       case page::EventKind::kKey:
         RunDialogKey(target, window, plan, controls, event);

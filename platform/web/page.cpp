@@ -8,10 +8,11 @@
 
 EM_JS(int, vn_open_dialog,
       (const char* caption, int cx, int cy, const char* face, int points, int weight, int italic,
-       int sysMenu),
+       int sysMenu, const char* systemMenuName, const char* closeName),
       {
         return VarnodelWeb.openDialog(UTF8ToString(caption), cx, cy, UTF8ToString(face), points,
-                                      weight, italic != 0, sysMenu != 0);
+                                      weight, italic != 0, sysMenu != 0,
+                                      UTF8ToString(systemMenuName), UTF8ToString(closeName));
       });
 
 EM_JS(int, vn_add_control,
@@ -104,9 +105,9 @@ EM_JS(int, vn_measure_text, (int control, const char16_t* text, int length, int 
 namespace page {
 
 int OpenDialog(const std::string& caption, int cx, int cy, const std::string& face, int points,
-               int weight, bool italic, bool sysMenu) {
+               int weight, bool italic, bool sysMenu, const TitleBarNames& names) {
   return vn_open_dialog(caption.c_str(), cx, cy, face.c_str(), points, weight, italic ? 1 : 0,
-                        sysMenu ? 1 : 0);
+                        sysMenu ? 1 : 0, names.systemMenu.c_str(), names.close.c_str());
 }
 
 int AddControl(int dialog, int kind, int id, const std::string& text, int iconId, int x, int y,

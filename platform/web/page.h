@@ -36,9 +36,15 @@ struct Event {
   std::int32_t b = 0;
 };
 
-// A dialog window, not shown yet: caption, client size in dialog units and the template font.
+// A dialog window, not shown yet: caption, client size in dialog units and the template font;
+// with a system menu, what a screen reader calls the title bar's menu button and its close
+// button.
+struct TitleBarNames {
+  std::string systemMenu;
+  std::string close;
+};
 int OpenDialog(const std::string& caption, int cx, int cy, const std::string& face, int points,
-               int weight, bool italic, bool sysMenu);
+               int weight, bool italic, bool sysMenu, const TitleBarNames& names);
 
 // A control of the dialog `dialog`, added in template order (the tab order), its place in
 // dialog units, with what a screen reader tells of it: its name, its description and the index

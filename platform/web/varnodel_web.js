@@ -176,7 +176,8 @@ globalThis.VarnodelWeb = (() => {
   // --- What the C++ side calls. ---
 
   // A dialog window, not shown yet. Returns its handle.
-  function openDialog(caption, cx, cy, face, points, weight, italic, sysMenu) {
+  function openDialog(caption, cx, cy, face, points, weight, italic, sysMenu, systemMenuName,
+                      closeName) {
     const frame = document.createElement('div');
     frame.className = 'vn-window';
     frame.setAttribute('role', 'dialog');
@@ -194,7 +195,7 @@ globalThis.VarnodelWeb = (() => {
       iconButton.type = 'button';
       iconButton.className = 'vn-sysmenu';
       iconButton.tabIndex = -1;
-      iconButton.setAttribute('aria-label', 'システム メニュー');
+      iconButton.setAttribute('aria-label', systemMenuName);
       iconButton.setAttribute('aria-haspopup', 'menu');
     }
     // As on the desktop, the title bar takes no keyboard focus from the window's controls.
@@ -209,7 +210,7 @@ globalThis.VarnodelWeb = (() => {
       close.type = 'button';
       close.className = 'vn-close';
       close.tabIndex = -1;
-      close.setAttribute('aria-label', '閉じる');
+      close.setAttribute('aria-label', closeName);
       close.textContent = '×';
       titleBar.append(close);
       close.addEventListener('click', (event) => {
@@ -232,7 +233,7 @@ globalThis.VarnodelWeb = (() => {
 
     const dialog = {handle, frame, client, title, iconButton, units, controls: [], queue: [],
       waiter: null, defaultId: kIdOk, keyboardMenuPending: false, lastFocus: null, owner: null, ownerFocus: null,
-      fontSpec, font, wide: {cx, cy}, narrow: null, layout: null};
+      fontSpec, font, wide: {cx, cy}, narrow: null, layout: null, systemMenuName};
     dialogs.set(handle, dialog);
     if (iconButton) {
       iconButton.addEventListener('click', () => post(dialog, kSysCommand, kScKeyMenu, 0));
@@ -556,7 +557,7 @@ globalThis.VarnodelWeb = (() => {
       const menu = document.createElement('div');
       menu.className = 'vn-menu';
       menu.setAttribute('role', 'menu');
-      menu.setAttribute('aria-label', 'システム メニュー');
+      menu.setAttribute('aria-label', dialog.systemMenuName);
       const items = [];
       for (const entry of entries) {
         if (entry.separator) {

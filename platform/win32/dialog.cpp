@@ -1,9 +1,10 @@
+#include "platform/dialog.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/dialog.h"
 #include "platform/resource_table.h"
 #include "platform/win32/accessible_text.h"
 #include "platform/win32/dialog_font.h"
@@ -53,7 +54,6 @@ void CentreDialog(HWND hWnd, HWND owner) {
   y = std::max(work.top, std::min(y, work.bottom - height));
   SetWindowPos(hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
-
 
 // The dialog procedure: at WM_INITDIALOG the window becomes the dialog's, its own window
 // procedure goes in front of the dialog manager's, and OnInitDialog runs. Every later message
@@ -153,6 +153,18 @@ void EndModalDialog(HWND hWnd, int result) {
 LRESULT DialogDefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
   const ModalRun* run = RunOf(hWnd);
   if (run == nullptr || run->defaultProc == nullptr) return 0;
+  if (message == WM_CONTEXTMENU) {
+    // A right click on the background, a static or a button, or Shift+F10 and the Menu key off
+    // a field (a field keeps them for its own menu): the system menu, as on every backend,
+    // where Windows would open none. From the keyboard (-1, -1) it opens as Alt+Space opens
+    // it; at a point, through the system's own message for that (the task bar's), so that its
+    // entries are enabled for the window's state as from the title bar.
+    constexpr UINT kPopupSystemMenu = 0x0313;
+    if (static_cast<short>(LOWORD(lParam)) == -1 && static_cast<short>(HIWORD(lParam)) == -1) {
+      return CallWindowProcW(run->defaultProc, hWnd, WM_SYSCOMMAND, SC_KEYMENU, L' ');
+    }
+    return CallWindowProcW(run->defaultProc, hWnd, kPopupSystemMenu, 0, lParam);
+  }
   if (message == WM_SETICON && wParam == ICON_SMALL) {
     // The caption and the task bar show the icon resource's own small picture.
     const auto smallIcon = reinterpret_cast<LPARAM>(SmallIconOf(reinterpret_cast<HICON>(lParam)));

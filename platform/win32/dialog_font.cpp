@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 
+#include "platform/resource_table.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win_app.h"
 
@@ -65,20 +66,12 @@ void SayNoJapaneseFont() {
   static bool said = false;
   if (said) return;
   said = true;
-  static constexpr wchar_t kMessage[] =
-      L"No Japanese font is installed, so the labels and buttons of this program will show "
-      L"as empty boxes.\n\n"
-      L"To read them, install a Japanese font:\n"
-      L"- Windows: Settings > Apps > Optional features > Add a feature > "
-      L"\"Japanese Supplemental Fonts\" (or add the Japanese language).\n"
-      L"- Wine: copy the IPA fonts (ipag.ttf, ipagp.ttf, ipam.ttf, ipamp.ttf; on Debian the "
-      L"packages fonts-ipafont-gothic and fonts-ipafont-mincho) into the Fonts folder of the "
-      L"prefix, or install them for the whole system.\n\n"
-      L"The program works without them.";
+  const StringResource* text = FindStringResource(IDS_NO_JAPANESE_FONT_MESSAGE);
+  const std::wstring message = WideFromUtf8(text != nullptr ? text->text : std::string_view());
   const CWinApp* app = AfxGetApp();
   const std::wstring title =
       WideFromCp932(app != nullptr && app->m_pszAppName != nullptr ? app->m_pszAppName : "");
-  MessageBoxW(nullptr, kMessage, title.c_str(), MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
+  MessageBoxW(nullptr, message.c_str(), title.c_str(), MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
 }
 
 }  // namespace
@@ -154,20 +147,117 @@ std::wstring FaceInPlaceOf(const LOGFONTW& font, std::wstring_view text) {
       &InstalledJapaneseFaces);
 }
 
-std::wstring DialogFace(const DialogTemplate& dialogTemplate) {
-  static std::map<std::wstring, std::wstring> chosen;
-  const std::wstring templateFace = WideFromUtf8(dialogTemplate.font.face);
-  if (const auto known = chosen.find(templateFace); known != chosen.end()) return known->second;
+std::wstring ChooseFittingFace(std::wstring_view templateFace,
+                               const std::function<FaceFit(std::wstring_view)>& measure,
+                               const std::function<std::vector<std::wstring>()>& installedFaces) {
+  std::wstring best;
+  FaceFit bestFit;
+  // Whether `fit` is better than the best so far: it shows the texts, in proportion before
+  // out of it, then with the smaller worst text.
+  const auto better = [&](const FaceFit& fit) {
+    if (!fit.shows) return false;
+    if (!bestFit.shows) return true;
+    if (fit.proportionate != bestFit.proportionate) return fit.proportionate;
+    return fit.worst < bestFit.worst;
+  };
+  std::vector<std::wstring_view> tried;
+  const auto tryFace = [&](std::wstring_view face) {
+    if (std::find(tried.begin(), tried.end(), face) != tried.end()) return false;
+    tried.push_back(face);
+    const FaceFit fit = measure(face);
+    if (better(fit)) {
+      best = std::wstring(face);
+      bestFit = fit;
+    }
+    return fit.Fits();
+  };
+  if (tryFace(templateFace)) return std::wstring(templateFace);
+  for (const std::wstring_view face : FallbackFaces(templateFace)) {
+    if (tryFace(face)) return std::wstring(face);
+  }
+  const std::vector<std::wstring> installed = installedFaces();
+  for (const std::wstring& face : installed) {
+    if (tryFace(face)) return face;
+  }
+  return best;
+}
 
-  const std::wstring texts = DialogTexts(dialogTemplate);
-  std::wstring face = ChooseFace(
+FaceFit MeasureFace(std::wstring_view face, const DialogTemplate& dialogTemplate) {
+  FaceFit fit;
+  fit.shows = FaceShows(face, dialogTemplate.font, DialogTexts(dialogTemplate));
+  LOGFONTW wanted = {};
+  const HDC screen = GetDC(nullptr);
+  const int size = MulDiv(dialogTemplate.font.pointSize, GetDeviceCaps(screen, LOGPIXELSY), 72);
+  wanted.lfHeight = -size;
+  wanted.lfWeight = dialogTemplate.font.weight;
+  wanted.lfItalic = dialogTemplate.font.italic ? TRUE : FALSE;
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  SetFace(wanted, face);
+  const HFONT font = CreateFontIndirectW(&wanted);
+  const HDC dc = CreateCompatibleDC(screen);
+  ReleaseDC(nullptr, screen);
+  if (font == nullptr || dc == nullptr) {
+    if (dc != nullptr) DeleteDC(dc);
+    if (font != nullptr) DeleteObject(font);
+    fit.worst = 1e9;
+    return fit;
+  }
+  const HGDIOBJ previous = SelectObject(dc, font);
+  TEXTMETRICW metrics = {};
+  GetTextMetricsW(dc, &metrics);
+  fit.proportionate = size > 0 && metrics.tmHeight <= kMaxLineHeightRatio * size;
+  // The dialog manager's base units: the average width of the Latin letters, and the height.
+  static constexpr wchar_t kLetters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  SIZE letters = {};
+  GetTextExtentPoint32W(dc, kLetters, 52, &letters);
+  const int baseX = (letters.cx / 26 + 1) / 2;
+  const int baseY = metrics.tmHeight;
+  for (const DialogItemTemplate& item : dialogTemplate.items) {
+    if (item.controlClass == ControlClass::kEdit || item.text.empty() || item.iconId != 0) continue;
+    // What the control shows: "&&" as "&", an access key's "&" left out.
+    std::wstring shown;
+    const std::wstring text = WideFromUtf8(item.text);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == L'&' && i + 1 < text.size()) ++i;
+      shown += text[i];
+    }
+    SIZE extent = {};
+    GetTextExtentPoint32W(dc, shown.c_str(), static_cast<int>(shown.size()), &extent);
+    int room = MulDiv(item.cx, baseX, 4);
+    // A push button's frame and its text's margins.
+    if (item.controlClass == ControlClass::kButton) room -= 2 * GetSystemMetrics(SM_CXEDGE) + 4;
+    const int height = MulDiv(item.cy, baseY, 8);
+    const bool wraps = item.controlClass == ControlClass::kStatic &&
+                       (item.style & SS_TYPEMASK) != SS_LEFTNOWORDWRAP &&
+                       (item.style & SS_TYPEMASK) != SS_SIMPLE;
+    const int lines =
+        wraps && metrics.tmHeight > 0 ? std::max(1, height / static_cast<int>(metrics.tmHeight)) : 1;
+    if (room <= 0) {
+      fit.worst = std::max(fit.worst, 1e9);
+      continue;
+    }
+    fit.worst = std::max(fit.worst, static_cast<double>(extent.cx) / (static_cast<double>(room) * lines));
+  }
+  SelectObject(dc, previous);
+  DeleteDC(dc);
+  DeleteObject(font);
+  return fit;
+}
+
+std::wstring DialogFace(const DialogTemplate& dialogTemplate) {
+  static std::map<const DialogTemplate*, std::wstring> chosen;
+  if (const auto known = chosen.find(&dialogTemplate); known != chosen.end()) {
+    return known->second;
+  }
+  const std::wstring templateFace = WideFromUtf8(dialogTemplate.font.face);
+  std::wstring face = ChooseFittingFace(
       templateFace,
-      [&](std::wstring_view candidate) { return FaceShows(candidate, dialogTemplate.font, texts); },
+      [&](std::wstring_view candidate) { return MeasureFace(candidate, dialogTemplate); },
       &InstalledJapaneseFaces);
   if (face.empty()) {
     SayNoJapaneseFont();
     face = templateFace;
   }
-  chosen.emplace(templateFace, face);
+  chosen.emplace(&dialogTemplate, face);
   return face;
 }

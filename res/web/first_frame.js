@@ -16,8 +16,15 @@
       document.head.append(script);
     }
   };
-  // After the next frame: its animation frame callbacks run before it is drawn, a task after it.
-  requestAnimationFrame(() => setTimeout(loadProgram, 0));
+  // After the next frame (its animation frame callbacks run before it is drawn, a task after
+  // it), and never before the whole page is there: the program's scripts find it whole.
+  requestAnimationFrame(() => setTimeout(() => {
+    if (document.readyState === 'loading') {
+      document.addEventListener('DOMContentLoaded', loadProgram);
+    } else {
+      loadProgram();
+    }
+  }, 0));
   const frame = document.getElementById('vn-first-frame');
   if (frame === null) return;
   const client = frame.querySelector('.vn-client');

@@ -23,8 +23,10 @@ import json
 import os
 import re
 import shutil
+import struct
 import sys
 import zipfile
+import zlib
 
 THEME_COLOR = "#3a6ea5"
 BACKGROUND_COLOR = "#3a6ea5"
@@ -57,6 +59,111 @@ def fill(text, values):
     for key, value in values.items():
         text = text.replace(f"@{key}@", value)
     return text
+
+
+def unfiltered_rows(image, width, height, channels):
+    """The scanlines of non-interlaced 8-bit image data, their filters undone."""
+    stride = width * channels
+    rows = []
+    previous = bytes(stride)
+    at = 0
+    for _ in range(height):
+        kind = image[at]
+        row = bytearray(image[at + 1:at + 1 + stride])
+        at += 1 + stride
+        if kind == 1:
+            for i in range(channels, stride):
+                row[i] = (row[i] + row[i - channels]) & 0xFF
+        elif kind == 2:
+            row = bytearray((a + b) & 0xFF for a, b in zip(row, previous))
+        elif kind == 3:
+            for i in range(stride):
+                left = row[i - channels] if i >= channels else 0
+                row[i] = (row[i] + ((left + previous[i]) >> 1)) & 0xFF
+        elif kind == 4:
+            for i in range(stride):
+                left = row[i - channels] if i >= channels else 0
+                up = previous[i]
+                corner = previous[i - channels] if i >= channels else 0
+                estimate = left + up - corner
+                to_left, to_up, to_corner = (abs(estimate - left), abs(estimate - up),
+                                             abs(estimate - corner))
+                if to_left <= to_up and to_left <= to_corner:
+                    guess = left
+                elif to_up <= to_corner:
+                    guess = up
+                else:
+                    guess = corner
+                row[i] = (row[i] + guess) & 0xFF
+        elif kind != 0:
+            raise ValueError(f"PNG filter {kind}")
+        rows.append(bytes(row))
+        previous = rows[-1]
+    return rows
+
+
+def filtered(rows, channels, kind):
+    """The scanlines filtered with one filter, None (0), Sub (1) or Up (2), for every line."""
+    out = bytearray()
+    previous = bytes(len(rows[0]))
+    for row in rows:
+        out.append(kind)
+        if kind == 0:
+            out += row
+        elif kind == 1:
+            out += row[:channels] + bytes((a - b) & 0xFF for a, b in zip(row[channels:], row))
+        else:
+            out += bytes((a - b) & 0xFF for a, b in zip(row, previous))
+        previous = row
+    return bytes(out)
+
+
+def deflated(data):
+    packer = zlib.compressobj(9, zlib.DEFLATED, 15, 9)
+    return packer.compress(data) + packer.flush()
+
+
+def recompressed_png(data):
+    """The PNG `data` with its image data filtered and deflated again for the fewest bytes (of
+    the lines as they are, and every line None, Sub or Up), in one IDAT chunk: the same pixels
+    once decoded, fewer bytes to send."""
+    chunks = []
+    at = 8
+    while at < len(data):
+        (length,) = struct.unpack(">I", data[at:at + 4])
+        chunks.append((data[at + 4:at + 8], data[at + 8:at + 8 + length]))
+        at += 12 + length
+    image = zlib.decompress(b"".join(body for kind, body in chunks if kind == b"IDAT"))
+    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", chunks[0][1])
+    candidates = [deflated(image)]
+    channels = {2: 3, 6: 4}.get(colour)
+    if depth == 8 and interlace == 0 and channels is not None:
+        rows = unfiltered_rows(image, width, height, channels)
+        for kind in (0, 1, 2):
+            candidate = filtered(rows, channels, kind)
+            if unfiltered_rows(candidate, width, height, channels) != rows:
+                raise ValueError("the pixels changed")
+            candidates.append(deflated(candidate))
+    best = min(candidates, key=len)
+    out = [data[:8]]
+    written = False
+    for kind, body in chunks:
+        if kind == b"IDAT":
+            if written:
+                continue
+            body = best
+            written = True
+        out.append(struct.pack(">I", len(body)) + kind + body +
+                   struct.pack(">I", zlib.crc32(kind + body)))
+    recompressed = b"".join(out)
+    return recompressed if len(recompressed) < len(data) else data
+
+
+def copy_png(source, target):
+    with open(source, "rb") as picture:
+        data = picture.read()
+    with open(target, "wb") as written:
+        written.write(recompressed_png(data))
 
 
 def digest_source(text):
@@ -220,11 +327,12 @@ def main():
         else:
             shutil.copyfile(path, target)
     icons = os.path.join(out_dir, "icons")
+    # The pictures as committed, their image data deflated at its best: every byte is sent.
     for size in PAGE_ICON_SIZES:
-        shutil.copyfile(os.path.join(icon_dir, "hicolor", f"varnodel-{size}.png"),
-                        os.path.join(icons, f"{APP_ICON}-{size}.png"))
+        copy_png(os.path.join(icon_dir, "hicolor", f"varnodel-{size}.png"),
+                 os.path.join(icons, f"{APP_ICON}-{size}.png"))
     for name in sorted(os.listdir(os.path.join(icon_dir, "web"))):
-        shutil.copyfile(os.path.join(icon_dir, "web", name), os.path.join(icons, name))
+        copy_png(os.path.join(icon_dir, "web", name), os.path.join(icons, name))
 
     files = sorted(os.path.relpath(os.path.join(folder, name), out_dir).replace(os.sep, "/")
                    for folder, _, names in os.walk(out_dir) for name in names)

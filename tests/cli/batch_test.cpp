@@ -8,8 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/fields.h"
 #include "cli/string_console.h"
 #include "cli/exit_status.h"
+#include "platform/codepage/codepage.h"
 
 namespace {
 
@@ -384,6 +386,17 @@ TEST(BatchFailureTest, FailedReadAnswersTheCompleteLinesOnly) {
   EXPECT_EQ(RunBatch(console, false), kExitUnread);
   EXPECT_EQ(console.writes(), std::vector<std::string>{"percent\t50.00\n"});
   EXPECT_EQ(console.err(), "varnodel-calc: cannot read standard input: Broken\n");
+}
+
+// A plan's field cut to what a field keeps may end inside a character: its message is still
+// UTF-8, the cut byte shown as U+FFFD.
+TEST(BatchFailureTest, MessageOfACutFieldIsUtf8) {
+  const std::string input = "1\t319\t\t\t" + std::string(kFieldMaxTextBytes - 1, 'x') + "\xE3\x81\x82\n";
+  StringConsole console(input);
+  EXPECT_EQ(RunBatch(console, false), kExitUnread);
+  EXPECT_TRUE(IsValidUtf8(console.err())) << console.err();
+  EXPECT_NE(console.err().find(std::string(kFieldMaxTextBytes - 1, 'x') + "\xEF\xBF\xBD'"), std::string::npos)
+      << console.err();
 }
 
 // Input that is not text is not read past the read that shows it.

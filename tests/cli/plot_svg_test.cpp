@@ -65,6 +65,62 @@ std::size_t Count(const std::string& text, const std::string& part) {
   return count;
 }
 
+// The labels beside the milestones: the box each covers, read back from the picture (digits
+// and points of font size 10, at most 6 wide each).
+struct DrawnLabel {
+  std::string text;
+  double left, right, top, bottom;
+};
+
+std::vector<DrawnLabel> MilestoneLabels(const std::string& svg) {
+  std::vector<DrawnLabel> labels;
+  const std::string marker = " font-size=\"10\" aria-hidden=\"true\">";
+  for (std::size_t at = svg.find(marker); at != std::string::npos;
+       at = svg.find(marker, at + 1)) {
+    const std::size_t start = svg.rfind("<text ", at);
+    const std::string element = svg.substr(start, at - start);
+    const double x = std::stod(element.substr(element.find("x=\"") + 3));
+    const double y = std::stod(element.substr(element.find("y=\"") + 3));
+    const bool end = element.find("text-anchor=\"end\"") != std::string::npos;
+    const std::size_t textStart = at + marker.size();
+    const std::string text = svg.substr(textStart, svg.find('<', textStart) - textStart);
+    const double width = 6.0 * static_cast<double>(text.size());
+    labels.push_back({text, end ? x - width : x, end ? x : x + width, y - 9, y + 2});
+  }
+  return labels;
+}
+
+// No two labels are drawn over each other, even where the targets crowd at a pity; a label
+// that finds no room is left out of the picture and kept in the description.
+TEST(PlotSvgTest, LabelsNeverOverlapAndTheDescriptionKeepsEveryMilestone) {
+  DrawPlan game{2, 90.0, std::nullopt};
+  game.softPity = 74;
+  game.softStep = 6;
+  game.featured = 50;
+  for (const DrawPlan& plan :
+       {DrawPlan{1, 300.0, std::nullopt}, DrawPlan{1, 30.0, std::nullopt}, game,
+        DrawPlan{3, std::nullopt, std::nullopt}}) {
+    const PlanCurve curve = BuildPlanCurve(1, 319, plan, 201);
+    ASSERT_FALSE(curve.points.empty());
+    const std::string svg = CurveAsSvg(curve, "1", "319", plan, HeadingLanguage::kEnglish);
+    const std::vector<DrawnLabel> labels = MilestoneLabels(svg);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      for (std::size_t j = i + 1; j < labels.size(); ++j) {
+        const DrawnLabel& a = labels[i];
+        const DrawnLabel& b = labels[j];
+        EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom &&
+                     b.top < a.bottom)
+            << a.text << " and " << b.text;
+      }
+    }
+    const std::string desc = svg.substr(svg.find("<desc"), svg.find("</desc>") - svg.find("<desc"));
+    for (const CurveMilestone& m : curve.milestones) {
+      EXPECT_NE(desc.find(m.percentText + " %: " + m.drawsText + " draws"), std::string::npos)
+          << m.percentText;
+    }
+  }
+}
+
 // The title names the games' rules the curve was drawn for, in both languages.
 TEST(PlotSvgTest, TitleNamesTheGamesRules) {
   DrawPlan plan{2, 90.0, std::nullopt};
@@ -113,6 +169,19 @@ TEST(PlotSvgTest, NamesItselfLabelsItsAxesAndMarksTheMilestones) {
 }
 
 // Field texts are the user's: markup in them stays text.
+// A curve far beyond the picture's numbers (its end at 1e300 draws) still gives coordinates
+// that are numbers.
+TEST(PlotSvgTest, HugeCurveGivesNumbersForCoordinates) {
+  PlanCurve curve;
+  curve.endDraws = 1e300;
+  curve.points = {{0, 0}, {1e300, 99.9}};
+  curve.milestones = {{CurveMilestone::Kind::kTarget, {1e300, 99.9}, "99.9", "1e+300"}};
+  const std::string svg = CurveAsSvg(curve, "1", "1e-300", {}, HeadingLanguage::kEnglish);
+  EXPECT_NE(svg.find("<svg"), std::string::npos) << svg.substr(0, 80);
+  EXPECT_EQ(svg.find("-9223372036854775"), std::string::npos);
+  EXPECT_EQ(svg.find("nan"), std::string::npos);
+}
+
 TEST(PlotSvgTest, EscapesTheFieldTexts) {
   const PlanCurve curve = BuildPlanCurve(1, 319, {}, 11);
   const std::string svg = CurveAsSvg(curve, "1<b>&\"", "319", {}, HeadingLanguage::kEnglish);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -82,6 +83,70 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"NoFaceAtAll", L"ＭＳ Ｐ明朝", {}, {L"Latin Only"}, L""}),
     [](const testing::TestParamInfo<ChoiceCase>& param) { return std::string(param.param.name); });
 
+std::string Utf8(const std::wstring& text);
+
+struct FitCase {
+  const char* name;
+  std::wstring templateFace;
+  // How each face comes out; a face not listed shows nothing.
+  std::map<std::wstring, FaceFit> fits;
+  std::vector<std::wstring> installed;
+  std::wstring chosen;
+};
+
+constexpr FaceFit kFits{true, true, 0.9};
+constexpr FaceFit kTooNarrow{true, true, 1.2};    // a fixed-pitch face in a proportional's place
+constexpr FaceFit kTooTall{true, false, 0.5};     // a mathematical face: lines twice its size
+constexpr FaceFit kNoGlyphs{false, true, 0.5};
+
+class ChooseFittingFaceTest : public testing::TestWithParam<FitCase> {};
+
+TEST_P(ChooseFittingFaceTest, TakesAFaceOnlyWhereEveryTextFits) {
+  const FitCase& c = GetParam();
+  const std::wstring chosen = ChooseFittingFace(
+      c.templateFace,
+      [&](std::wstring_view face) {
+        const auto found = c.fits.find(std::wstring(face));
+        return found != c.fits.end() ? found->second : FaceFit{};
+      },
+      [&] { return c.installed; });
+  EXPECT_EQ(Utf8(chosen), Utf8(c.chosen));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, ChooseFittingFaceTest,
+    testing::Values(
+        FitCase{"TemplateFaceFits", L"ＭＳ Ｐ明朝", {{L"ＭＳ Ｐ明朝", kFits}}, {}, L"ＭＳ Ｐ明朝"},
+        FitCase{"MappedTemplateFaceTooNarrow",
+                L"ＭＳ Ｐ明朝",
+                {{L"ＭＳ Ｐ明朝", kTooNarrow}, {L"IPAPMincho", kFits}},
+                {},
+                L"IPAPMincho"},
+        FitCase{"NextOfItsKindWhereTheFirstIsNarrow",
+                L"ＭＳ Ｐ明朝",
+                {{L"ＭＳ Ｐ明朝", kNoGlyphs}, {L"ＭＳ 明朝", kTooNarrow}, {L"IPAMincho", kFits}},
+                {},
+                L"IPAMincho"},
+        FitCase{"NeverALineHeightOutOfProportion",
+                L"MS UI Gothic",
+                {{L"MS UI Gothic", kTooTall}, {L"Other JP", kFits}},
+                {L"Other JP"},
+                L"Other JP"},
+        FitCase{"BestFitWhenNoneFits",
+                L"ＭＳ Ｐ明朝",
+                {{L"ＭＳ Ｐ明朝", FaceFit{true, true, 1.3}},
+                 {L"IPAMincho", FaceFit{true, true, 1.05}},
+                 {L"Math", FaceFit{true, false, 0.8}}},
+                {L"Math"},
+                L"IPAMincho"},
+        FitCase{"OutOfProportionOnlyWhenNothingElseShows",
+                L"MS UI Gothic",
+                {{L"Math", kTooTall}},
+                {L"Latin Only", L"Math"},
+                L"Math"},
+        FitCase{"NoFaceShows", L"ＭＳ Ｐ明朝", {{L"Latin", kNoGlyphs}}, {L"Latin"}, L""}),
+    [](const testing::TestParamInfo<FitCase>& param) { return std::string(param.param.name); });
+
 // The characters of `text` that the font `font` has no glyph for.
 std::wstring MissingGlyphs(HFONT font, const std::wstring& text) {
   const HDC dc = CreateCompatibleDC(nullptr);
@@ -136,6 +201,52 @@ int ExpectEveryTextHasGlyphs(HWND dialog) {
   return looked;
 }
 
+// Every static and button text of `dialog` fits its control, measured in the font the control
+// really draws with (a push button's frame and margins aside), and the window fits a screen of
+// 1280 x 800. Returns how many texts were measured.
+int ExpectEveryTextFits(HWND dialog) {
+  RECT window = {};
+  GetWindowRect(dialog, &window);
+  EXPECT_LE(window.right - window.left, 1280);
+  EXPECT_LE(window.bottom - window.top, 800);
+  int measured = 0;
+  for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr;
+       control = GetWindow(control, GW_HWNDNEXT)) {
+    wchar_t className[32] = {};
+    GetClassNameW(control, className, 32);
+    const std::wstring kind = className;
+    if (kind != L"Static" && kind != L"Button") continue;
+    const auto style = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE));
+    if (kind == L"Static" && (style & SS_TYPEMASK) == SS_ICON) continue;
+    std::wstring text;
+    for (const wchar_t c : WideText(control)) {
+      if (c != L'&') text += c;
+    }
+    if (text.empty()) continue;
+    ++measured;
+    auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    if (font == nullptr) font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    const HDC dc = GetDC(control);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    SIZE extent = {};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    RECT client = {};
+    GetClientRect(control, &client);
+    int room = client.right - client.left;
+    if (kind == L"Button") room -= 2 * GetSystemMetrics(SM_CXEDGE) + 4;
+    const int lines = kind == L"Static" && metrics.tmHeight > 0
+                          ? std::max<int>(1, (client.bottom - client.top) / metrics.tmHeight)
+                          : 1;
+    EXPECT_LE(extent.cx, room * lines)
+        << "control " << GetDlgCtrlID(control) << " \"" << Utf8(text) << "\"";
+  }
+  return measured;
+}
+
 // The statics and buttons of template `id` that have a text.
 int TextsOf(int id) {
   const DialogTemplate* dialogTemplate = FindDialogTemplate(id);
@@ -151,6 +262,7 @@ TEST(DialogFontTest, EveryTextOfTheCalculatorHasItsGlyphs) {
   CVarnodelDlg calculator;
   RunModal(calculator, [](HWND window) {
     EXPECT_GE(ExpectEveryTextHasGlyphs(window), TextsOf(IDD_CALCULATOR));
+    EXPECT_GE(ExpectEveryTextFits(window), TextsOf(IDD_CALCULATOR));
   });
 }
 
@@ -158,6 +270,7 @@ TEST(DialogFontTest, EveryTextOfTheAboutBoxHasItsGlyphs) {
   CAboutDlg about;
   RunModal(about, [](HWND window) {
     EXPECT_GE(ExpectEveryTextHasGlyphs(window), TextsOf(IDD_ABOUT_BOX));
+    EXPECT_GE(ExpectEveryTextFits(window), TextsOf(IDD_ABOUT_BOX));
   });
 }
 
@@ -165,6 +278,7 @@ TEST(DialogFontTest, EveryTextOfThePlannerHasItsGlyphs) {
   CPlannerDlg planner("1", "319", "319");
   RunModal(planner, [](HWND window) {
     EXPECT_GE(ExpectEveryTextHasGlyphs(window), TextsOf(IDD_PLANNER));
+    EXPECT_GE(ExpectEveryTextFits(window), TextsOf(IDD_PLANNER));
   });
 }
 
