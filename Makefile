@@ -90,15 +90,18 @@ headless: bootstrap
 
 # Each CTest run writes a JUnit report in its build folder; after it, scripts/explain-skips says
 # why each test that did not run was skipped (CTest itself lists their names only), or that
-# none was, whether the run passed or failed. $(call ctest_run,FOLDER,OPTIONS)
+# none was, whether the run passed or failed. @$(call ctest_run,FOLDER[,OPTIONS[,ENVIRONMENT]])
+# shows the run's command, then runs it.
 CTEST_REPORT := ctest-report.xml
-ctest_run = ctest --test-dir $(1) --output-on-failure --output-junit $(CTEST_REPORT) -j$(JOBS) $(2) \
-  || { scripts/explain-skips $(1)/$(CTEST_REPORT); exit 1; }; scripts/explain-skips $(1)/$(CTEST_REPORT)
+ctest_run = echo "$(strip ctest --test-dir $(1) $(2))"; \
+  $(3) ctest --test-dir $(1) --output-on-failure --output-junit $(CTEST_REPORT) -j$(JOBS) $(2) \
+  || { scripts/explain-skips $(1)/$(CTEST_REPORT); exit 1; }; \
+  scripts/explain-skips $(1)/$(CTEST_REPORT)
 
 test: build node web headless $(WEB_TEST_PACKAGES) $(WORKFLOW_CHECK_PACKAGES)
-	$(call ctest_run,$(BUILD))
-	$(call ctest_run,$(NODE_BUILD))
-	$(call ctest_run,$(HEADLESS_BUILD))
+	@$(call ctest_run,$(BUILD))
+	@$(call ctest_run,$(NODE_BUILD))
+	@$(call ctest_run,$(HEADLESS_BUILD))
 
 # The test build once more with the Ninja generator, in a folder of its own, so that neither
 # generator breaks.
@@ -106,14 +109,14 @@ test-ninja: bootstrap
 	@scripts/bootstrap ninja
 	cmake --preset test-ninja -B $(NINJA_BUILD)
 	cmake --build $(NINJA_BUILD) -j$(JOBS)
-	$(call ctest_run,$(NINJA_BUILD))
+	@$(call ctest_run,$(NINJA_BUILD))
 
 # The dialog and end-to-end tests under AddressSanitizer: each program they run must end with
 # its own status and no leak report (a leak makes the leak checker end it with status 1).
 test-asan: bootstrap
 	cmake --preset asan -B $(ASAN_BUILD)
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
-	$(ASAN_ENV) $(call ctest_run,$(ASAN_BUILD),-L 'dialog|e2e')
+	@$(call ctest_run,$(ASAN_BUILD),-L 'dialog|e2e',$(ASAN_ENV))
 
 bench: web $(WEB_TEST_PACKAGES) $(WEB_BENCH_PACKAGES)
 	@scripts/bootstrap bench
@@ -130,7 +133,7 @@ windows:
 	cmake --build $(WIN_BUILD) -j$(JOBS)
 
 test-windows: build windows
-	$(call ctest_run,$(WIN_BUILD))
+	@$(call ctest_run,$(WIN_BUILD))
 
 # The Debian package, built as a packager would (Debian's build flags, no tests), then checked
 # with lintian.
@@ -160,7 +163,10 @@ $(WEB_TEST_PACKAGES) $(WEB_BENCH_PACKAGES) $(WORKFLOW_CHECK_PACKAGES): \
   %/node_modules/.package-lock.json: %/package.json %/package-lock.json
 	@scripts/bootstrap web
 	cd $* && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 \
-	  npm ci --ignore-scripts --no-audit --no-fund
+	  npm ci --ignore-scripts --no-audit --no-fund || \
+	  { echo "make: npm ci failed in $* (above): it installs the packages of" \
+	         "$*/package-lock.json from the npm registry, which needs the network" \
+	         "once (docs/building.md)" >&2; exit 1; }
 
 clean:
 	rm -rf $(BUILD) $(DEB_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(NINJA_BUILD) $(ASAN_BUILD) \

@@ -104,7 +104,7 @@ def main():
           f"{os.cpu_count()} cores)")
     print("| measure | varnodel.exe | bare dialog | ratio | goal |")
     print("|---|---|---|---|---|")
-    print(f"| first frame | {ours * 1000:.1f} ms | {bare * 1000:.1f} ms | {ratio:.2f} | "
+    print(f"| first frame | {ours * 1000:.1f} ms | {bare * 1000:.1f} ms | {ratio:.3f} | "
           f"<= {args.goal:.2f} {verdict} |")
     return 0 if ratio <= args.goal else 1
 

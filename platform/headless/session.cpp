@@ -189,9 +189,9 @@ void RunningDialog::Click(int id) {
 
 void RunningDialog::RightClickBackground() {
   if (m_window.ended) return;
-  // A point inside the window, x in the low word and y in the high word.
+  // A point inside the window.
   m_window.dialog->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(&m_window),
-                               static_cast<LPARAM>((4u << 16) | 4u));
+                               MAKELPARAM(4, 4));
   Settle();
 }
 

@@ -9,7 +9,6 @@
 #include <QMetaObject>
 #include <QPaintEvent>
 #include <QPushButton>
-#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -202,9 +201,7 @@ void DialogWidget::closeEvent(QCloseEvent* event) {
 
 void DialogWidget::contextMenuEvent(QContextMenuEvent* event) {
   const QPoint at = event->globalPos();
-  const auto point = (static_cast<std::uint32_t>(static_cast<std::uint16_t>(at.y())) << 16) |
-                     static_cast<std::uint16_t>(at.x());
   m_dialog.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(HandleOf(this)),
-                       static_cast<LPARAM>(point));
+                       MAKELPARAM(at.x(), at.y()));
   event->accept();
 }

@@ -130,9 +130,7 @@ void TrackSystemMenu(DialogWidget& window, QPoint at) {
   LPARAM where = 0;
   if (watcher.byMouse) {
     const QPoint pointer = QCursor::pos();
-    where = static_cast<LPARAM>(
-        (static_cast<std::uint32_t>(static_cast<std::uint16_t>(pointer.y())) << 16) |
-        static_cast<std::uint16_t>(pointer.x()));
+    where = MAKELPARAM(pointer.x(), pointer.y());
   }
   window.Dialog().SendMessage(WM_SYSCOMMAND, CommandOf(*chosen), where);
 }

@@ -1,6 +1,5 @@
 #include "platform/dialog.h"
 
-#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -61,11 +60,6 @@ void RunDialogKey(CDialog& dialog, HWND window, const DialogPlan& plan,
         action.message == WM_CONTEXTMENU ? reinterpret_cast<WPARAM>(window) : action.wParam,
         action.lParam);
   }
-}
-
-LPARAM PackPoint(int x, int y) {
-  return static_cast<LPARAM>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16) |
-                             static_cast<std::uint16_t>(x));
 }
 
 }  // namespace
@@ -140,7 +134,7 @@ INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owne
         break;
       case page::EventKind::kContextMenu:
         target.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window),
-                           PackPoint(event.a, event.b));
+                           MAKELPARAM(event.a, event.b));
         break;
       case page::EventKind::kKey:
         RunDialogKey(target, window, plan, controls, event);

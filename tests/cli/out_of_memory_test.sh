@@ -21,7 +21,8 @@ check() {  # LOCALE EXPECTED_STATUS INPUT ARGS...
   shift 3
   local limit status err
   for limit in $(seq 3000 40 16000); do
-    ( ulimit -v "$limit"; LC_ALL=$locale LANGUAGE= exec "$program" "$@" ) \
+    # The locale is set before the limit: the shell loads it too, and must not run short itself.
+    ( export LC_ALL=$locale LANGUAGE=; ulimit -v "$limit"; exec "$program" "$@" ) \
       < "$input" > /dev/null 2> "$work/err"
     status=$?
     [ "$status" -eq 127 ] && continue

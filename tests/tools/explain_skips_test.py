@@ -38,7 +38,9 @@ test data not found: /nowhere/data.txt
 
 ALL_RAN = """<?xml version="1.0" encoding="UTF-8"?>
 <testsuite name="t" tests="1" failures="0" disabled="0" skipped="0">
-  <testcase name="quiet" classname="quiet" time="0" status="run"><system-out>fine</system-out></testcase>
+  <testcase name="quiet" classname="quiet" time="0" status="run">
+    <system-out>fine</system-out>
+  </testcase>
 </testsuite>
 """
 

@@ -7,7 +7,8 @@ session bus and its own Xvfb, no window manager (Wine draws the frames as Window
 go in through xdotool, field texts come back through the clipboard, which Wine shares with X
 (xclip), and screenshots of the calculator, its system menu and the About box land in --out.
 
-Usage: varnodel_wine_e2e.py --session DIR --program PATH --out DIR CASE
+Usage: varnodel_wine_e2e.py --session DIR --program PATH --out DIR [--locale LOCALE] CASE
+(--locale: the program's locale under Wine, C.UTF-8 by default)
 Cases: window, road, unreachable, escape, about, planner.
 Exit status: 0 passed, 1 failed.
 """
@@ -37,9 +38,10 @@ WINE_RUN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windo
 class WineSession(XSession):
     """The X tools of XSession on the display of an existing Wine session."""
 
-    def __init__(self, session_dir):
+    def __init__(self, session_dir, locale=None):
         super().__init__()
         self.session_dir = session_dir
+        self.locale = locale
 
     def open(self, timeout=20.0):
         try:
@@ -49,6 +51,8 @@ class WineSession(XSession):
             raise HarnessError(f"no Wine session in {self.session_dir}: {error}") from error
         self.display = ":" + number
         self.env = dict(clean_environment(), DISPLAY=self.display)
+        if self.locale:
+            self.env["WINE_RUN_LC_ALL"] = self.locale
         return self
 
     def start_program(self, program):
@@ -290,13 +294,14 @@ def main():
     parser.add_argument("--session", required=True, help="the Wine session's folder")
     parser.add_argument("--program", required=True, help="the built varnodel.exe")
     parser.add_argument("--out", required=True, help="folder for screenshots")
+    parser.add_argument("--locale", help="the program's locale under Wine")
     parser.add_argument("case", choices=sorted(CASES))
     args = parser.parse_args()
     args.program = os.path.abspath(args.program)
     os.makedirs(args.out, exist_ok=True)
 
     def body():
-        with WineSession(args.session) as session:
+        with WineSession(args.session, args.locale) as session:
             CASES[args.case](session, args)
 
     return run_case(args.case, body)

@@ -96,6 +96,11 @@ constexpr WORD HIWORD(WPARAM value) { return static_cast<WORD>((value >> 16) & 0
 constexpr WPARAM MAKEWPARAM(WORD low, WORD high) {
   return static_cast<WPARAM>(low) | (static_cast<WPARAM>(high) << 16);
 }
+// A point packed as a message's LPARAM: x in the low word, y in the high word, each as 16 bits.
+constexpr LPARAM MAKELPARAM(int low, int high) {
+  return static_cast<LPARAM>((static_cast<DWORD>(static_cast<WORD>(high)) << 16) |
+                             static_cast<WORD>(low));
+}
 
 // Dialog box command identifiers.
 #define IDOK 1
