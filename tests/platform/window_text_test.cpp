@@ -175,7 +175,7 @@ TEST_P(WrittenTextFitTest, ShowsWholeInItsField) {
     const int advance = edit->fontMetrics().horizontalAdvance(edit->text());
     EXPECT_LE(advance, TextAreaWidth(*edit))
         << advance << " px of text in " << edit->font().family().toStdString() << ", in a field "
-        << edit->width() << " px wide";
+        << edit->width() << " px wide with " << TextAreaWidth(*edit) << " px for its text";
     const QImage written = edit->grab().toImage();
     edit->end(false);
     EXPECT_TRUE(edit->grab().toImage() == written) << "the field scrolls to show its end";
