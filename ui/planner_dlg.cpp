@@ -11,14 +11,41 @@
 #include "calc/fields.h"
 #include "calc/format_result.h"
 #include "platform/dc.h"
+#include "platform/win_string.h"
 #include "platform/wnd.h"
 #include "res/resource.h"
 #include "res/templates.h"
 
 namespace {
 
-// The planner's own fields, in the order of the report's input.
-constexpr int kInputFields[] = {IDC_PLAN_WINS, IDC_PLAN_DRAWS, IDC_PLAN_PITY, IDC_PLAN_COST};
+// The message line's text for each problem, in the order of PlannerProblem.
+struct ProblemMessage {
+  PlannerProblem problem;
+  UINT stringId;
+};
+constexpr ProblemMessage kProblemMessages[] = {
+    {PlannerProblem::kWins, IDS_PLAN_BAD_WINS},
+    {PlannerProblem::kChance, IDS_PLAN_BAD_CHANCE},
+    {PlannerProblem::kDraws, IDS_PLAN_BAD_DRAWS},
+    {PlannerProblem::kTarget, IDS_PLAN_BAD_TARGET},
+    {PlannerProblem::kPity, IDS_PLAN_BAD_PITY},
+    {PlannerProblem::kSoftPity, IDS_PLAN_BAD_SOFT_PITY},
+    {PlannerProblem::kSoftStep, IDS_PLAN_BAD_SOFT_STEP},
+    {PlannerProblem::kSoftPair, IDS_PLAN_SOFT_PAIR},
+    {PlannerProblem::kCurrent, IDS_PLAN_BAD_CURRENT},
+    {PlannerProblem::kCurrentPastPity, IDS_PLAN_CURRENT_PAST_PITY},
+    {PlannerProblem::kFeatured, IDS_PLAN_BAD_FEATURED},
+    {PlannerProblem::kGuaranteeAlone, IDS_PLAN_GUARANTEE_ALONE},
+    {PlannerProblem::kCost, IDS_PLAN_BAD_COST},
+    {PlannerProblem::kTooLong, IDS_PLAN_TOO_LONG},
+    {PlannerProblem::kNotANumber, IDS_PLAN_NOT_A_NUMBER},
+};
+
+std::string Loaded(UINT nID) {
+  CString text;
+  text.LoadString(nID);
+  return std::string(static_cast<LPCTSTR>(text));
+}
 
 // The curve's colours.
 constexpr COLORREF kBackground = RGB(255, 255, 255);
@@ -77,50 +104,102 @@ constexpr MessageMap CPlannerDlg::kMessageMap = {&CDialog::kMessageMap, kMessage
 const MessageMap* CPlannerDlg::GetMessageMap() const { return &kMessageMap; }
 
 CPlannerDlg::CPlannerDlg(std::string_view numerator, std::string_view denominator,
-                         std::string_view repetitions, CWnd* pParent)
+                         std::string_view repetitions, CWnd* pParent,
+                         PlannerFieldTexts* kept)
     : CDialog(IDD_PLANNER, pParent),
+      m_kept(kept),
       m_numerator(numerator),
       m_denominator(denominator),
       m_repetitions(repetitions) {}
 
 BOOL CPlannerDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  if (CWnd* draws = GetDlgItem(IDC_PLAN_DRAWS); draws != nullptr) {
-    draws->SetWindowText(m_repetitions.c_str());
+  const std::array<std::string, 3> fromCalculator = {m_numerator, m_denominator, m_repetitions};
+  std::array<std::string, PlannerFieldTexts::kCount> texts{};
+  if (m_kept != nullptr && m_kept->kept) texts = m_kept->texts;
+  // The calculator's chance and draws, unless they are what they were when the planner last
+  // opened: then what was typed here stays.
+  if (m_kept == nullptr || !m_kept->kept || m_kept->fromCalculator != fromCalculator) {
+    texts[1] = m_numerator;
+    texts[2] = m_denominator;
+    texts[3] = m_repetitions;
   }
+  if (m_kept != nullptr) m_kept->fromCalculator = fromCalculator;
+  for (std::size_t i = 0; i < kFieldIds.size(); ++i) SetText(kFieldIds[i], texts[i]);
   Compute();
   return TRUE;
 }
 
 void CPlannerDlg::OnClickedCompute() { Compute(); }
 
+void CPlannerDlg::OnCancel() {
+  Keep();
+  CDialog::OnCancel();
+}
+
+void CPlannerDlg::Keep() {
+  if (m_kept == nullptr) return;
+  for (std::size_t i = 0; i < kFieldIds.size(); ++i) {
+    char buffer[kFieldBufferSize] = {};
+    if (const CWnd* field = GetDlgItem(kFieldIds[i]); field != nullptr) {
+      const int length = field->GetWindowText(buffer, static_cast<int>(kFieldReadLimit));
+      m_kept->texts[i].assign(buffer, static_cast<std::size_t>(length));
+    }
+  }
+  m_kept->kept = true;
+}
+
 void CPlannerDlg::SetText(int nID, const std::string& text) {
   if (CWnd* control = GetDlgItem(nID); control != nullptr) control->SetWindowText(text.c_str());
 }
 
 void CPlannerDlg::Compute() {
-  char buffers[std::size(kInputFields)][kFieldBufferSize] = {};
-  std::string_view texts[std::size(kInputFields)];
-  for (std::size_t i = 0; i < std::size(kInputFields); ++i) {
-    if (const CWnd* field = GetDlgItem(kInputFields[i]); field != nullptr) {
+  char buffers[kFieldIds.size()][kFieldBufferSize] = {};
+  std::string_view texts[kFieldIds.size()];
+  for (std::size_t i = 0; i < kFieldIds.size(); ++i) {
+    if (const CWnd* field = GetDlgItem(kFieldIds[i]); field != nullptr) {
       const int length = field->GetWindowText(buffers[i], static_cast<int>(kFieldReadLimit));
       texts[i] = std::string_view(buffers[i], static_cast<std::size_t>(length));
     }
   }
-  m_report = MakePlannerReport({m_numerator, m_denominator, texts[0], texts[1], texts[2], texts[3]});
+  PlannerInput input{texts[1], texts[2], texts[0], texts[3], texts[5], texts[10]};
+  input.target = texts[4];
+  input.softPity = texts[6];
+  input.softStep = texts[7];
+  input.current = texts[8];
+  input.featured = texts[9];
+  m_report = MakePlannerReport(input);
+  Keep();
 
   SetText(IDC_PLAN_CHANCE, m_report.chance);
   SetText(IDC_PLAN_PERCENT, m_report.percent);
   SetText(IDC_PLAN_DRAWS_COST, m_report.drawsCost);
+  SetText(IDC_PLAN_TARGET_DRAWS, m_report.targetDraws);
+  SetText(IDC_PLAN_TARGET_COST, m_report.targetCost);
   SetText(IDC_PLAN_EXPECTED_DRAWS, m_report.expectedDraws);
   SetText(IDC_PLAN_EXPECTED_COST, m_report.expectedCost);
+  // What the expectation counts: the first win, or the K-th (featured) win.
+  if (m_report.expectedWins == 1 && !m_report.featuredWins) {
+    SetText(IDC_PLAN_EXPECTED_DRAWS_HEAD, Loaded(IDS_PLAN_FIRST_MEAN));
+    SetText(IDC_PLAN_EXPECTED_COST_HEAD, Loaded(IDS_PLAN_FIRST_MEAN_COST));
+  } else {
+    SetText(IDC_PLAN_EXPECTED_DRAWS_HEAD,
+            std::to_string(m_report.expectedWins)
+                .append(Loaded(m_report.featuredWins ? IDS_PLAN_FEATURED_MEAN : IDS_PLAN_WINS_MEAN)));
+    SetText(IDC_PLAN_EXPECTED_COST_HEAD, Loaded(IDS_PLAN_WINS_MEAN_COST));
+  }
+  std::string message;
+  for (const ProblemMessage& entry : kProblemMessages) {
+    if (entry.problem == m_report.problem) message = Loaded(entry.stringId);
+  }
+  SetText(IDC_PLAN_MESSAGE, message);
   for (std::size_t row = 0; row < m_report.targets.size(); ++row) {
     const PlannerTargetRow& target = m_report.targets[row];
     const int first = IDC_PLAN_TARGET_FIRST + static_cast<int>(row * kPlannerTargetColumns);
     SetText(first, target.percent);
     SetText(first + 1, target.draws);
     SetText(first + 2, target.wholeDraws);
-    SetText(first + 3, target.wholeCost);
+    SetText(first + 3, target.cost);
   }
   for (std::size_t column = 0; column < m_report.multiples.size(); ++column) {
     const int first = IDC_PLAN_MULTIPLE_FIRST + static_cast<int>(column * 2);

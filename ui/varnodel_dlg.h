@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/planner_dlg.h"
+
 #include "platform/dialog.h"
 #include "platform/message_map.h"
 #include "platform/win_vocabulary.h"
@@ -43,4 +45,6 @@ class CVarnodelDlg : public CDialog {
   void OpenPlanner();
 
   HICON m_appIcon = nullptr;
+  // What was typed into the planner, kept while the calculator runs.
+  PlannerFieldTexts m_plannerTexts;
 };
