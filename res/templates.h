@@ -161,9 +161,11 @@ inline constexpr DialogItemTemplate kPlannerHeadItems[] = {
      WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
     {ControlClass::kStatic, IDC_STATIC, "％", 0, 105, 132, 10, 8,
      WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT},
-    {ControlClass::kStatic, IDC_STATIC, "1回の費用", 0, 7, 148, 58, 8,
+    {ControlClass::kButton, IDC_PLAN_GUARANTEED, "次の当選はピックアップ確定", 0, 68, 147, 136, 12,
+     WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
+    {ControlClass::kStatic, IDC_STATIC, "1回の費用", 0, 7, 164, 58, 8,
      WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT},
-    {ControlClass::kEdit, IDC_PLAN_COST, "", 0, 68, 147, 50, 12,
+    {ControlClass::kEdit, IDC_PLAN_COST, "", 0, 68, 163, 50, 12,
      WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
     {ControlClass::kButton, IDOK, "計算", 0, 266, 142, 50, 16,
      WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON},
@@ -205,24 +207,24 @@ inline constexpr DialogItemTemplate kPlannerHeadItems[] = {
     {ControlClass::kStatic, IDC_PLAN_EXPECTED_COST, "", 0, 302, 116, 56, 8,
      WS_CHILD | WS_VISIBLE | WS_GROUP | SS_RIGHT | SS_NOPREFIX},
     // What could not be read, or what a result means, across the dialog.
-    {ControlClass::kStatic, IDC_PLAN_MESSAGE, "", 0, 7, 166, 366, 8,
+    {ControlClass::kStatic, IDC_PLAN_MESSAGE, "", 0, 7, 182, 366, 8,
      WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT | SS_NOPREFIX},
     // The heads of the table of targets.
-    {ControlClass::kStatic, IDC_STATIC, "確率（％）", 0, 7, 182, 38, 8,
+    {ControlClass::kStatic, IDC_STATIC, "確率（％）", 0, 7, 198, 38, 8,
      WS_CHILD | WS_VISIBLE | WS_GROUP | SS_RIGHT},
-    {ControlClass::kStatic, IDC_STATIC, "繰返し回数", 0, 47, 182, 54, 8,
+    {ControlClass::kStatic, IDC_STATIC, "繰返し回数", 0, 47, 198, 54, 8,
      WS_CHILD | WS_VISIBLE | WS_GROUP | SS_RIGHT},
-    {ControlClass::kStatic, IDC_STATIC, "引く回数", 0, 103, 182, 48, 8,
+    {ControlClass::kStatic, IDC_STATIC, "引く回数", 0, 103, 198, 48, 8,
      WS_CHILD | WS_VISIBLE | WS_GROUP | SS_RIGHT},
-    {ControlClass::kStatic, IDC_STATIC, "費用", 0, 153, 182, 52, 8,
+    {ControlClass::kStatic, IDC_STATIC, "費用", 0, 153, 198, 52, 8,
      WS_CHILD | WS_VISIBLE | WS_GROUP | SS_RIGHT},
     // The curve, drawn by the dialog.
-    {ControlClass::kStatic, IDC_PLAN_CURVE, "", 0, 210, 182, 163, 104,
+    {ControlClass::kStatic, IDC_PLAN_CURVE, "", 0, 210, 198, 163, 104,
      WS_CHILD | WS_VISIBLE | SS_OWNERDRAW},
     // The row heads of the table of the denominator's multiples.
-    {ControlClass::kStatic, IDC_STATIC, "繰返し回数", 0, 7, 294, 44, 8,
+    {ControlClass::kStatic, IDC_STATIC, "繰返し回数", 0, 7, 310, 44, 8,
      WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT},
-    {ControlClass::kStatic, IDC_STATIC, "確率（％）", 0, 7, 306, 44, 8,
+    {ControlClass::kStatic, IDC_STATIC, "確率（％）", 0, 7, 322, 44, 8,
      WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT},
 };
 
@@ -249,7 +251,7 @@ inline constexpr auto kPlannerItems = [] {
     for (std::size_t column = 0; column < kPlannerTargetColumns; ++column) {
       items[next++] = {ControlClass::kStatic,
                        IDC_PLAN_TARGET_FIRST + static_cast<int>(row * kPlannerTargetColumns + column),
-                       "", 0, kTargetX[column], 194 + 10 * static_cast<int>(row),
+                       "", 0, kTargetX[column], 210 + 10 * static_cast<int>(row),
                        kTargetWidth[column], 8, kCellStyle};
     }
   }
@@ -257,7 +259,7 @@ inline constexpr auto kPlannerItems = [] {
     for (std::size_t column = 0; column < kPlannerMultipleColumns; ++column) {
       items[next++] = {ControlClass::kStatic,
                        IDC_PLAN_MULTIPLE_FIRST + static_cast<int>(column * 2 + row), "", 0,
-                       56 + 60 * static_cast<int>(column), 294 + 12 * static_cast<int>(row), 56,
+                       56 + 60 * static_cast<int>(column), 310 + 12 * static_cast<int>(row), 56,
                        8, kCellStyle};
     }
   }
@@ -279,6 +281,8 @@ inline constexpr AccessibleText kPlannerAccessibleTexts[] = {
      "前回の当選から"},
     {IDC_PLAN_FEATURED, "ピックアップ率", "当選がピックアップである割合（％、0〜100）",
      "ピックアップ率"},
+    {IDC_PLAN_GUARANTEED, "次の当選はピックアップ確定",
+     "前回の当選がピックアップでなかったので、次の当選は必ずピックアップ", ""},
     {IDC_PLAN_COST, "1回の費用", "1回引くごとの費用（空なら費用は出さない）", "1回の費用"},
     {IDOK, "計算", "入力した値で計算し直す", ""},
     {IDCANCEL, "閉じる", "計画を閉じて電卓に戻る", ""},
@@ -302,7 +306,7 @@ inline constexpr DialogTemplate kPlannerTemplate = {
     .x = 0,
     .y = 0,
     .cx = 380,
-    .cy = 320,
+    .cy = 336,
     .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
     .exStyle = 0,
     .font = {"ＭＳ Ｐ明朝", 12, 400, false, kShiftJisCharset},

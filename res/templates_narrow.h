@@ -114,35 +114,36 @@ inline constexpr NarrowPlace kPlannerNarrowHeadPlaces[] = {
     {3, 230, 40, 10},   // ピックアップ率
     {45, 224, 30, 22},  // featured share
     {77, 230, 10, 10},  // ％
-    {3, 258, 40, 10},   // 1回の費用
-    {45, 252, 40, 22},  // cost
-    {3, 282, 60, 24},   // 計算
-    {66, 282, 59, 24},  // 閉じる
-    {3, 314, 50, 10},   // 1回の確率
-    {55, 314, 70, 10},  // the chance
-    {3, 326, 50, 10},   // 当選確率
-    {55, 326, 50, 10},  // its percentage
-    {107, 326, 10, 10}, // ％
-    {3, 338, 50, 10},   // その費用
-    {55, 338, 50, 10},  // its cost
-    {3, 350, 50, 10},   // 目標に届く回数
-    {55, 350, 50, 10},  // the target's draws
-    {107, 350, 10, 10}, // 回
-    {3, 362, 50, 10},   // 目標までの費用
-    {55, 362, 50, 10},  // their cost
-    {3, 374, 50, 10},   // 初当たり平均
-    {55, 374, 50, 10},  // the mean draws to the wins
-    {107, 374, 10, 10}, // 回
-    {3, 386, 50, 10},   // 平均費用
-    {55, 386, 50, 10},  // their cost
-    {3, 400, 122, 30},  // the message line
-    {1, 434, 32, 10},   // 確率（％）
-    {34, 434, 32, 10},  // 繰返し回数
-    {67, 434, 26, 10},  // 引く回数
-    {94, 434, 33, 10},  // 費用
-    {3, 542, 122, 90},  // the curve
-    {35, 638, 40, 10},  // 繰返し回数, over the multiples' draws
-    {80, 638, 40, 10},  // 確率（％）, over their percentages
+    {3, 252, 122, 22},  // 次の当選はピックアップ確定
+    {3, 286, 40, 10},   // 1回の費用
+    {45, 280, 40, 22},  // cost
+    {3, 310, 60, 24},   // 計算
+    {66, 310, 59, 24},  // 閉じる
+    {3, 342, 50, 10},   // 1回の確率
+    {55, 342, 70, 10},  // the chance
+    {3, 354, 50, 10},   // 当選確率
+    {55, 354, 50, 10},  // its percentage
+    {107, 354, 10, 10}, // ％
+    {3, 366, 50, 10},   // その費用
+    {55, 366, 50, 10},  // its cost
+    {3, 378, 50, 10},   // 目標に届く回数
+    {55, 378, 50, 10},  // the target's draws
+    {107, 378, 10, 10}, // 回
+    {3, 390, 50, 10},   // 目標までの費用
+    {55, 390, 50, 10},  // their cost
+    {3, 402, 50, 10},   // 初当たり平均
+    {55, 402, 50, 10},  // the mean draws to the wins
+    {107, 402, 10, 10}, // 回
+    {3, 414, 50, 10},   // 平均費用
+    {55, 414, 50, 10},  // their cost
+    {3, 428, 122, 30},  // the message line
+    {1, 462, 32, 10},   // 確率（％）
+    {34, 462, 32, 10},  // 繰返し回数
+    {67, 462, 26, 10},  // 引く回数
+    {94, 462, 33, 10},  // 費用
+    {3, 570, 122, 90},  // the curve
+    {35, 666, 40, 10},  // 繰返し回数, over the multiples' draws
+    {80, 666, 40, 10},  // 確率（％）, over their percentages
 };
 
 inline constexpr auto kPlannerNarrowItems = [] {
@@ -165,7 +166,7 @@ inline constexpr auto kPlannerNarrowItems = [] {
     for (std::size_t column = 0; column < kPlannerTargetColumns; ++column) {
       DialogItemTemplate& cell = items[next++];
       cell.x = kTargetX[column];
-      cell.y = 446 + 10 * static_cast<int>(row);
+      cell.y = 474 + 10 * static_cast<int>(row);
       cell.cx = kTargetWidth[column];
       cell.cy = 10;
     }
@@ -175,7 +176,7 @@ inline constexpr auto kPlannerNarrowItems = [] {
     for (std::size_t column = 0; column < kPlannerMultipleColumns; ++column) {
       DialogItemTemplate& cell = items[next++];
       cell.x = row == 0 ? 35 : 80;
-      cell.y = 650 + 10 * static_cast<int>(column);
+      cell.y = 678 + 10 * static_cast<int>(column);
       cell.cx = 40;
       cell.cy = 10;
     }
@@ -186,7 +187,7 @@ inline constexpr auto kPlannerNarrowItems = [] {
 inline constexpr DialogTemplate kPlannerNarrowTemplate = [] {
   DialogTemplate narrow = kPlannerTemplate;
   narrow.cx = 128;
-  narrow.cy = 706;
+  narrow.cy = 734;
   narrow.items = kPlannerNarrowItems;
   return narrow;
 }();

@@ -97,6 +97,7 @@ void Line(CDC& dc, int x0, int y0, int x1, int y1) {
 constexpr MessageMapEntry CPlannerDlg::kMessageEntries[] = {
     {WM_DRAWITEM, 0, 0, Handler<&CPlannerDlg::OnDrawItem>},
     {WM_COMMAND, BN_CLICKED, IDOK, Handler<&CPlannerDlg::OnClickedCompute>},
+    {WM_COMMAND, BN_CLICKED, IDC_PLAN_GUARANTEED, Handler<&CPlannerDlg::OnClickedCompute>},
 };
 
 constexpr MessageMap CPlannerDlg::kMessageMap = {&CDialog::kMessageMap, kMessageEntries};
@@ -126,6 +127,9 @@ BOOL CPlannerDlg::OnInitDialog() {
   }
   if (m_kept != nullptr) m_kept->fromCalculator = fromCalculator;
   for (std::size_t i = 0; i < kFieldIds.size(); ++i) SetText(kFieldIds[i], texts[i]);
+  if (m_kept != nullptr && m_kept->kept) {
+    CheckDlgButton(IDC_PLAN_GUARANTEED, m_kept->guaranteed ? BST_CHECKED : BST_UNCHECKED);
+  }
   Compute();
   return TRUE;
 }
@@ -146,6 +150,7 @@ void CPlannerDlg::Keep() {
       m_kept->texts[i].assign(buffer, static_cast<std::size_t>(length));
     }
   }
+  m_kept->guaranteed = IsDlgButtonChecked(IDC_PLAN_GUARANTEED) == BST_CHECKED;
   m_kept->kept = true;
 }
 
@@ -168,6 +173,7 @@ void CPlannerDlg::Compute() {
   input.softStep = texts[7];
   input.current = texts[8];
   input.featured = texts[9];
+  input.guaranteed = IsDlgButtonChecked(IDC_PLAN_GUARANTEED) == BST_CHECKED;
   m_report = MakePlannerReport(input);
   Keep();
 

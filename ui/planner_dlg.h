@@ -25,6 +25,8 @@ struct PlannerFieldTexts {
   // The calculator's numerator, denominator and draws when the planner last opened: while
   // they stay the same, the planner's own chance and draws stay too.
   std::array<std::string, 3> fromCalculator;
+  // The guarantee's check box.
+  bool guaranteed = false;
   bool kept = false;
 };
 
@@ -55,8 +57,8 @@ class CPlannerDlg : public CDialog {
   // computation; returns TRUE so that the focus goes to the first field, k.
   BOOL OnInitDialog() override;
 
-  // "計算" (IDOK): reads the fields, computes and shows every text and the curve again. Never
-  // closes the dialog.
+  // "計算" (IDOK), and a click on the guarantee's check box: reads the fields, computes and
+  // shows every text and the curve again. Never closes the dialog.
   void OnClickedCompute();
 
   // Escape, "閉じる", the close button: keeps what was typed, then ends the dialog.
