@@ -34,6 +34,11 @@
 #define IDS_PLAN_WINS_MEAN_COST 127
 #define IDS_PLAN_FIRST_MEAN 130
 #define IDS_PLAN_FIRST_MEAN_COST 131
+// The curve's legend, and its mark for draws beyond its end.
+#define IDS_PLAN_LEGEND_TARGETS 132
+#define IDS_PLAN_LEGEND_MULTIPLES 133
+#define IDS_PLAN_LEGEND_DRAWS 134
+#define IDS_PLAN_BEYOND_CHART 135
 
 // Icons.
 #define IDI_APP 128

@@ -87,6 +87,37 @@ int TextWidth(const CDC& dc, std::string_view text) {
   return static_cast<int>(dc.GetTextExtent(text.data(), static_cast<int>(text.size())).cx);
 }
 
+// Draws labels where they overlap no label drawn before them and lie inside the area: a label
+// that cannot be placed so is left out.
+class LabelPlacer {
+ public:
+  LabelPlacer(CDC& dc, const RECT& area) : m_dc(dc), m_area(area) {}
+
+  // Draws `text` with its top-left corner at (x, y); returns whether it was drawn.
+  bool Place(int x, int y, std::string_view text) {
+    const SIZE size = m_dc.GetTextExtent(text.data(), static_cast<int>(text.size()));
+    const RECT box = {x, y, x + static_cast<int>(size.cx), y + static_cast<int>(size.cy)};
+    if (box.left < m_area.left || box.top < m_area.top || box.right > m_area.right ||
+        box.bottom > m_area.bottom) {
+      return false;
+    }
+    for (const RECT& placed : m_placed) {
+      if (box.left < placed.right && placed.left < box.right && box.top < placed.bottom &&
+          placed.top < box.bottom) {
+        return false;
+      }
+    }
+    m_placed.push_back(box);
+    Text(m_dc, x, y, text);
+    return true;
+  }
+
+ private:
+  CDC& m_dc;
+  RECT m_area;
+  std::vector<RECT> m_placed;
+};
+
 void Line(CDC& dc, int x0, int y0, int x1, int y1) {
   dc.MoveTo(x0, y0);
   dc.LineTo(x1, y1);
@@ -235,6 +266,7 @@ void CPlannerDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
   frame.right = area.right - 8;
   frame.bottom = area.bottom - textHeight - 6;
   frame.endDraws = curve.endDraws;
+  LabelPlacer labels(dc, area);
 
   // The grid at every quarter, the scale at 0, 50 and 100.
   dc.SetDCPenColor(kGrid);
@@ -247,14 +279,14 @@ void CPlannerDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
     std::string text;
   } scale[] = {{0, "0"}, {50, "50"}, {100, top}};
   for (const auto& mark : scale) {
-    Text(dc, frame.left - 4 - TextWidth(dc, mark.text), frame.Y(mark.percent) - textHeight / 2,
-         mark.text);
+    labels.Place(frame.left - 4 - TextWidth(dc, mark.text), frame.Y(mark.percent) - textHeight / 2,
+                 mark.text);
   }
   dc.SetDCPenColor(kAxis);
   Line(dc, frame.left, frame.top, frame.left, frame.bottom);
   Line(dc, frame.left, frame.bottom, frame.right + 1, frame.bottom);
-  Text(dc, frame.left - TextWidth(dc, "0") / 2, frame.bottom + 3, "0");
-  if (!end.empty()) Text(dc, frame.right - TextWidth(dc, end), frame.bottom + 3, end);
+  if (!end.empty()) labels.Place(frame.right - TextWidth(dc, end), frame.bottom + 3, end);
+  labels.Place(frame.left - TextWidth(dc, "0") / 2, frame.bottom + 3, "0");
 
   if (curve.points.size() >= 2) {
     std::vector<POINT> line;
@@ -267,20 +299,61 @@ void CPlannerDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
     // The last point too, which a line leaves out.
     Line(dc, line.back().x, line.back().y, line.back().x + 1, line.back().y);
   }
-  // The given draws, where they lie on the curve: a line up to the curve.
-  if (const std::optional<CurvePoint>& request = m_report.request;
-      request && curve.points.size() >= 2 && request->draws >= 0 &&
-      request->draws <= curve.endDraws) {
+  // The given draws: a line up to the curve where they lie on the chart; past its end, an
+  // arrow at its right edge and the draws named.
+  const std::optional<CurvePoint>& request = m_report.request;
+  const bool requestShown = request && curve.points.size() >= 2 && request->draws >= 0;
+  if (requestShown && request->draws <= curve.endDraws) {
     const int x = frame.X(request->draws);
     dc.SetDCPenColor(kRequest);
     Line(dc, x, frame.bottom, x, frame.Y(request->percent));
+  } else if (requestShown) {
+    const int y = frame.Y(request->percent);
+    dc.SetDCPenColor(kRequest);
+    for (int i = 0; i < 5; ++i) Line(dc, frame.right - 4 + i, y - 4 + i, frame.right - 4 + i, y + 5 - i);
+    dc.SetTextColor(kRequest);
+    const std::string beyond = FormatResult(request->draws).append(Loaded(IDS_PLAN_BEYOND_CHART));
+    labels.Place(frame.right - 6 - TextWidth(dc, beyond), y + 4, beyond);
+    dc.SetTextColor(kAxis);
   }
+  bool hasTargets = false;
+  bool hasMultiples = false;
   for (const CurveMilestone& milestone : curve.milestones) {
     const int x = frame.X(milestone.point.draws);
     const int y = frame.Y(milestone.point.percent);
     const RECT mark = {x - 2, y - 2, x + 3, y + 3};
-    dc.FillSolidRect(&mark, milestone.kind == CurveMilestone::Kind::kTarget ? kTargetMark
-                                                                            : kDrawsMark);
+    const bool target = milestone.kind == CurveMilestone::Kind::kTarget;
+    (target ? hasTargets : hasMultiples) = true;
+    dc.FillSolidRect(&mark, target ? kTargetMark : kDrawsMark);
+  }
+  // The legend, in the lower right where the curve has already risen: each kind of mark that
+  // is drawn, with what it stands for.
+  if (curve.points.size() >= 2) {
+    struct LegendEntry {
+      COLORREF colour;
+      bool line;
+      UINT text;
+    };
+    std::vector<LegendEntry> entries;
+    if (hasTargets) entries.push_back({kTargetMark, false, IDS_PLAN_LEGEND_TARGETS});
+    if (hasMultiples) entries.push_back({kDrawsMark, false, IDS_PLAN_LEGEND_MULTIPLES});
+    if (requestShown) entries.push_back({kRequest, true, IDS_PLAN_LEGEND_DRAWS});
+    int y = frame.bottom - 4 - textHeight * static_cast<int>(entries.size());
+    for (const LegendEntry& entry : entries) {
+      const std::string text = Loaded(entry.text);
+      const int x = frame.right - 4 - TextWidth(dc, text) - 10;
+      const int middle = y + textHeight / 2;
+      if (labels.Place(x + 10, y, text)) {
+        if (entry.line) {
+          dc.SetDCPenColor(entry.colour);
+          Line(dc, x + 3, y + 2, x + 3, y + textHeight - 2);
+        } else {
+          const RECT mark = {x + 1, middle - 2, x + 6, middle + 3};
+          dc.FillSolidRect(&mark, entry.colour);
+        }
+      }
+      y += textHeight;
+    }
   }
   dc.SetDCPenColor(kFrame);
   dc.MoveTo(area.left, area.top);
