@@ -211,16 +211,16 @@ inline constexpr DialogItemTemplate kPlannerHeadItems[] = {
     {ControlClass::kStatic, IDC_PLAN_MESSAGE, "", 0, 7, 160, 366, 8,
      WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT | SS_NOPREFIX},
     // The heads of the table of targets.
-    {ControlClass::kStatic, IDC_STATIC, "確率（％）", 0, 7, 174, 38, 8,
+    {ControlClass::kStatic, IDC_STATIC, "確率（％）", 0, 7, 174, 34, 8,
      WS_CHILD | WS_VISIBLE | WS_GROUP | SS_RIGHT},
-    {ControlClass::kStatic, IDC_STATIC, plan_terms::kRepetitions, 0, 47, 174, 54, 8,
+    {ControlClass::kStatic, IDC_STATIC, plan_terms::kRepetitions, 0, 43, 174, 54, 8,
      WS_CHILD | WS_VISIBLE | WS_GROUP | SS_RIGHT},
-    {ControlClass::kStatic, IDC_STATIC, "引く回数", 0, 103, 174, 48, 8,
+    {ControlClass::kStatic, IDC_STATIC, "引く回数", 0, 99, 174, 54, 8,
      WS_CHILD | WS_VISIBLE | WS_GROUP | SS_RIGHT},
-    {ControlClass::kStatic, IDC_STATIC, plan_terms::kCost, 0, 153, 174, 52, 8,
+    {ControlClass::kStatic, IDC_STATIC, plan_terms::kCost, 0, 155, 174, 64, 8,
      WS_CHILD | WS_VISIBLE | WS_GROUP | SS_RIGHT},
     // The curve, drawn by the dialog.
-    {ControlClass::kStatic, IDC_PLAN_CURVE, "", 0, 210, 174, 163, 100,
+    {ControlClass::kStatic, IDC_PLAN_CURVE, "", 0, 222, 174, 151, 100,
      WS_CHILD | WS_VISIBLE | SS_OWNERDRAW},
     // The row heads of the table of the denominator's multiples.
     {ControlClass::kStatic, IDC_STATIC, plan_terms::kRepetitions, 0, 7, 282, 44, 8,
@@ -245,8 +245,8 @@ inline constexpr auto kPlannerItems = [] {
   std::size_t next = 0;
   for (const DialogItemTemplate& item : kPlannerHeadItems) items[next++] = item;
   // Wide enough for the draws and whole draws of 1e9 ("1000000000.00") and their cost.
-  constexpr int kTargetX[kPlannerTargetColumns] = {7, 47, 103, 153};
-  constexpr int kTargetWidth[kPlannerTargetColumns] = {38, 54, 48, 52};
+  constexpr int kTargetX[kPlannerTargetColumns] = {7, 43, 99, 155};
+  constexpr int kTargetWidth[kPlannerTargetColumns] = {34, 54, 54, 64};
   constexpr DWORD kCellStyle = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_RIGHT | SS_NOPREFIX;
   for (std::size_t row = 0; row < kPlannerTargetRows; ++row) {
     for (std::size_t column = 0; column < kPlannerTargetColumns; ++column) {
