@@ -300,7 +300,7 @@ void CPlannerDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
     Line(dc, line.back().x, line.back().y, line.back().x + 1, line.back().y);
   }
   // The given draws: a line up to the curve where they lie on the chart; past its end, an
-  // arrow at its right edge and the draws named.
+  // arrow at its right edge at their chance, and the draws named.
   const std::optional<CurvePoint>& request = m_report.request;
   const bool requestShown = request && curve.points.size() >= 2 && request->draws >= 0;
   if (requestShown && request->draws <= curve.endDraws) {
@@ -310,10 +310,14 @@ void CPlannerDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
   } else if (requestShown) {
     const int y = frame.Y(request->percent);
     dc.SetDCPenColor(kRequest);
-    for (int i = 0; i < 5; ++i) Line(dc, frame.right - 4 + i, y - 4 + i, frame.right - 4 + i, y + 5 - i);
+    for (int i = 0; i < 5; ++i) {
+      Line(dc, frame.right - 4 + i, y - 4 + i, frame.right - 4 + i, y + 5 - i);
+    }
     dc.SetTextColor(kRequest);
+    // Named under the chart, left of its end, where no curve runs.
     const std::string beyond = FormatResult(request->draws).append(Loaded(IDS_PLAN_BEYOND_CHART));
-    labels.Place(frame.right - 6 - TextWidth(dc, beyond), y + 4, beyond);
+    labels.Place(frame.right - TextWidth(dc, end) - 12 - TextWidth(dc, beyond), frame.bottom + 3,
+                 beyond);
     dc.SetTextColor(kAxis);
   }
   bool hasTargets = false;

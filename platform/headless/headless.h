@@ -52,6 +52,8 @@ class RunningDialog {
 
   // What owner-drawn controls drew, in order, since the dialog opened.
   std::size_t DrawCount(int id) const;
+  // The texts drawn on the owner-drawn control `id` since the dialog opened, in order (UTF-8).
+  std::vector<std::string> DrawnTexts(int id) const;
 
  private:
   void Settle();

@@ -218,6 +218,14 @@ std::size_t RunningDialog::DrawCount(int id) const {
   return count;
 }
 
+std::vector<std::string> RunningDialog::DrawnTexts(int id) const {
+  std::vector<std::string> texts;
+  for (const DrawCall& call : m_window.drawn) {
+    if (call.id == id && call.kind == DrawCall::Kind::kText) texts.push_back(Utf16ToUtf8(call.text));
+  }
+  return texts;
+}
+
 void RunningDialog::Settle() { DrawInvalidControls(m_window); }
 
 }  // namespace headless

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -397,6 +398,10 @@ TEST_F(HeadlessTest, PlannerGuaranteeAndTheHeadsOfItsExpectation) {
       planner.Click(IDC_PLAN_GUARANTEED);
       EXPECT_TRUE(planner.Checked(IDC_PLAN_GUARANTEED));
       EXPECT_EQ(planner.Text(IDC_PLAN_EXPECTED_DRAWS), "62.30") << "a guaranteed top win";
+      // The 99.9 % point comes before the 90 draws now: the curve says where they lie.
+      const std::vector<std::string> drawn = planner.DrawnTexts(IDC_PLAN_CURVE);
+      EXPECT_NE(std::find(drawn.begin(), drawn.end(), "90.00回は右の外"), drawn.end());
+      EXPECT_NE(std::find(drawn.begin(), drawn.end(), "目安の確率"), drawn.end()) << "the legend";
       EXPECT_EQ(planner.Text(IDC_PLAN_PERCENT), "100.00");
       EXPECT_EQ(planner.FocusId(), std::optional(IDC_PLAN_GUARANTEED));
       planner.Press(DialogKey::kEnter);
