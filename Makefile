@@ -15,7 +15,8 @@ HEADLESS_BUILD ?= build-headless
 FUZZ_SECONDS ?= 30
 # The libFuzzer targets; `make fuzz` runs each for FUZZ_SECONDS.
 FUZZ_TARGETS ?= resolve_fuzz batch_fuzz codepage_fuzz extended_math_fuzz planner_fuzz \
-                command_line_fuzz writers_fuzz utf16_fuzz codepage_table_fuzz
+                command_line_fuzz writers_fuzz utf16_fuzz codepage_table_fuzz \
+                inference_fuzz
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # The port `make serve-web` serves the site on (0: any free one).
 PORT ?= 8080

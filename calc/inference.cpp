@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "calc/core_math.h"
+#include "calc/decimal_text.h"
 #include "calc/format_result.h"
 
 namespace {
@@ -67,14 +68,11 @@ double Deviance(double k, double m) {
 // first omitted term is under 2^-53 there.
 double StirlingError(double n) {
   static constexpr double kTable[15] = {
-      0.08106146679532725821967026,  0.04134069595540929409382208,
-      0.02767792568499833914878929,  0.02079067210376509311152277,
-      0.01664469118982119216319487,  0.01387612882307074799874573,
-      0.01189670994589177009505572,  0.01041126526197209649747857,
-      0.009255462182712732917728637, 0.008330563433362871256469319,
-      0.007573675487951840794972024, 0.006942840107209529865664153,
-      0.006408994188004207068439631, 0.005951370112758847735624416,
-      0.00555473355196280137103869};
+      0.08106146679532725821967026,  0.04134069595540929409382208,  0.02767792568499833914878929,
+      0.02079067210376509311152277,  0.01664469118982119216319487,  0.01387612882307074799874573,
+      0.01189670994589177009505572,  0.01041126526197209649747857,  0.009255462182712732917728637,
+      0.008330563433362871256469319, 0.007573675487951840794972024, 0.006942840107209529865664153,
+      0.006408994188004207068439631, 0.005951370112758847735624416, 0.00555473355196280137103869};
   if (n <= 15) return kTable[static_cast<int>(n) - 1];
   constexpr double kS0 = 1.0 / 12;
   constexpr double kS1 = 1.0 / 360;
@@ -111,8 +109,7 @@ ExactProduct Multiply(double p, double q) {
   split(p, pTop, pBottom);
   split(q, qTop, qBottom);
   const double high = p * q;
-  const double low =
-      ((pTop * qTop - high) + pTop * qBottom + pBottom * qTop) + pBottom * qBottom;
+  const double low = ((pTop * qTop - high) + pTop * qBottom + pBottom * qTop) + pBottom * qBottom;
   return {high, low};
 }
 
@@ -277,7 +274,50 @@ double SolveBelowHalf(double a, double b, double lnTail, bool upperTail) {
   return x;
 }
 
+// Whether `text` is an unsigned decimal number as a whole (InferenceNumber's form).
+bool IsDecimalNumber(std::string_view text) {
+  std::size_t i = 0;
+  std::size_t digits = 0;
+  const auto isDigit = [&](std::size_t at) { return text[at] >= '0' && text[at] <= '9'; };
+  while (i < text.size() && isDigit(i)) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && isDigit(i)) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && isDigit(i)) ++i;
+    if (i == start) return false;
+  }
+  return i == text.size();
+}
+
 }  // namespace
+
+std::optional<double> InferenceNumber(std::string_view text) {
+  if (!IsDecimalNumber(text)) return std::nullopt;
+  const std::optional<double> value = DecimalTextValue(text);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
+  return value;
+}
+
+std::optional<double> InferenceCount(std::string_view text) {
+  const std::optional<double> value = InferenceNumber(text);
+  if (!value || !IsWhole(*value) || *value > kMaxWhole) return std::nullopt;
+  return value;
+}
+
+std::optional<DrawChance> InferenceChance(std::string_view text) {
+  const std::size_t slash = text.find('/');
+  if (slash == std::string_view::npos) return std::nullopt;
+  const std::optional<double> n = InferenceNumber(text.substr(0, slash));
+  const std::optional<double> d = InferenceNumber(text.substr(slash + 1));
+  if (!n || !d || !(*d > 0) || *n > *d) return std::nullopt;
+  return DrawChance{*n, *d};
+}
 
 SettingPosterior PosteriorOverSettings(double draws, std::span<const double> hits,
                                        std::span<const std::vector<DrawChance>> settings,

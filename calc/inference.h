@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // From what was seen back to the odds: which setting a machine most likely runs on, and between
@@ -20,6 +21,16 @@ struct DrawChance {
   double denominator = 1;
 };
 
+// The numbers of a request, read whole (no blanks, nothing after them): an unsigned decimal
+// number, digits with at most one "." and at least one digit, then optionally "e" or "E", a
+// sign and digits, correctly rounded; none for any other text or one beyond the range of
+// double (an overflow, or a non-zero number that rounds to 0).
+std::optional<double> InferenceNumber(std::string_view text);
+// A count: such a number that is whole and at most 2^53 ("3e3" is 3000, "1.5" none).
+std::optional<double> InferenceCount(std::string_view text);
+// A chance per draw "n/d": two such numbers around one "/", with 0 <= n <= d and d > 0.
+std::optional<DrawChance> InferenceChance(std::string_view text);
+
 // The posterior over settings, for `draws` draws with hits[k] hits of kind k.
 //   - settings[s] holds one chance per kind, in the order of `hits`; the kinds of one draw
 //     exclude each other, so a setting's chances sum to at most 1 and a draw with none of them
@@ -30,8 +41,8 @@ struct DrawChance {
 //     uniform prior.
 //   - Computed in log space: draws and hits up to 2^53 neither overflow nor underflow.
 // Meant for whole 0 <= hits[k] with sum_k hits[k] <= draws, chances 0 <= p_sk with
-// sum_k p_sk <= 1 and a prior as above; a setting whose row has another length than `hits`, or
-// whose likelihood or weight is NaN, gets NaN.
+// sum_k p_sk <= 1 and a prior as above. A prior of another length than `settings`, a row of
+// another length than `hits`, or a likelihood or weight that is NaN makes every posterior NaN.
 //
 // Accuracy. With u = 2^-53, each log-likelihood L_s is within
 //     e_s = u * (sum_k hits[k] (|ln p_sk| + 2) + m |ln q_s| (K + 8) + K + 2)
@@ -63,8 +74,9 @@ SettingPosteriorTexts PosteriorTexts(const SettingPosterior& posterior);
 
 // The regularised incomplete beta I_x(a, b) and its complement 1 - I_x(a, b), for whole
 // 1 <= a, b <= 2^53 and 0 <= x <= 1, each to about 1e-14 relative (see RateInterval) even where
-// it is tiny: the one whose continued fraction converges is computed, the other is 1 minus it.
-// NaN for anything else.
+// it is tiny, some 1e-13 at the mean of a million draws: a tail of fewer than 64 binomial terms
+// is their sum, another one the continued fraction where it converges, and the other tail is
+// 1 minus the first. NaN for anything else.
 struct BetaTails {
   double lower = 0;  // I_x(a, b)
   double upper = 0;  // 1 - I_x(a, b)
@@ -90,10 +102,12 @@ double InverseIncompleteBeta(double a, double b, double tail, bool upperTail) no
 // k is near M), so no term of the size of a or b cancels: its relative error is about
 // (|a - (a + b) x| + |b - (a + b) y| + |D| + 40) u, and the continued fraction CF (modified
 // Lentz, stopped at a step under u) adds about 3 u per step; it takes some sqrt(min(a, b))
-// steps near the mean, few in the tails. A bound is then within that error of the tail, times
-// tail / (x * density), of the exact one (relative); at the quantiles of an interval the factor
-// is below 1.5, and tests/calc/make_inference_table.py checks bounds of up to 10^7 draws
-// against 50-digit ones.
+// steps near the mean, few in the tails; a tail of fewer than 64 binomial terms is their sum
+// instead (positive terms, about 3 u each), since there the fraction loses digits. A bound is
+// then within that error of the tail, times tail / (x * density), of the exact one (relative);
+// that factor is about 1 for a few hits and smaller for many. On the 2,194 intervals of
+// tests/calc/make_inference_table.py (up to 10^7 draws, levels of 50 to 99.99) the worst bound
+// is within 2.2e-14 of the 50-digit one.
 struct RateInterval {
   double lower = 0;
   double upper = 0;

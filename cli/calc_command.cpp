@@ -12,6 +12,7 @@
 #include "calc/text_to_number.h"
 #include "cli/batch.h"
 #include "cli/field_text.h"
+#include "cli/inference_options.h"
 #include "cli/messages.h"
 #include "cli/plan_options.h"
 #include "cli/plot_svg.h"
@@ -35,7 +36,10 @@ const char* Synopsis() {
       "       (each with [--wins K] [--pity N] [--cost C] [--soft-pity S --soft-step STEP]\n"
       "        [--current COUNT] [--featured F [--guaranteed]])\n"
       "       varnodel-calc --batch [--line-buffered] [--soft-pity S --soft-step STEP]\n"
-      "                     [--current COUNT] [--featured F [--guaranteed]]\n");
+      "                     [--current COUNT] [--featured F [--guaranteed]]\n"
+      "       varnodel-calc --infer --draws N --hits K1[,K2...] --setting NAME:n/d[,n/d...]\n"
+      "                     [--setting ...] [--prior W1,W2,...]\n"
+      "       varnodel-calc --interval K/N [--level L]\n");
 }
 
 // The help after the synopsis, a piece for each paragraph, option and exit status, so that a
@@ -102,15 +106,23 @@ std::string HelpBody(HelpPlatform platform) {
               "                     and its number goes to standard error. Without it a field\n"
               "                     reads as the calculator's does: the number it starts with,\n"
               "                     or 0 ('1,5' is 1, 'abc' is 0)\n"),
+       }) {
+    help += part;
+  }
+  help += InferenceHelp();
+  for (const char* part : {
            Tr("  -h, --help         print this help\n"),
            Tr("  --version          print the version\n"),
            "\n",
            Tr("Exit status:\n"),
            Tr("  0  an answer was printed (with --batch: every line was read)\n"),
            Tr("  1  nothing to compute: the numerator or the denominator is empty, or so are\n"
-              "     both --draws and --percent\n"),
+              "     both --draws and --percent; with --infer, no setting can give the hits\n"),
            Tr("  2  usage error: an unknown option, a missing value, a text that is not UTF-8,\n"
-              "     with --strict a field that is not one number\n"),
+              "     with --strict a field that is not one number; with --infer or --interval\n"
+              "     a count that is not whole, more hits than draws, the chances of a setting\n"
+              "     adding up to more than 1, a --prior of another length than the settings,\n"
+              "     a --level outside 0 to 100\n"),
            Tr("  3  with --batch: a line was not read (not UTF-8 or UTF-16, more than seven\n"
               "     fields, a wins, pity or cost field that is not what its option takes, a\n"
               "     chance or pity that the plan cannot take, or with --strict a field that\n"
@@ -149,6 +161,8 @@ std::string HelpBody(HelpPlatform platform) {
                     "                                           prints 82.06\n"
                     "         printf '1\\t319\\t\\t50\\n' | varnodel-calc --batch\n"
                     "                                           prints draws, a tab and 220.77\n"),
+           Tr("         varnodel-calc --interval 2/1500   prints lower, a tab and 1/6191.43,\n"
+              "                                           then upper, a tab and 1/207.98\n"),
        }) {
     help += part;
   }
@@ -586,11 +600,39 @@ int Run(const BatchRequest& request, HeadingLanguage /*language*/, Console& cons
   return RunBatch(console, request.lineBuffered, request.strict, request.rules);
 }
 
+// --infer or --interval (cli/inference_options.h), which read their command line themselves.
+struct InferenceRequest {
+  std::span<const std::string_view> args;
+};
+
+int Run(const InferenceRequest& request, HeadingLanguage /*language*/, Console& console) {
+  const InferenceAnswer answer = AnswerInference(request.args);
+  switch (answer.kind) {
+    case InferenceAnswer::Kind::kOk:
+      return Deliver(console, {kExitOk, answer.text, {}});
+    case InferenceAnswer::Kind::kUsage:
+      return Deliver(console, UsageError(answer.text));
+    case InferenceAnswer::Kind::kNoResult:
+      return Deliver(console, NoResult(answer.text));
+    case InferenceAnswer::Kind::kHelp:
+      return Deliver(console, {kExitOk, Synopsis() + HelpBody(console.Platform()), {}});
+    case InferenceAnswer::Kind::kVersion:
+      return Deliver(console, {kExitOk, "varnodel-calc " VARNODEL_VERSION_TEXT "\n", {}});
+  }
+  return kExitUsage;
+}
+
 }  // namespace
 
 int RunVarnodelCalc(std::span<const std::string_view> args, HeadingLanguage language,
                     Console& console) {
   std::vector<std::string_view> cut(args.begin(), args.end());
+  if (AsksForInference(args)) {
+    // Their lists and names are read whole: an argument one byte longer than they take is
+    // enough to refuse it.
+    for (std::string_view& arg : cut) arg = arg.substr(0, kInferenceArgumentBytes + 1);
+    return Run(InferenceRequest{cut}, language, console);
+  }
   for (std::string_view& arg : cut) arg = arg.substr(0, kArgumentBytesRead);
   OrSettled<CommandLine> line = ReadCommandLine(cut, console.Platform());
   if (const auto* settled = std::get_if<CalcCommandResult>(&line)) {

@@ -168,6 +168,37 @@ PLANNER = {
 }
 
 
+def infer(settings, draws, hits, prior=None, interval=(0, 0, 0), args=b"", choice=0):
+    """inference_fuzz: the choices, the settings and kinds, the draws, the hits, the chances and
+    the prior as doubles, an interval's hits, draws and level byte, then a command line."""
+    data = struct.pack("<BBB", choice | (1 if prior else 0), len(settings) - 1, len(hits) - 1)
+    data += struct.pack("<d", draws) + b"".join(struct.pack("<d", k) for k in hits)
+    for row in settings:
+        data += b"".join(struct.pack("<dd", n, d) for n, d in row)
+    if prior:
+        data += b"".join(struct.pack("<d", w) for w in prior)
+    hits_k, draws_n, level = interval
+    return data + struct.pack(">IIB", hits_k, draws_n, level) + args
+
+
+SIX = [[(1, 287.4), (1, 431.2)], [(1, 278.1), (1, 390.1)], [(1, 269.7), (1, 341.3)],
+       [(1, 259.0), (1, 299.3)], [(1, 248.2), (1, 268.6)], [(1, 240.9), (1, 240.9)]]
+# inference_fuzz: the worked examples, the edges of the model and command lines of both.
+INFERENCE = {
+    "six_settings_3000": infer(SIX, 3000, [12, 9], interval=(2, 1500, 189)),
+    "prior_and_interval_none": infer(SIX, 3000, [12, 9], prior=[40, 25, 15, 10, 6, 4],
+                                     interval=(0, 1500, 189)),
+    "impossible_kind": infer([[(1, 50), (0, 1)], [(1, 50), (1, 50)]], 100, [1, 1],
+                             interval=(10, 10, 197)),
+    "ten_million": infer([[(1, 300)], [(1, 301)]], 1e7, [33300], interval=(5000000, 10000000, 189)),
+    "nan_and_negative": infer([[(NAN, 2)], [(-1, 4)]], INF, [NAN], interval=(3, 2, 0)),
+    "infer_command": infer([[(1, 2)]], 1, [1], choice=2,
+                           args=b"--draws\x003000\x00--hits\x0012,9\x00--setting\x001:1/287.4,1/431.2"
+                                b"\x00--setting\x002:1/240.9,1/240.9\x00--prior\x001,2"),
+    "interval_command": infer([[(1, 2)]], 1, [1], args=b"2/1500\x00--level\x0099.9"),
+}
+
+
 def write(target, seeds):
     folder = CORPUS / target
     folder.mkdir(parents=True, exist_ok=True)
@@ -184,3 +215,4 @@ write("command_line_fuzz", COMMAND_LINE)
 write("writers_fuzz", WRITERS)
 write("utf16_fuzz", UTF16)
 write("codepage_table_fuzz", CODEPAGE_TABLE)
+write("inference_fuzz", INFERENCE)

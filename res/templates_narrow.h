@@ -192,5 +192,88 @@ inline constexpr DialogTemplate kPlannerNarrowTemplate = [] {
   return narrow;
 }();
 
+// 設定判別 in one column: the table of names and odds (a setting a row, its fields 44 px
+// tall and ten apart, so that a tap near an edge is not taken for the next one's), the posteriors and their bars under it, then the draws and the hits under the kinds'
+// columns, the observed odds and their bounds, the most likely setting, the buttons and a
+// problem with the input.
+inline constexpr NarrowPlace kInferNarrowPlaces[] = {
+    {2, 4, 124, 10},    // 設定判別
+    {1, 38, 25, 10},    // 種類, over the settings' names
+    {30, 32, 28, 22},   // the name of kind 1
+    {62, 32, 28, 22},   // the name of kind 2
+    {94, 32, 28, 22},   // the name of kind 3
+    {2, 226, 124, 10},  // 事後確率（％）
+    {1, 60, 25, 22},    // the name of setting 1
+    {30, 60, 28, 22},   // its odds of kind 1
+    {62, 60, 28, 22},   // its odds of kind 2
+    {94, 60, 28, 22},   // its odds of kind 3
+    {2, 238, 40, 10},   // its posterior
+    {44, 238, 82, 10},  // its bar
+    {1, 88, 25, 22},    // the name of setting 2
+    {30, 88, 28, 22},   // its odds of kind 1
+    {62, 88, 28, 22},   // its odds of kind 2
+    {94, 88, 28, 22},   // its odds of kind 3
+    {2, 248, 40, 10},   // its posterior
+    {44, 248, 82, 10},  // its bar
+    {1, 116, 25, 22},   // the name of setting 3
+    {30, 116, 28, 22},  // its odds of kind 1
+    {62, 116, 28, 22},  // its odds of kind 2
+    {94, 116, 28, 22},  // its odds of kind 3
+    {2, 258, 40, 10},   // its posterior
+    {44, 258, 82, 10},  // its bar
+    {1, 144, 25, 22},   // the name of setting 4
+    {30, 144, 28, 22},  // its odds of kind 1
+    {62, 144, 28, 22},  // its odds of kind 2
+    {94, 144, 28, 22},  // its odds of kind 3
+    {2, 268, 40, 10},   // its posterior
+    {44, 268, 82, 10},  // its bar
+    {1, 172, 25, 22},   // the name of setting 5
+    {30, 172, 28, 22},  // its odds of kind 1
+    {62, 172, 28, 22},  // its odds of kind 2
+    {94, 172, 28, 22},  // its odds of kind 3
+    {2, 278, 40, 10},   // its posterior
+    {44, 278, 82, 10},  // its bar
+    {1, 200, 25, 22},   // the name of setting 6
+    {30, 200, 28, 22},  // its odds of kind 1
+    {62, 200, 28, 22},  // its odds of kind 2
+    {94, 200, 28, 22},  // its odds of kind 3
+    {2, 288, 40, 10},   // its posterior
+    {44, 288, 82, 10},  // its bar
+    {1, 310, 58, 10},   // 繰返し回数
+    {62, 304, 40, 22},  // the draws
+    {1, 338, 28, 10},   // 当選回数
+    {30, 332, 28, 22},  // the hits of kind 1
+    {62, 332, 28, 22},  // the hits of kind 2
+    {94, 332, 28, 22},  // the hits of kind 3
+    {2, 414, 58, 24},   // 判別
+    {66, 414, 58, 24},  // 閉じる
+    {1, 360, 28, 10},   // 実測
+    {30, 360, 30, 10},  // the observed odds of kind 1
+    {62, 360, 30, 10},  // the observed odds of kind 2
+    {94, 360, 30, 10},  // the observed odds of kind 3
+    {1, 372, 28, 10},   // 95％下限
+    {30, 372, 30, 10},  // the lower bound of kind 1, as odds
+    {62, 372, 30, 10},  // the lower bound of kind 2, as odds
+    {94, 372, 30, 10},  // the lower bound of kind 3, as odds
+    {1, 384, 28, 10},   // 95％上限
+    {30, 384, 30, 10},  // the upper bound of kind 1, as odds
+    {62, 384, 30, 10},  // the upper bound of kind 2, as odds
+    {94, 384, 30, 10},  // the upper bound of kind 3, as odds
+    {2, 398, 70, 10},   // 最も可能性が高い設定
+    {74, 398, 52, 10},  // the most likely setting
+    {2, 444, 124, 20},  // a problem with the input
+};
+
+inline constexpr auto kInferNarrowItems = PlacedAnew(kInferItems, kInferNarrowPlaces);
+
+inline constexpr DialogTemplate kInferNarrowTemplate = [] {
+  DialogTemplate narrow = kInferTemplate;
+  narrow.cx = 128;
+  narrow.cy = 468;
+  narrow.items = kInferNarrowItems;
+  return narrow;
+}();
+
 inline constexpr const DialogTemplate* kNarrowDialogTemplates[] = {
-    &kAboutBoxNarrowTemplate, &kCalculatorNarrowTemplate, &kPlannerNarrowTemplate};
+    &kAboutBoxNarrowTemplate, &kCalculatorNarrowTemplate, &kPlannerNarrowTemplate,
+    &kInferNarrowTemplate};

@@ -75,10 +75,13 @@ CVarnodelDlg::CVarnodelDlg(CWnd* pParent) : CDialog(IDD_CALCULATOR, pParent) {
 BOOL CVarnodelDlg::OnInitDialog() {
   CDialog::OnInitDialog();
 
-  // The planner's entry, then the About entry at the end of the system menu, each after a
-  // separator of its own.
+  // The planner's entry with 設定判別's beside it, then the About entry at the end of the
+  // system menu, each group after a separator of its own.
   if (CMenu* pSysMenu = GetSystemMenu(FALSE); pSysMenu != nullptr) {
     AppendSysMenuEntry(*pSysMenu, IDS_PLANNER_MENU, ID_SYS_PLANNER);
+    CString strInfer;
+    strInfer.LoadString(IDS_INFER_MENU);
+    if (!strInfer.IsEmpty()) pSysMenu->AppendMenu(MF_STRING, ID_SYS_INFER, strInfer);
     AppendSysMenuEntry(*pSysMenu, IDS_ABOUT_MENU, ID_SYS_ABOUT);
   }
 
@@ -93,6 +96,9 @@ void CVarnodelDlg::OnSysCommand(UINT nID, LPARAM lParam) {
     dlgAbout.DoModal();
   } else if ((nID & 0xFFF0) == ID_SYS_PLANNER) {
     OpenPlanner();
+  } else if ((nID & 0xFFF0) == ID_SYS_INFER) {
+    CInferDlg dlgInfer(m_inferTexts, this);
+    dlgInfer.DoModal();
   } else {
     CDialog::OnSysCommand(nID, lParam);
   }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ui/planner_dlg.h"
+#include <optional>
 
 #include "platform/dialog.h"
 #include "platform/message_map.h"
 #include "platform/win_vocabulary.h"
+#include "ui/infer_dlg.h"
 
 // The calculator: four fields (numerator, denominator, repetitions, winning percentage) and
 // the "enter" button. Each press of "enter" (or Enter anywhere in the dialog) fills in the
@@ -17,13 +19,13 @@ class CVarnodelDlg : public CDialog {
   static const MessageMap kMessageMap;
 
  protected:
-  // The base's initialisation, the planner's entry and the About entry at the end of the
-  // system menu, then the window's big and small icons; returns TRUE so that the focus goes to
+  // The base's initialisation, the planner's and 設定判別's entries and the About entry at the
+  // end of the system menu, then the window's big and small icons; returns TRUE so that the focus goes to
   // the first tab stop, "enter".
   BOOL OnInitDialog() override;
 
   // WM_SYSCOMMAND: the About entry (any identifier 0x0010 to 0x001F) opens the About box, the
-  // planner's (0x0040 to 0x004F) the planner; every other command gets the default processing
+  // planner's (0x0040 to 0x004F) the planner, 設定判別's (0x0050 to 0x005F) 設定判別; every other command gets the default processing
   // (move, minimise, restore, close).
   void OnSysCommand(UINT nID, LPARAM lParam);
 
@@ -47,4 +49,6 @@ class CVarnodelDlg : public CDialog {
   HICON m_appIcon = nullptr;
   // What was typed into the planner, kept while the calculator runs.
   PlannerFieldTexts m_plannerTexts;
+  // What 設定判別 held when it last closed, for the next time it opens.
+  std::optional<InferFieldTexts> m_inferTexts;
 };

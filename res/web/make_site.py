@@ -178,7 +178,7 @@ def attribute(value):
     return html.escape(value, quote=True)
 
 
-def first_frame(dialog):
+def first_frame(dialog, title_bar):
     """The calculator's window as the backend's script draws it (varnodel_web.js: openDialog,
     addControl and the labels of showDialog), hidden until the page's script lays it out: each
     box with its places in dialog units, wide and narrow."""
@@ -193,13 +193,13 @@ def first_frame(dialog):
     parts = [frame + ">", '<div class="vn-titlebar">']
     if dialog["style"] & WS_SYSMENU:
         parts.append('<button type="button" class="vn-sysmenu" tabindex="-1" '
-                     'aria-label="システム メニュー" aria-haspopup="menu">'
+                     f'aria-label="{attribute(title_bar["systemMenu"])}" aria-haspopup="menu">'
                      f'<img alt="" src="icons/{APP_ICON}-64.png"></button>')
     parts.append(f'<span class="vn-caption" id="vn-first-title">{html.escape(dialog["caption"])}'
                  '</span>')
     if dialog["style"] & WS_SYSMENU:
-        parts.append('<button type="button" class="vn-close" tabindex="-1" aria-label="閉じる">×'
-                     '</button>')
+        parts.append('<button type="button" class="vn-close" tabindex="-1" '
+                     f'aria-label="{attribute(title_bar["close"])}">×</button>')
     parts.append('</div><form class="vn-client" novalidate>')
     # A static labels the one control that names it; one that labels several stands beside
     # none of them, and each of those has a label of its own for a screen reader.
@@ -275,7 +275,8 @@ def main():
     colours = {"THEME_COLOR": THEME_COLOR, "BACKGROUND_COLOR": BACKGROUND_COLOR}
 
     with open(templates, encoding="utf-8") as source:
-        dialogs = {dialog["id"]: dialog for dialog in json.load(source)}
+        resources = json.load(source)
+    dialogs = {dialog["id"]: dialog for dialog in resources["dialogs"]}
     inlined = {os.path.basename(path): path for path in program_files
                if os.path.basename(path) in (LAYOUT_SCRIPT, STYLE_SHEET)}
     program_files = [path for path in program_files
@@ -294,7 +295,7 @@ def main():
         script = without_comment_lines(source.read())
     with open(os.path.join(sources, "first_frame.js"), encoding="utf-8") as source:
         script += without_comment_lines(source.read())
-    page = {**colours, "FIRST_FRAME": first_frame(dialogs[CALCULATOR]),
+    page = {**colours, "FIRST_FRAME": first_frame(dialogs[CALCULATOR], resources["titleBar"]),
             "FIRST_FRAME_SCRIPT": script, "FIRST_FRAME_SCRIPT_HASH": digest_source(script),
             "PAGE_STYLE": style, "PAGE_STYLE_HASH": digest_source(style)}
     for name, values in (("index.html", page), ("manifest.webmanifest", colours)):

@@ -1,12 +1,15 @@
 // Prints the dialog templates as JSON, for the site's build: the page's first frame is drawn
-// from the calculator's template (res/web/make_site.py). Each dialog: its number, caption, size,
-// style, font and controls in template order (class, number, text, icon, place, style, what a
-// screen reader tells of it), and the places of its narrow variant. Texts are UTF-8.
+// from the calculator's template (res/web/make_site.py). {"dialogs": [...], "titleBar":
+// {"systemMenu", "close"}}: each dialog's number, caption, size, style, font and controls in
+// template order (class, number, text, icon, place, style, what a screen reader tells of it),
+// and the places of its narrow variant; then what a screen reader calls the title bar's menu
+// and close buttons (the string table's). Texts are UTF-8.
 // Usage: site_templates FILE (written whole). Exit status: 0 written, 1 it could not be.
 #include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "platform/framework_ids.h"
 #include "platform/resource_table.h"
 #include "res/templates.h"
 #include "res/templates_narrow.h"
@@ -36,6 +39,13 @@ const AccessibleText* AccessOf(const DialogTemplate& dialog, int id) {
     if (text.id == id) return &text;
   }
   return nullptr;
+}
+
+std::string_view StringOf(int id) {
+  for (const StringResource& entry : kStringTable) {
+    if (entry.id == id) return entry.text;
+  }
+  return {};
 }
 
 const char* ClassName(ControlClass controlClass) {
@@ -95,7 +105,7 @@ int main(int argc, char** argv) {
     std::perror(argv[1]);
     return 1;
   }
-  std::fprintf(out, "[\n");
+  std::fprintf(out, "{\"dialogs\": [\n");
   const std::size_t count = std::size(kDialogTemplates);
   for (std::size_t i = 0; i < count; ++i) {
     const DialogTemplate& dialog = *kDialogTemplates[i];
@@ -105,6 +115,8 @@ int main(int argc, char** argv) {
     }
     PrintDialog(out, dialog, narrow, i + 1 == count);
   }
-  std::fprintf(out, "]\n");
+  std::fprintf(out, "],\n \"titleBar\": {\"systemMenu\": %s, \"close\": %s}}\n",
+               Quoted(StringOf(IDS_SYSTEM_MENU_NAME)).c_str(),
+               Quoted(StringOf(IDS_CLOSE_BUTTON_NAME)).c_str());
   return std::fclose(out) == 0 ? 0 : 1;
 }

@@ -7,12 +7,12 @@
 
 #include <cstddef>
 
-struct InferenceChance {
+struct TableChance {
   double numerator;
   double denominator;
 };
 
-inline constexpr InferenceChance kSixBigReg[6][2] = {
+inline constexpr TableChance kSixBigReg[6][2] = {
     {{1.0, 287.4}, {1.0, 431.2}},
     {{1.0, 278.1}, {1.0, 390.1}},
     {{1.0, 269.7}, {1.0, 341.3}},
@@ -20,7 +20,7 @@ inline constexpr InferenceChance kSixBigReg[6][2] = {
     {{1.0, 248.2}, {1.0, 268.6}},
     {{1.0, 240.9}, {1.0, 240.9}},
 };
-inline constexpr InferenceChance kSixThreeKinds[6][3] = {
+inline constexpr TableChance kSixThreeKinds[6][3] = {
     {{1.0, 299.3}, {1.0, 455.1}, {1.0, 6.49}},
     {{1.0, 292.6}, {1.0, 420.1}, {1.0, 6.18}},
     {{1.0, 284.9}, {1.0, 368.2}, {1.0, 6.01}},
@@ -28,7 +28,7 @@ inline constexpr InferenceChance kSixThreeKinds[6][3] = {
     {{1.0, 262.1}, {1.0, 287.4}, {1.0, 5.7}},
     {{1.0, 252.1}, {1.0, 252.1}, {1.0, 5.49}},
 };
-inline constexpr InferenceChance kThreeWhole[3][1] = {
+inline constexpr TableChance kThreeWhole[3][1] = {
     {{1.0, 319.0}},
     {{1.0, 199.0}},
     {{1.0, 99.0}},

@@ -21,7 +21,7 @@ std::vector<std::vector<DrawChance>> Machine(const char* name) {
   const auto add = [&](const auto& table) {
     for (const auto& row : table) {
       std::vector<DrawChance>& kinds = settings.emplace_back();
-      for (const InferenceChance& chance : row) {
+      for (const TableChance& chance : row) {
         kinds.push_back({chance.numerator, chance.denominator});
       }
     }
@@ -118,29 +118,57 @@ TEST(PosteriorOverSettings, EdgesOfTheModel) {
       // 1 hit in 1 draw: 1/2 against 1/4.
       {"one draw", 1, {1}, twoCoins, {}, {"66.67", "33.33"}, 0},
       {"no draws leave the prior", 0, {0}, twoCoins, {3, 1}, {"75.00", "25.00"}, 0},
-      {"equal settings: the first is most likely", 10, {2}, {{{1, 3}}, {{1, 3}}}, {},
-       {"50.00", "50.00"}, 0},
+      {"equal settings: the first is most likely",
+       10,
+       {2},
+       {{{1, 3}}, {{1, 3}}},
+       {},
+       {"50.00", "50.00"},
+       0},
       // A kind that a setting cannot give, seen once, rules it out; unseen, it costs nothing.
-      {"impossible kind seen", 100, {1, 1}, {{{1, 50}, {0, 1}}, {{1, 50}, {1, 50}}}, {},
-       {"0.00", "100.00"}, 1},
-      {"impossible kind unseen", 100, {1, 0}, {{{1, 50}, {0, 1}}, {{1, 50}, {1, 50}}}, {},
-       {"88.51", "11.49"}, 0},
+      {"impossible kind seen",
+       100,
+       {1, 1},
+       {{{1, 50}, {0, 1}}, {{1, 50}, {1, 50}}},
+       {},
+       {"0.00", "100.00"},
+       1},
+      {"impossible kind unseen",
+       100,
+       {1, 0},
+       {{{1, 50}, {0, 1}}, {{1, 50}, {1, 50}}},
+       {},
+       {"88.51", "11.49"},
+       0},
       // Every draw a hit: only a setting whose chances sum to 1 can give no miss.
-      {"chances summing to one, a miss", 6, {2, 3}, {{{1, 2}, {1, 2}}, {{1, 4}, {1, 4}}}, {},
-       {"0.00", "100.00"}, 1},
-      {"chances summing to one, no miss", 5, {2, 3}, {{{1, 2}, {1, 2}}, {{1, 4}, {1, 4}}}, {},
-       {"96.97", "3.03"}, 0},
+      {"chances summing to one, a miss",
+       6,
+       {2, 3},
+       {{{1, 2}, {1, 2}}, {{1, 4}, {1, 4}}},
+       {},
+       {"0.00", "100.00"},
+       1},
+      {"chances summing to one, no miss",
+       5,
+       {2, 3},
+       {{{1, 2}, {1, 2}}, {{1, 4}, {1, 4}}},
+       {},
+       {"96.97", "3.03"},
+       0},
       {"a zero weight rules a setting out", 10, {5}, twoCoins, {0, 1}, {"0.00", "100.00"}, 1},
       {"no setting can give it", 10, {1}, {{{0, 1}}, {{0, 5}}}, {}, {"nan", "nan"}, {}},
       {"prior of the wrong length", 10, {1}, twoCoins, {1, 1, 1}, {"nan", "nan"}, {}},
-      {"a row of the wrong length", 10, {1}, {{{1, 2}}, {{1, 4}, {1, 4}}}, {}, {"nan", "nan"},
-       {}},
+      {"a row of the wrong length", 10, {1}, {{{1, 2}}, {{1, 4}, {1, 4}}}, {}, {"nan", "nan"}, {}},
       {"a negative chance", 10, {1}, {{{1, 2}}, {{-1, 4}}}, {}, {"nan", "nan"}, {}},
       // 10^8 draws: likelihoods of e^-2000000 and less, still a posterior.
-      {"10^8 draws", 1e8, {333000}, {{{1, 300}}, {{1, 301}}, {{1, 299}}}, {},
-       {"65.39", "31.30", "3.31"}, 0},
-      {"10^8 draws, close", 1e8, {333300}, {{{1, 300}}, {{1, 300.1}}}, {}, {"50.19", "49.81"},
+      {"10^8 draws",
+       1e8,
+       {333000},
+       {{{1, 300}}, {{1, 301}}, {{1, 299}}},
+       {},
+       {"65.39", "31.30", "3.31"},
        0},
+      {"10^8 draws, close", 1e8, {333300}, {{{1, 300}}, {{1, 300.1}}}, {}, {"50.19", "49.81"}, 0},
   };
   for (const PosteriorCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -156,8 +184,8 @@ TEST(PosteriorOverSettings, LogLikelihoodsAreThoseOfTheModel) {
   const std::vector<std::vector<DrawChance>> settings = {{{1, 4}, {1, 8}}, {{0, 1}, {1, 8}}};
   const std::vector<double> hits = {2, 1};
   const SettingPosterior posterior = PosteriorOverSettings(10, hits, settings, {});
-  EXPECT_NEAR(posterior.logLikelihoods[0], 2 * std::log(0.25) + std::log(0.125) +
-                                               7 * std::log(0.625), 1e-14);
+  EXPECT_NEAR(posterior.logLikelihoods[0],
+              2 * std::log(0.25) + std::log(0.125) + 7 * std::log(0.625), 1e-14);
   EXPECT_EQ(posterior.logLikelihoods[1], -std::numeric_limits<double>::infinity());
 }
 
@@ -167,10 +195,10 @@ TEST(IncompleteBeta, KnownValuesAndDomain) {
   };
   // I_x(1, b) = 1 - (1 - x)^b, I_x(a, 1) = x^a, I_{1/2}(a, a) = 1/2; at the mean of a million
   // draws the continued fraction takes a thousand steps.
-  for (const Case& c : {Case{1, 10, 0.1, 1 - std::pow(0.9, 10), 1e-15},
-                        Case{5, 1, 0.3, std::pow(0.3, 5), 1e-15}, Case{40, 40, 0.5, 0.5, 1e-15},
-                        Case{100, 100, 0.5, 0.5, 1e-14}, Case{1e6, 1e6, 0.5, 0.5, 1e-12},
-                        Case{3, 7, 0, 0, 0}, Case{3, 7, 1, 1, 0}}) {
+  for (const Case& c :
+       {Case{1, 10, 0.1, 1 - std::pow(0.9, 10), 1e-15}, Case{5, 1, 0.3, std::pow(0.3, 5), 1e-15},
+        Case{40, 40, 0.5, 0.5, 1e-15}, Case{100, 100, 0.5, 0.5, 1e-14},
+        Case{1e6, 1e6, 0.5, 0.5, 1e-12}, Case{3, 7, 0, 0, 0}, Case{3, 7, 1, 1, 0}}) {
     SCOPED_TRACE(std::to_string(c.a) + " " + std::to_string(c.b) + " " + std::to_string(c.x));
     const BetaTails tails = IncompleteBeta(c.a, c.b, c.x);
     EXPECT_NEAR(tails.lower, c.lower, c.tolerance * c.lower);
@@ -210,9 +238,9 @@ TEST(ClopperPearsonInterval, EndsAndDomain) {
   struct Bad {
     double hits, draws, level;
   };
-  for (const Bad& bad : {Bad{-1, 10, 95}, Bad{11, 10, 95}, Bad{1.5, 10, 95}, Bad{0, 0, 95},
-                         Bad{1, 10.5, 95}, Bad{1, 10, 0}, Bad{1, 10, 100}, Bad{1, 10, kNaN},
-                         Bad{1, 1e300, 95}}) {
+  for (const Bad& bad :
+       {Bad{-1, 10, 95}, Bad{11, 10, 95}, Bad{1.5, 10, 95}, Bad{0, 0, 95}, Bad{1, 10.5, 95},
+        Bad{1, 10, 0}, Bad{1, 10, 100}, Bad{1, 10, kNaN}, Bad{1, 1e300, 95}}) {
     const RateInterval interval = ClopperPearsonInterval(bad.hits, bad.draws, bad.level);
     EXPECT_TRUE(std::isnan(interval.lower) && std::isnan(interval.upper))
         << bad.hits << "/" << bad.draws << " at " << bad.level;
@@ -223,6 +251,40 @@ TEST(ObservedOddsText, IsDrawsOverHits) {
   EXPECT_EQ(ObservedOddsText(12, 3000), "1/250.00");
   EXPECT_EQ(ObservedOddsText(7, 1000), "1/142.86");
   EXPECT_EQ(ObservedOddsText(0, 3000), "1/inf");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InferenceNumbers, ReadWholeTextsOnly) {
+  struct Accepted {
+    const char* text;
+    double value;
+  };
+  for (const Accepted& c : {Accepted{"0", 0}, Accepted{"3000", 3000}, Accepted{"3e3", 3000},
+                            Accepted{"287.4", 287.4}, Accepted{".5", 0.5}, Accepted{"5.", 5},
+                            Accepted{"1E-2", 0.01}}) {
+    EXPECT_EQ(InferenceNumber(c.text), c.value) << c.text;
+  }
+  for (const char* text : {"", " 1", "1 ", "-1", "+1", ".", "1e", "1e+", "inf", "nan", "0x10",
+                           "1,5", "1/2", "1e999", "1e-999", "１"}) {
+    EXPECT_EQ(InferenceNumber(text), std::nullopt) << text;
+  }
+  EXPECT_EQ(InferenceCount("12"), 12);
+  EXPECT_EQ(InferenceCount("9007199254740992"), 9007199254740992.0);
+  for (const char* text : {"1.5", "1e-3", "9007199254740994", "-3"}) {
+    EXPECT_EQ(InferenceCount(text), std::nullopt) << text;
+  }
+  const std::optional<DrawChance> chance = InferenceChance("1/287.4");
+  ASSERT_TRUE(chance);
+  EXPECT_EQ(chance->numerator, 1);
+  EXPECT_EQ(chance->denominator, 287.4);
+  EXPECT_TRUE(InferenceChance("0/1"));
+  EXPECT_TRUE(InferenceChance("2/2"));
+  for (const char* text : {"3/2", "1/0", "0/0", "1", "1/", "/2", "1/2/3", "-1/2", "1 / 2"}) {
+    EXPECT_FALSE(InferenceChance(text)) << text;
+  }
 }
 
 }  // namespace

@@ -224,11 +224,11 @@ def main():
     out.append("// X of 1/X) correctly rounded to two decimals, which the program must print when")
     out.append("// `decidable`: the nearest tie of two decimals lies farther than 1e-12 (relative).\n")
     out.append("#include <cstddef>\n")
-    out.append("struct InferenceChance {\n  double numerator;\n  double denominator;\n};\n")
+    out.append("struct TableChance {\n  double numerator;\n  double denominator;\n};\n")
     for name, settings in [("kSixBigReg", SIX_BIG_REG), ("kSixThreeKinds", SIX_THREE_KINDS),
                            ("kThreeWhole", THREE_WHOLE)]:
         kinds = len(settings[0])
-        out.append(f"inline constexpr InferenceChance {name}[{len(settings)}][{kinds}] = {{")
+        out.append(f"inline constexpr TableChance {name}[{len(settings)}][{kinds}] = {{")
         for row in settings:
             cells = ", ".join(f"{{{float(n)!r}, {float(d)!r}}}" for n, d in row)
             out.append(f"    {{{cells}}},")

@@ -218,6 +218,7 @@ class Checks:
         long_options = ["--draws", "--percent", "--table", "--format=", "--wins", "--pity",
                         "--cost", "--soft-pity", "--soft-step", "--current", "--featured",
                         "--guaranteed", "--plot", "--batch", "--line-buffered", "--strict",
+                        "--infer", "--hits", "--setting", "--prior", "--interval", "--level",
                         "--help", "--version"]
         cases = [
             # name, words on the line (the last one is being completed), replies
@@ -236,6 +237,9 @@ class Checks:
             ("value of featured", ["varnodel-calc", "1", "319", "--featured", "5"], []),
             ("a game's prefix", ["varnodel-calc", "1", "319", "--so"],
              ["--soft-pity", "--soft-step"]),
+            ("value of setting", ["varnodel-calc", "--infer", "--setting", ""], []),
+            ("value of interval", ["varnodel-calc", "--interval", ""], []),
+            ("a prefix of infer", ["varnodel-calc", "--inf"], ["--infer"]),
             ("a negative text", ["varnodel-calc", "-1"], []),
             ("a text", ["varnodel-calc", "1", "3"], []),
             ("after the end of options", ["varnodel-calc", "--", "-"], []),

@@ -11,7 +11,7 @@ properties, and saves screenshots to --out.
 Usage: varnodel_e2e.py --program PATH --out DIR [--desktop-entry FILE] CASE
 Cases on a bare Xvfb: window, road, escape, undo, about, window_closed, minimise_without_wm,
 display_option, no_japanese_font; without a display: no_display; with the accessibility bus:
-accessibility, planner; under a window manager: openbox_about, xfwm4_about, openbox_shift_f10,
+accessibility, planner, infer; under a window manager: openbox_about, xfwm4_about, openbox_shift_f10,
 xfwm4_shift_f10, openbox_keyboard_move, xfwm4_keyboard_move; on Weston: wayland_start,
 wayland_keys.
 Exit status: 0 passed, 1 failed (a missing program is named), 77 skipped (the cases on a bare
@@ -37,6 +37,11 @@ SKIP = 77
 CALCULATOR_TITLE = "Varnodel"
 ABOUT_TITLE = "バージョン情報 Varnodel"
 PLANNER_TITLE = "当選計画 Varnodel"
+INFER_TITLE = "設定判別 Varnodel"
+# The example 設定判別 opens with, as varnodel-calc's arguments.
+INFER_EXAMPLE = ["--setting", "設定1:1/287.4,1/431.2", "--setting", "設定2:1/278.1,1/390.1",
+                 "--setting", "設定3:1/269.7,1/341.3", "--setting", "設定4:1/259.0,1/299.3",
+                 "--setting", "設定5:1/248.2,1/268.6", "--setting", "設定6:1/240.9,1/240.9"]
 # The window icon's images: every square size of the icon theme up to 128 (the theme's 256
 # is for launchers).
 ICON_SIZES = [(n, n) for n in (16, 22, 24, 32, 48, 64, 128)]
@@ -459,6 +464,82 @@ def case_planner(session, args):
     expect_modal_until_escape(calculator, planner, "the planner", fields, focus_before)
 
 
+def reader_infer_texts(session, process):
+    """設定判別's computed texts as the screen reader sees them, by their descriptions."""
+    tree = accessible_tree(session, process)
+    dialogs = find_nodes(tree, role="dialog", name=INFER_TITLE)
+    expect(len(dialogs) == 1, f"the reader sees {len(dialogs)} dialogs named {INFER_TITLE!r}")
+    return dialogs[0], {n["description"]: n["name"] for n in find_nodes(dialogs[0], role="label")
+                        if n["description"]}
+
+
+def infer_answer(args, hits):
+    """varnodel-calc's posteriors and most likely setting for the example with `hits`."""
+    done = subprocess.run([args.calc, "--infer", "--draws", "3000", "--hits", hits,
+                           *INFER_EXAMPLE], capture_output=True, text=True, timeout=30)
+    expect(done.returncode == 0, f"varnodel-calc --infer: status {done.returncode}, "
+                                 f"{done.stderr!r}")
+    return dict(line.split("\t") for line in done.stdout.splitlines())
+
+
+def wait_infer_texts(session, process, wanted, timeout=10.0):
+    """The reader's texts of 設定判別 once they hold `wanted` (description: name)."""
+    deadline = time.monotonic() + timeout
+    while True:
+        dialog, texts = reader_infer_texts(session, process)
+        if all(texts.get(key) == value for key, value in wanted.items()):
+            return dialog, texts
+        if time.monotonic() > deadline:
+            raise HarnessError(f"設定判別 shows {texts}, expected {wanted}")
+        time.sleep(0.2)
+
+
+def case_infer(session, args):
+    """The system menu's 設定判別 entry opens it over the calculator with its example, whose
+    posteriors and most likely setting are varnodel-calc's for the same request; new hits and
+    Enter give varnodel-calc's answer for them; every field is named for the reader; Escape
+    closes it, the calculator's fields are as they were, and what was typed is there again the
+    next time it opens."""
+    calculator = Calculator(session, args.program)
+    enter_road_of_one_request(calculator)
+    fields = {"numerator": "1", "denominator": "319", "repetitions": "319",
+              "percentage": "63.27"}
+    focus_before = calculator.focus_index
+
+    infer = open_system_menu_entry(calculator, "i", INFER_TITLE)
+    session.focus(infer)
+    answer = infer_answer(args, "12,9")
+    wanted = {f"{row}行目の設定の事後確率（％）": answer[f"設定{row}"] for row in range(1, 7)}
+    wanted["最も可能性が高い設定"] = answer["most-likely"]
+    wanted["種類1の確率の95％信頼区間の下限"] = "1/483.44"
+    dialog, texts = wait_infer_texts(session, calculator.process, wanted)
+    named = {n["name"] for n in find_nodes(dialog, role="text")}
+    expect({"種類1の名前", "1行目の設定の名前", "6行目の種類2の確率", "繰返し回数",
+            "種類1の当選回数"} <= named, f"the reader's fields of 設定判別: {named}")
+    session.screenshot(infer, os.path.join(args.out, "infer.png"))
+    expect_centred_over_calculator(calculator, infer, "設定判別")
+
+    # From the first field (the first kind's name), past the names and odds and the draws, to
+    # the hits of BIG: 20 of them.
+    session.keys(*["Tab"] * 28, "ctrl+a")
+    session.type("20")
+    session.keys("Return")
+    answer = infer_answer(args, "20,9")
+    wanted = {f"{row}行目の設定の事後確率（％）": answer[f"設定{row}"] for row in range(1, 7)}
+    wanted["最も可能性が高い設定"] = answer["most-likely"]
+    wanted["種類1の実測の確率"] = "1/150.00"
+    wait_infer_texts(session, calculator.process, wanted)
+    session.screenshot(infer, os.path.join(args.out, "infer_20_big.png"))
+    expect_modal_until_escape(calculator, infer, "設定判別", fields, focus_before)
+
+    infer = open_system_menu_entry(calculator, "i", INFER_TITLE)
+    session.focus(infer)
+    wait_infer_texts(session, calculator.process, {"種類1の実測の確率": "1/150.00"})
+    session.keys("Escape")
+    expect(session.window_gone(infer), "Escape did not close 設定判別 the second time")
+    calculator.expect_running()
+
+
 def wait_new_window(session, process, before, what, timeout=10.0):
     """The one window of `process` mapped since `before` was taken."""
     deadline = time.monotonic() + timeout
@@ -775,6 +856,7 @@ CASES = {
     "about": run_in_x(case_about),
     "accessibility": run_in_x(case_accessibility, accessibility=True),
     "planner": run_in_x(case_planner, accessibility=True),
+    "infer": run_in_x(case_infer, accessibility=True),
     "openbox_about": run_in_x(case_window_manager_about, window_manager="openbox"),
     "xfwm4_about": run_in_x(case_window_manager_about, window_manager="xfwm4"),
     "openbox_shift_f10": run_in_x(case_keyboard_menu_about, window_manager="openbox"),

@@ -168,9 +168,11 @@ TEST_F(HeadlessTest, SystemMenuHoldsTheStandardEntriesThenThePlannerAndTheAboutB
       commands.push_back(entry.command);
     }
     EXPECT_EQ(commands, (std::vector<UINT>{SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE,
-                                           0, SC_CLOSE, 0, ID_SYS_PLANNER, 0, ID_SYS_ABOUT}));
+                                           0, SC_CLOSE, 0, ID_SYS_PLANNER, ID_SYS_INFER, 0,
+                                           ID_SYS_ABOUT}));
     EXPECT_EQ(texts.back(), "バージョン情報 Varnodel(&A)...");
-    EXPECT_EQ(texts[texts.size() - 3], "当選計画(&P)...");
+    EXPECT_EQ(texts[texts.size() - 4], "当選計画(&P)...");
+    EXPECT_EQ(texts[texts.size() - 3], "設定判別(&I)...");
     EXPECT_EQ(texts[6], "閉じる(&C)\tAlt+F4");
     // What the window can do now: no restore, no size, no maximise; minimise and close.
     EXPECT_FALSE(menu[0].enabled);

@@ -75,6 +75,37 @@ TEST(TemplatesTest, PlannerControlsAreNumberedOnceAndLieInsideTheDialog) {
   EXPECT_NE(ID_SYS_PLANNER & 0xFFF0, ID_SYS_ABOUT);
 }
 
+// Every control of 設定判別 lies inside the dialog, every control number is used once, each
+// accessible text names a control of the template, and every field has one.
+TEST(TemplatesTest, InferControlsAreNumberedOnceAndLieInsideTheDialog) {
+  EXPECT_EQ(kInferTemplate.style, kPlannerTemplate.style);
+  std::vector<int> ids;
+  std::vector<int> fields;
+  for (const DialogItemTemplate& item : kInferItems) {
+    SCOPED_TRACE(item.id);
+    EXPECT_GE(item.x, 0);
+    EXPECT_GE(item.y, 0);
+    EXPECT_LE(item.x + item.cx, kInferTemplate.cx);
+    EXPECT_LE(item.y + item.cy, kInferTemplate.cy);
+    if (item.id != IDC_STATIC) ids.push_back(item.id);
+    if (item.controlClass != ControlClass::kStatic) fields.push_back(item.id);
+  }
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "a number used twice";
+  const auto has = [&ids](int id) { return std::binary_search(ids.begin(), ids.end(), id); };
+  EXPECT_TRUE(has(IDC_INFER_ODDS_FIRST + 17));
+  EXPECT_TRUE(has(IDC_INFER_UPPER_FIRST + 2));
+  for (const AccessibleText& text : kInferAccessibleTexts) EXPECT_TRUE(has(text.id)) << text.id;
+  for (int field : fields) {
+    EXPECT_TRUE(std::any_of(std::begin(kInferAccessibleTexts), std::end(kInferAccessibleTexts),
+                            [field](const AccessibleText& text) { return text.id == field; }))
+        << "no accessible text for " << field;
+  }
+  EXPECT_EQ(ID_SYS_INFER & 0x000F, 0);
+  EXPECT_NE(ID_SYS_INFER & 0xFFF0, ID_SYS_ABOUT);
+  EXPECT_NE(ID_SYS_INFER & 0xFFF0, ID_SYS_PLANNER);
+}
+
 // Each narrow variant is its dialog with every control placed anew: the same template but for
 // its size, the same controls in the same order (numbers, classes, texts, styles); each control
 // inside the dialog, at most 128 units (320 px) wide; fields and buttons at least 22 units tall

@@ -3,8 +3,8 @@
 other build's program through its RUNNER (Wine, node) or natively, both with the same
 ARGUMENTs.
 
-Usage: compare_builds.py [--requests | --requests-from REQUEST_PROGRAM] [--name NAME] [--runner PART]... NATIVE_PROGRAM
-                         OTHER_PROGRAM [ARGUMENT...]
+Usage: compare_builds.py [--requests | --requests-from REQUEST_PROGRAM] [--name NAME] [--until PREFIX]
+                         [--runner PART]... NATIVE_PROGRAM OTHER_PROGRAM [ARGUMENT...]
 Each --runner PART is one word of the command that runs OTHER_PROGRAM (wine_run.sh SESSION, or
 node); NAME names that build in the messages. With --requests, both read a large set of random
 requests of the calculator's shape (d up to 100,000, up to 5,000 draws, whole or with
@@ -12,7 +12,8 @@ decimals, targets with two decimals) from standard input, one a line (the four f
 tab-separated, and for the planner's requests the wins, the guaranteed draw and the cost after
 them), and answer each with one line. With --requests-from REQUEST_PROGRAM, the
 requests are the lines the native REQUEST_PROGRAM prints. Without either their standard input
-is empty.
+is empty. With --until, only the lines before the first line that starts with PREFIX are
+compared (in both outputs; what follows is the platform's own, as the end of --help).
 Prints 'N passed, N failed' over the lines. Exit status 0 when all agree, 1 when any differs,
 77 when there is no native program.
 """
@@ -103,7 +104,8 @@ def main():
     request_program = None
     name = "other"
     runner = []
-    while argv and argv[0] in ("--requests", "--requests-from", "--name", "--runner"):
+    until = None
+    while argv and argv[0] in ("--requests", "--requests-from", "--name", "--runner", "--until"):
         option = argv.pop(0)
         if option == "--requests":
             with_requests = True
@@ -112,6 +114,8 @@ def main():
             request_program = argv.pop(0)
         elif option == "--name":
             name = argv.pop(0)
+        elif option == "--until":
+            until = argv.pop(0).encode()
         else:
             runner.append(argv.pop(0))
     native, other, *arguments = argv
@@ -127,6 +131,13 @@ def main():
     native_refused, other_refused = [], []
     native_out = run([native, *arguments], text, native_refused if with_requests else None)
     other_out = run([*runner, other, *arguments], text, other_refused if with_requests else None)
+    if until is not None:
+        for lines in (native_out, other_out):
+            cut = next((i for i, line in enumerate(lines) if line.startswith(until)), None)
+            if cut is None:
+                print(f"FAIL: no line starts with {until.decode()!r}")
+                return 1
+            del lines[cut:]
     if native_refused != other_refused:
         print(f"FAIL: native {native_refused!r}, {name} {other_refused!r}: the lines refused "
               "differ")

@@ -69,11 +69,13 @@ TEST_F(AboutTest, SystemMenuEndsWithASeparatorAndTheAboutEntry) {
     EXPECT_EQ(about->text(), "バージョン情報 Varnodel(&A)...");
     EXPECT_EQ(about->data().toUInt(), static_cast<uint>(ID_SYS_ABOUT));
     EXPECT_TRUE(about->isEnabled());
-    ASSERT_GE(actions.size(), 5);
-    EXPECT_EQ(actions[actions.size() - 3]->data().toUInt(), static_cast<uint>(ID_SYS_PLANNER))
-        << "the planner's entry stands before the About entry's separator";
-    EXPECT_TRUE(actions[actions.size() - 4]->isSeparator());
-    EXPECT_EQ(actions[actions.size() - 5]->data().toUInt(), SC_CLOSE)
+    ASSERT_GE(actions.size(), 6);
+    EXPECT_EQ(actions[actions.size() - 3]->data().toUInt(), static_cast<uint>(ID_SYS_INFER))
+        << "設定判別's entry stands before the About entry's separator";
+    EXPECT_EQ(actions[actions.size() - 4]->data().toUInt(), static_cast<uint>(ID_SYS_PLANNER))
+        << "the planner's entry stands before 設定判別's";
+    EXPECT_TRUE(actions[actions.size() - 5]->isSeparator());
+    EXPECT_EQ(actions[actions.size() - 6]->data().toUInt(), SC_CLOSE)
         << "the entries follow the standard entries";
   });
 }

@@ -91,10 +91,12 @@ TEST_F(PlannerTest, SystemMenuHoldsThePlannerEntryBeforeTheAboutEntry) {
   App().m_pMainWnd = &m_calculator;
   RunModal(m_calculator, [&](QWidget&) {
     const QList<QAction*> actions = QtAccess::Menu(*m_calculator.GetSystemMenu(FALSE))->actions();
-    ASSERT_GE(actions.size(), 4);
-    EXPECT_TRUE(actions[actions.size() - 4]->isSeparator());
-    EXPECT_EQ(actions[actions.size() - 3]->text(), "当選計画(&P)...");
-    EXPECT_EQ(actions[actions.size() - 3]->data().toUInt(), static_cast<uint>(ID_SYS_PLANNER));
+    ASSERT_GE(actions.size(), 5);
+    EXPECT_TRUE(actions[actions.size() - 5]->isSeparator());
+    EXPECT_EQ(actions[actions.size() - 4]->text(), "当選計画(&P)...");
+    EXPECT_EQ(actions[actions.size() - 4]->data().toUInt(), static_cast<uint>(ID_SYS_PLANNER));
+    EXPECT_EQ(actions[actions.size() - 3]->text(), "設定判別(&I)...");
+    EXPECT_EQ(actions[actions.size() - 3]->data().toUInt(), static_cast<uint>(ID_SYS_INFER));
   });
   App().m_pMainWnd = nullptr;
 }

@@ -135,7 +135,8 @@ describe('the calculator in a desktop browser', () => {
     const menu = page.getByRole('menu');
     await menu.waitFor();
     const entries = await menu.getByRole('menuitem').allTextContents();
-    assert.deepEqual(entries, ['閉じる(C)', '当選計画(P)...', 'バージョン情報 Varnodel(A)...']);
+    assert.deepEqual(entries, ['閉じる(C)', '当選計画(P)...', '設定判別(I)...',
+                              'バージョン情報 Varnodel(A)...']);
     assert.equal(await menu.locator('[role="separator"]').count(), 2);
     await page.screenshot({path: screenshotPath('desktop-system-menu.png')});
     await menu.getByRole('menuitem', {name: /バージョン情報/}).click();

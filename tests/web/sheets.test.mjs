@@ -1,4 +1,5 @@
-// Every dialog on a phone's screen, by touch: 360 x 640, 320 x 568 and 640 x 360 CSS px. Each is a
+// Every dialog on a phone's screen (the calculator, the About box, the planner and 設定判別), by
+// touch: 360 x 640, 320 x 568 and 640 x 360 CSS px. Each is a
 // sheet across the screen's width under an app bar; its fields and buttons, the bar's buttons
 // included, are 44 px or more; a tap anywhere in a control's box takes that control (sampled over
 // each box); its text is 14 px or more; its bottom can be scrolled to. Turning the phone with the
@@ -189,6 +190,14 @@ describe('every dialog on a phone, by touch', () => {
         await checkDialog(page, screen, 'planner', table);
         await planner.getByRole('button', {name: '閉じる'}).first().tap();
         await planner.waitFor({state: 'detached'});
+
+        const infer = await openFromMenu(page, /設定判別/, '設定判別 Varnodel');
+        await infer.getByRole('textbox', {name: '種類1の当選回数'}).fill('20');
+        await infer.getByRole('button', {name: '判別'}).tap();
+        await infer.filter({hasText: /24\.62/}).waitFor();
+        await checkDialog(page, screen, 'infer', table);
+        await infer.getByRole('button', {name: '閉じる'}).first().tap();
+        await infer.waitFor({state: 'detached'});
         assert.deepEqual(await values(page), {numerator: '1', denominator: '319',
           repetitions: '1000', percent: '95.67'});
         writeFileSync(screenshotPath(`hit-test-${screen.name}.json`),

@@ -309,6 +309,7 @@ int PositionOf(HMENU menu, UINT command) {
 TEST(DialogFontTest, SystemMenuEntriesAreOwnerDrawnWhereTheMenuFontLacksTheirGlyphs) {
   const std::vector<MenuEntryCase> entries = {
       {ID_SYS_PLANNER, L"当選計画(&P)...", L'p'},
+      {ID_SYS_INFER, L"設定判別(&I)...", L'i'},
       {ID_SYS_ABOUT, L"バージョン情報 Varnodel(&A)...", L'a'},
   };
   const HFONT menuFont = [] {

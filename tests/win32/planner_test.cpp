@@ -36,9 +36,11 @@ int LinePixels(HWND control) {
 TEST(PlannerTest, EntryStandsBeforeTheAboutEntryAndOpensThePlanner) {
   RunCalculatorWithSystemMenu([&](HWND window, HMENU menu) {
     const int count = GetMenuItemCount(menu);
-    ASSERT_GE(count, 4);
-    EXPECT_EQ(GetMenuItemID(menu, count - 3), static_cast<UINT>(ID_SYS_PLANNER));
-    EXPECT_EQ(MenuText(menu, count - 3), L"当選計画(&P)...");
+    ASSERT_GE(count, 5);
+    EXPECT_EQ(GetMenuItemID(menu, count - 4), static_cast<UINT>(ID_SYS_PLANNER));
+    EXPECT_EQ(MenuText(menu, count - 4), L"当選計画(&P)...");
+    EXPECT_EQ(GetMenuItemID(menu, count - 3), static_cast<UINT>(ID_SYS_INFER));
+    EXPECT_EQ(MenuText(menu, count - 3), L"設定判別(&I)...");
     EXPECT_EQ(GetMenuItemID(menu, count - 1), static_cast<UINT>(ID_SYS_ABOUT));
 
     SetWindowTextW(Control(window, IDC_NUMERATOR), L"1");

@@ -9,7 +9,7 @@ go in through xdotool, field texts come back through the clipboard, which Wine s
 
 Usage: varnodel_wine_e2e.py --session DIR --program PATH --out DIR [--locale LOCALE] CASE
 (--locale: the program's locale under Wine, C.UTF-8 by default)
-Cases: window, road, unreachable, escape, about, planner.
+Cases: window, road, unreachable, escape, about, planner, infer.
 Exit status: 0 passed, 1 failed.
 """
 
@@ -30,6 +30,7 @@ CALCULATOR_TITLE = "Varnodel"
 NOTICE_TITLE = "varnodel"  # the program's file name
 ABOUT_TITLE = "バージョン情報 Varnodel"
 PLANNER_TITLE = "当選計画 Varnodel"
+INFER_TITLE = "設定判別 Varnodel"
 COMPANY_KEY = "アプリケーション ウィザードで生成されたローカル アプリケーション"
 WINE_RUN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windows",
                         "wine_run.sh")
@@ -226,15 +227,16 @@ def case_about(session, args):
 
 
 def case_planner(session, args):
-    """The system menu's planner entry, the one before the About entry, opens the planner over
-    the calculator; Escape closes it, and the calculator's fields are as they were."""
+    """The system menu's planner entry, the one before 設定判別's and the About entry, opens the
+    planner over the calculator; Escape closes it, and the calculator's fields are as they
+    were."""
     calculator = Calculator(session, args.program)
     enter_road_of_one_request(calculator)
     fields = {"numerator": "1", "denominator": "319", "repetitions": "319",
               "percentage": "63.27"}
     focus_before = calculator.focus_index
 
-    planner = open_system_menu_entry(calculator, 2, PLANNER_TITLE)
+    planner = open_system_menu_entry(calculator, 3, PLANNER_TITLE)
     (px, py, pw, ph), _ = expect_centred_over_calculator(calculator, planner, "the planner")
     session.focus(planner)
     # The focus starts in "at least k": two wins, computed with Enter.
@@ -251,6 +253,38 @@ def case_planner(session, args):
     calculator.focus_index = focus_before
     after = calculator.read_fields()
     expect(after == fields, f"after the planner the fields read {after}, expected {fields}")
+
+
+def case_infer(session, args):
+    """The system menu's 設定判別 entry, the one before the About entry, opens it over the
+    calculator with its example computed; Enter computes again and keeps it open; Escape closes
+    it, and the calculator's fields are as they were."""
+    calculator = Calculator(session, args.program)
+    enter_road_of_one_request(calculator)
+    fields = {"numerator": "1", "denominator": "319", "repetitions": "319",
+              "percentage": "63.27"}
+    focus_before = calculator.focus_index
+
+    infer = open_system_menu_entry(calculator, 2, INFER_TITLE)
+    (ix, iy, iw, ih), _ = expect_centred_over_calculator(calculator, infer, "設定判別")
+    session.focus(infer)
+    time.sleep(0.5)
+    session.screenshot_area(ix, iy, ix + iw, iy + ih, os.path.join(args.out, "infer.png"))
+    # From the first field to the hits of BIG: 20 of them, computed with Enter.
+    session.keys(*(["Tab"] * 28), "ctrl+a")
+    session.type("20")
+    session.keys("Return")
+    time.sleep(0.5)
+    expect(session.title(infer) == INFER_TITLE, "Enter closed 設定判別")
+    session.screenshot_area(ix, iy, ix + iw, iy + ih, os.path.join(args.out, "infer-20-big.png"))
+    session.keys("Escape")
+    expect(session.window_gone(infer), "Escape did not close 設定判別")
+    calculator.expect_running()
+
+    session.focus(calculator.window)
+    calculator.focus_index = focus_before
+    after = calculator.read_fields()
+    expect(after == fields, f"after 設定判別 the fields read {after}, expected {fields}")
 
 
 def case_no_japanese_font(session, args):
@@ -285,6 +319,7 @@ CASES = {
     "escape": case_escape,
     "about": case_about,
     "planner": case_planner,
+    "infer": case_infer,
     "no_japanese_font": case_no_japanese_font,
 }
 
