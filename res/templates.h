@@ -277,7 +277,7 @@ inline constexpr AccessibleText kPlannerAccessibleTexts[] = {
     {IDC_PLAN_PITY, "天井", "この回数目で必ず当たる（空なら天井なし）", "天井"},
     {IDC_PLAN_SOFT_PITY, "確率上昇", "この回数目から1回ごとに確率が上がる（空なら上がらない）",
      "確率上昇"},
-    {IDC_PLAN_SOFT_STEP, "上昇幅", "1回ごとに上がる確率（ポイント、0〜100）", "回目から"},
+    {IDC_PLAN_SOFT_STEP, "上昇幅", "1回ごとに上がる確率（ポイント、0〜100）", ""},
     {IDC_PLAN_CURRENT, "前回の当選からの回数", "前回の当選から引いた回数（空なら0）",
      "前回の当選から"},
     {IDC_PLAN_FEATURED, "ピックアップ率", "当選がピックアップである割合（％、0〜100）",
