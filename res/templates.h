@@ -31,7 +31,7 @@ inline constexpr DialogItemTemplate kCalculatorItems[] = {
      WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT},
     {ControlClass::kStatic, IDC_STATIC, "繰返し回数", 0, 7, 52, 36, 8,
      WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT},
-    {ControlClass::kEdit, IDC_REPETITIONS, "", 0, 64, 52, 36, 12,
+    {ControlClass::kEdit, IDC_REPETITIONS, "", 0, 64, 52, 46, 12,
      WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
     {ControlClass::kStatic, IDC_STATIC, "当選確率", 0, 7, 79, 31, 8,
      WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT},

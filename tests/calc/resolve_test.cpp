@@ -11,6 +11,8 @@
 
 #include "calc/planner.h"
 #include "calc/probability.h"
+#include "res/resource.h"
+#include "tests/contract/field_texts.h"
 
 namespace {
 
@@ -91,6 +93,16 @@ TEST_P(ResolveEnterCases, GivesTheUpdate) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ResolveEnterCases, testing::ValuesIn(Cases()),
                          testing::PrintToStringParamName());
+
+// The widest texts the backends' tests check for fit are the calculator's own answers.
+TEST(ResolveEnter, WritesTheWidestTextsTheFieldsAreCheckedFor) {
+  for (const WrittenFieldText& c : WrittenFieldTexts()) {
+    SCOPED_TRACE(c.name);
+    const CalcField field = c.id == IDC_REPETITIONS ? CalcField::kRepetitions : CalcField::kWinPercent;
+    EXPECT_EQ(ResolveEnter({c.numerator, c.denominator, c.repetitions, c.winPercent}),
+              (FieldUpdate{field, c.cp932}));
+  }
+}
 
 TEST(ResolveEnter, UnreachableTextIsItsCodePageBytes) {
   // 確率99%まで in Shift-JIS.

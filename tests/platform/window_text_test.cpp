@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -11,6 +13,7 @@
 #include "platform/dialog.h"
 #include "platform/wnd.h"
 #include "res/resource.h"
+#include "tests/contract/field_texts.h"
 #include "tests/contract/window_text_cases.h"
 #include "tests/platform/qt_test_support.h"
 
@@ -134,12 +137,53 @@ TEST_P(RenderedFieldTest, ShowsAWrittenTextFromItsStart) {
 INSTANTIATE_TEST_SUITE_P(Cases, RenderedFieldTest,
                          testing::Values(
                              // "確率99%まで", the message of an unreachable target.
-                             StartCase{"unreachable_in_repetitions", IDC_REPETITIONS,
-                                       "\x8a\x6d\x97\xa6"
-                                       "99%\x82\xdc\x82\xc5"},
+                             // 2^70 draws, as a result shows them.
+                             StartCase{"long_number_in_repetitions", IDC_REPETITIONS,
+                                       "1180591620717411300000.00"},
                              StartCase{"long_number_in_percentage", IDC_WIN_PERCENT,
                                        "-1.04e+95 -1.04e+95 -1.04e+95"}),
                          testing::PrintToStringParamName());
+
+// The width a line edit gives its text: its contents less its text margins and the two pixels
+// it keeps clear on each side.
+int TextAreaWidth(const QLineEdit& edit) {
+  QStyleOptionFrame frame;
+  frame.initFrom(&edit);
+  frame.rect = edit.contentsRect();
+  frame.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                                &frame, &edit)
+                                    : 0;
+  frame.midLineWidth = 0;
+  frame.state |= QStyle::State_Sunken;
+  const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &edit);
+  const QMargins margins = edit.textMargins();
+  return contents.width() - margins.left() - margins.right() - 2 * 2;
+}
+
+class WrittenTextFitTest : public testing::TestWithParam<WrittenFieldText> {};
+
+// Every text the calculator writes into a field shows whole, measured in the field's font, and
+// the field does not scroll when its caret goes to the end. Run at 1x and at QT_SCALE_FACTOR=2.
+TEST_P(WrittenTextFitTest, ShowsWholeInItsField) {
+  const WrittenFieldText& c = GetParam();
+  CDialog dialog(IDD_CALCULATOR);
+  RunModal(dialog, [&](QWidget& window) {
+    auto* edit = qobject_cast<QLineEdit*>(Control(window, c.id));
+    Control(window, IDOK)->setFocus(Qt::TabFocusReason);
+    dialog.GetDlgItem(c.id)->SetWindowText(c.cp932.c_str());
+    ASSERT_EQ(edit->text(), FromUtf16(c.shown));
+    const int advance = edit->fontMetrics().horizontalAdvance(edit->text());
+    EXPECT_LE(advance, TextAreaWidth(*edit))
+        << advance << " px of text in " << edit->font().family().toStdString() << ", in a field "
+        << edit->width() << " px wide with " << TextAreaWidth(*edit) << " px for its text";
+    const QImage written = edit->grab().toImage();
+    edit->end(false);
+    EXPECT_TRUE(edit->grab().toImage() == written) << "the field scrolls to show its end";
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Contract, WrittenTextFitTest, testing::ValuesIn(WrittenFieldTexts()),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(WindowTextTest, NothingHappensWithoutAWindow) {
   CDialog dialog(IDD_CALCULATOR);

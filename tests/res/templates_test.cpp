@@ -50,6 +50,28 @@ TEST(TemplatesTest, StyleNamesMakeTheStoredWords) {
   EXPECT_EQ(std::size(kAboutBoxItems), 4u);
 }
 
+// Every control of the calculator lies inside the dialog and no two overlap; the repetitions
+// field is no narrower in the phone's layout than on the desktop.
+TEST(TemplatesTest, CalculatorControlsLieInsideTheDialogApart) {
+  for (std::size_t i = 0; i < std::size(kCalculatorItems); ++i) {
+    const DialogItemTemplate& item = kCalculatorItems[i];
+    SCOPED_TRACE("control " + std::to_string(i) + " (" + std::string(item.text) + ")");
+    EXPECT_GE(item.x, 0);
+    EXPECT_GE(item.y, 0);
+    EXPECT_LE(item.x + item.cx, kCalculatorTemplate.cx);
+    EXPECT_LE(item.y + item.cy, kCalculatorTemplate.cy);
+    for (std::size_t j = 0; j < i; ++j) {
+      const DialogItemTemplate& other = kCalculatorItems[j];
+      const bool apart = item.x + item.cx <= other.x || other.x + other.cx <= item.x ||
+                         item.y + item.cy <= other.y || other.y + other.cy <= item.y;
+      EXPECT_TRUE(apart) << "overlaps control " << j << " (" << other.text << ")";
+    }
+    if (item.id == IDC_REPETITIONS) {
+      EXPECT_GE(kCalculatorNarrowItems[i].cx, item.cx);
+    }
+  }
+}
+
 // Every control of the planner lies inside the dialog, every control number is used once, and
 // each accessible text names a control of the template.
 TEST(TemplatesTest, PlannerControlsAreNumberedOnceAndLieInsideTheDialog) {

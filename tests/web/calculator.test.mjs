@@ -307,7 +307,7 @@ describe('the calculator in a desktop browser', () => {
          Math.floor((number * numerator + Math.floor(denominator / 2)) / denominator);
        // "enter" and the four fields, in template order, in dialog units.
        const template = [[89, 103, 50, 16], [57, 28, 25, 12], [107, 28, 31, 12],
-         [64, 52, 36, 12], [63, 79, 40, 12]];
+         [64, 52, 46, 12], [63, 79, 40, 12]];
        assert.deepEqual(placed.boxes, template.map(([x, y, cx, cy]) => [
          mulDiv(x, units.cx, 4), mulDiv(y, units.cy, 8), mulDiv(cx, units.cx, 4),
          mulDiv(cy, units.cy, 8)]));

@@ -144,6 +144,7 @@ def case_unreachable(session, args):
                   "percentage": "100"}
         expect(fields == wanted, f"after the {press} press the fields read {fields}, "
                f"expected {wanted}")
+    session.screenshot(calculator.window, os.path.join(args.out, "calculator-unreachable.png"))
     calculator.expect_running()
 
 

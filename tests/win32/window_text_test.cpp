@@ -7,6 +7,7 @@
 #include "platform/dialog.h"
 #include "platform/wnd.h"
 #include "res/resource.h"
+#include "tests/contract/field_texts.h"
 #include "tests/contract/window_text_cases.h"
 #include "tests/win32/win32_test_support.h"
 
@@ -48,6 +49,42 @@ TEST(GetWindowTextTest, LimitBelowOneWritesNothing) {
     EXPECT_EQ(buffer[0], '#');
   });
 }
+
+class WrittenTextFitTest : public testing::TestWithParam<WrittenFieldText> {};
+
+// Every text the calculator writes into a field shows whole: measured in the field's own font
+// it fits the field's formatting rectangle, and the field does not scroll when the caret goes
+// to its end.
+TEST_P(WrittenTextFitTest, ShowsWholeInItsField) {
+  const WrittenFieldText& c = GetParam();
+  CDialog dialog(IDD_CALCULATOR);
+  RunModal(dialog, [&](HWND window) {
+    const HWND field = Control(window, c.id);
+    dialog.GetDlgItem(c.id)->SetWindowText(c.cp932.c_str());
+    const std::wstring shown = Wide(c.shown);
+    ASSERT_EQ(WideText(field), shown);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0));
+    ASSERT_NE(font, nullptr) << "the field has no font of its own";
+    const HDC dc = GetDC(field);
+    const HGDIOBJ old = SelectObject(dc, font);
+    SIZE extent{};
+    ASSERT_TRUE(GetTextExtentPoint32W(dc, shown.c_str(), static_cast<int>(shown.size()), &extent));
+    SelectObject(dc, old);
+    ReleaseDC(field, dc);
+    RECT area{};
+    SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    EXPECT_LE(extent.cx, area.right - area.left)
+        << extent.cx << " px of text in a formatting rectangle " << area.right - area.left
+        << " px wide";
+    SendMessageW(field, EM_SETSEL, shown.size(), shown.size());
+    SendMessageW(field, EM_SCROLLCARET, 0, 0);
+    EXPECT_EQ(SendMessageW(field, EM_GETFIRSTVISIBLELINE, 0, 0), 0)
+        << "the field scrolls to show its end";
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Contract, WrittenTextFitTest, testing::ValuesIn(WrittenFieldTexts()),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class SetWindowTextTest : public testing::TestWithParam<WindowTextWriteCase> {};
 
