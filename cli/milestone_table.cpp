@@ -12,6 +12,7 @@
 #include "calc/text_to_number.h"
 #include "cli/field_text.h"
 #include "cli/plan_options.h"
+#include "res/plan_terms.h"
 
 namespace {
 
@@ -75,29 +76,39 @@ constexpr Headings kEnglish = {"Chance per draw: ",
                                "Expected cost to ",
                                " wins: "};
 
-constexpr Headings kJapanese = {"1回の確率: ",
+// The planner's glossary (res/plan_terms.h), and what the table puts around its terms.
+namespace terms = plan_terms;
+constexpr std::string_view kColon = ": ";
+constexpr std::string_view kPercentColumnTail = "（％）";
+constexpr std::string_view kTab = "\t";
+constexpr std::string_view kTsvTail = "\t計算した欄\n";
+constexpr std::string_view kTheDrawsOf = "の回数: ";
+template <const std::string_view&... parts>
+constexpr std::string_view kJoin = terms::Joined<parts...>::kText;
+
+constexpr Headings kJapanese = {kJoin<terms::kChancePerDraw, kColon>,
                                 "当選確率に届く繰返し回数",
                                 "繰返し回数ごとの当選確率",
-                                "当選確率（％）",
-                                "繰返し回数",
-                                "繰返し回数\t当選確率\t計算した欄\n",
-                                "当選回数: ",
+                                kJoin<terms::kWinPercent, kPercentColumnTail>,
+                                terms::kRepetitions,
+                                kJoin<terms::kRepetitions, kTab, terms::kWinPercent, kTsvTail>,
+                                kJoin<terms::kWins, kColon>,
                                 "回以上",
-                                "天井: ",
-                                "1回の費用: ",
+                                kJoin<terms::kPity, kColon>,
+                                kJoin<terms::kCostPerDraw, kColon>,
                                 "初当選までの平均回数: ",
                                 "初当選までの平均費用: ",
                                 "回数（整数）",
-                                "費用",
+                                terms::kCost,
                                 "費用（整数回）",
                                 "\t回数（整数）\t費用\t費用（整数回）",
-                                "確率上昇: ",
+                                kJoin<terms::kSoftPity, kColon>,
                                 "回目から1回ごとに",
-                                "ポイント",
-                                "前回の当選からの回数: ",
-                                "ピックアップ率: ",
-                                "％",
-                                "次の当選はピックアップ確定",
+                                terms::kPoints,
+                                kJoin<terms::kSinceLastWin, kTheDrawsOf>,
+                                kJoin<terms::kFeatured, kColon>,
+                                terms::kPercentSign,
+                                terms::kGuaranteed,
                                 "",
                                 "回当選までの平均回数: ",
                                 "",

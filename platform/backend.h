@@ -32,6 +32,13 @@ std::u16string ReadWindowText(HWND hWnd, std::size_t maxCharacters);
 // its first character.
 void WriteWindowText(HWND hWnd, std::u16string_view text);
 
+// Whether the check box (a button of style BS_AUTOCHECKBOX) is checked; false for any other
+// control.
+bool ReadButtonCheck(HWND hWnd);
+
+// Checks or clears the check box; does nothing to any other control. Sends no notification.
+void WriteButtonCheck(HWND hWnd, bool checked);
+
 // Whether the window is minimised as the desktop shows it.
 bool IsWindowIconic(HWND hWnd);
 

@@ -20,6 +20,13 @@ bool IsButton(const DialogPlan& plan, std::optional<std::size_t> index) {
   return index && plan.controls[*index].item->controlClass == ControlClass::kButton;
 }
 
+// A push button, which Enter presses when it has the focus (a check box leaves Enter to the
+// default button).
+bool IsPushButton(const DialogPlan& plan, std::optional<std::size_t> index) {
+  return IsButton(plan, index) &&
+         (plan.controls[*index].item->style & BS_TYPEMASK) != BS_AUTOCHECKBOX;
+}
+
 bool IsField(const DialogPlan& plan, std::optional<std::size_t> index) {
   return index && plan.controls[*index].item->controlClass == ControlClass::kEdit;
 }
@@ -49,7 +56,7 @@ DialogKeyAction DialogKeyActionFor(const DialogPlan& plan, DialogKey key,
                                    const DialogFocus& state) {
   switch (key) {
     case DialogKey::kEnter:
-      if (IsButton(plan, state.focus))
+      if (IsPushButton(plan, state.focus))
         return Command(plan.controls[*state.focus].item->id, BN_CLICKED);
       if (!state.defaultEnabled) return {DialogKeyAction::Kind::kTaken};
       return Command(plan.defaultCommand, BN_CLICKED);

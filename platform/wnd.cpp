@@ -45,6 +45,18 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
                                              reinterpret_cast<LPARAM>(hIcon)));
 }
 
+UINT CWnd::IsDlgButtonChecked(int nIDButton) const {
+  const CWnd* button = GetDlgItem(nIDButton);
+  if (button == nullptr || button->m_hWnd == nullptr) return BST_UNCHECKED;
+  return backend::ReadButtonCheck(button->m_hWnd) ? BST_CHECKED : BST_UNCHECKED;
+}
+
+void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) {
+  CWnd* button = GetDlgItem(nIDButton);
+  if (button == nullptr || button->m_hWnd == nullptr) return;
+  backend::WriteButtonCheck(button->m_hWnd, nCheck == BST_CHECKED);
+}
+
 void CWnd::Invalidate(BOOL) {
   if (m_hWnd != nullptr) backend::InvalidateWindow(m_hWnd);
 }

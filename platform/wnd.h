@@ -35,6 +35,14 @@ class CWnd : public CCmdTarget {
   // the control shows the new text from its start, the caret before its first character.
   void SetWindowText(LPCTSTR lpszString);
 
+  // BST_CHECKED when the check box `nIDButton` of this dialog is checked, else BST_UNCHECKED
+  // (also for no such control, or a control that is no check box).
+  UINT IsDlgButtonChecked(int nIDButton) const;
+
+  // Checks (BST_CHECKED) or clears (anything else) the check box `nIDButton`; sends no
+  // notification, and does nothing for no such control.
+  void CheckDlgButton(int nIDButton, UINT nCheck);
+
   // Sets the big (bBigIcon TRUE) or the small window icon through WM_SETICON; returns the
   // icon it replaces (nullptr at first).
   HICON SetIcon(HICON hIcon, BOOL bBigIcon);

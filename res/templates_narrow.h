@@ -87,38 +87,63 @@ inline constexpr DialogTemplate kAboutBoxNarrowTemplate = [] {
 // side (one multiple a line).
 inline constexpr NarrowPlace kPlannerNarrowHeadPlaces[] = {
     {4, 4, 120, 10},    // 当選までの計画
-    {3, 18, 40, 10},    // 1回の確率
-    {45, 18, 80, 10},   // the chance
-    {3, 38, 40, 10},    // 少なくとも
-    {45, 32, 26, 22},   // wins
-    {73, 38, 52, 10},   // 回当たる
-    {3, 66, 40, 10},    // 繰返し回数
-    {45, 60, 40, 22},   // draws
-    {87, 66, 10, 10},   // 回
-    {3, 94, 40, 10},    // 天井
-    {45, 88, 26, 22},   // pity
-    {73, 94, 53, 10},   // 回目で必ず当たる
-    {3, 122, 40, 10},   // 1回の費用
-    {45, 116, 40, 22},  // cost
-    {3, 146, 60, 24},   // 計算
-    {66, 146, 59, 24},  // 閉じる
-    {3, 178, 50, 10},   // 当選確率
-    {55, 178, 50, 10},  // its percentage
-    {107, 178, 10, 10}, // ％
-    {3, 190, 50, 10},   // その費用
-    {55, 190, 50, 10},  // its cost
-    {3, 202, 50, 10},   // 初当たり平均
-    {55, 202, 50, 10},  // the mean draws to a first win
-    {107, 202, 10, 10}, // 回
-    {3, 214, 50, 10},   // 平均費用
-    {55, 214, 50, 10},  // its cost
-    {1, 232, 32, 10},   // 確率（％）
-    {34, 232, 32, 10},  // 繰返し回数
-    {67, 232, 26, 10},  // 引く回数
-    {94, 232, 33, 10},  // 費用
-    {3, 338, 122, 90},  // the curve
-    {35, 434, 40, 10},  // 繰返し回数, over the multiples' draws
-    {80, 434, 40, 10},  // 確率（％）, over their percentages
+    {3, 24, 40, 10},    // 少なくとも
+    {45, 18, 26, 22},   // wins
+    {73, 24, 52, 10},   // 回当たる
+    {3, 52, 40, 10},    // 1回の確率
+    {45, 46, 30, 22},   // numerator
+    {77, 52, 9, 10},    // ／
+    {88, 46, 37, 22},   // denominator
+    {3, 80, 40, 10},    // 繰返し回数
+    {45, 74, 40, 22},   // draws
+    {87, 80, 10, 10},   // 回
+    {3, 108, 40, 10},   // 目標の確率
+    {45, 102, 30, 22},  // target
+    {77, 108, 10, 10},  // ％
+    {3, 136, 40, 10},   // 天井
+    {45, 130, 26, 22},  // pity
+    {73, 136, 53, 10},  // 回目で必ず当たる
+    {3, 164, 40, 10},   // 確率上昇
+    {45, 158, 24, 22},  // soft pity
+    {70, 164, 30, 10},  // 回目から
+    {100, 158, 24, 22}, // soft step
+    {70, 182, 40, 10},  // ポイント
+    {3, 202, 40, 10},   // 前回の当選から
+    {45, 196, 40, 22},  // current count
+    {87, 202, 38, 10},  // 回引いた
+    {3, 230, 40, 10},   // ピックアップ率
+    {45, 224, 30, 22},  // featured share
+    {77, 230, 10, 10},  // ％
+    {3, 252, 122, 22},  // 次の当選はピックアップ確定
+    {3, 286, 40, 10},   // 1回の費用
+    {45, 280, 40, 22},  // cost
+    {3, 310, 60, 24},   // 計算
+    {66, 310, 59, 24},  // 閉じる
+    {3, 342, 50, 10},   // 1回の確率
+    {55, 342, 70, 10},  // the chance
+    {3, 354, 50, 10},   // 当選確率
+    {55, 354, 50, 10},  // its percentage
+    {107, 354, 10, 10}, // ％
+    {3, 366, 50, 10},   // その費用
+    {55, 366, 50, 10},  // its cost
+    {3, 378, 50, 10},   // 目標に届く回数
+    {55, 378, 50, 10},  // the target's draws
+    {107, 378, 10, 10}, // 回
+    {3, 390, 50, 10},   // 目標までの費用
+    {55, 390, 50, 10},  // their cost
+    {3, 402, 50, 10},   // 初当たり平均
+    {55, 402, 50, 10},  // the mean draws to the wins
+    {107, 402, 10, 10}, // 回
+    {3, 414, 50, 10},   // 平均費用
+    {55, 414, 50, 10},  // their cost
+    {3, 428, 122, 30},  // the message line
+    {1, 462, 32, 10},   // 確率（％）
+    {34, 462, 32, 10},  // 繰返し回数
+    {67, 462, 26, 10},  // 引く回数
+    {94, 462, 33, 10},  // 費用
+    {3, 570, 122, 90},  // the curve
+    {35, 666, 40, 10},  // 繰返し回数, over the multiples' draws
+    {80, 666, 40, 10},  // 確率（％）, over their percentages
 };
 
 inline constexpr auto kPlannerNarrowItems = [] {
@@ -141,7 +166,7 @@ inline constexpr auto kPlannerNarrowItems = [] {
     for (std::size_t column = 0; column < kPlannerTargetColumns; ++column) {
       DialogItemTemplate& cell = items[next++];
       cell.x = kTargetX[column];
-      cell.y = 244 + 10 * static_cast<int>(row);
+      cell.y = 474 + 10 * static_cast<int>(row);
       cell.cx = kTargetWidth[column];
       cell.cy = 10;
     }
@@ -151,7 +176,7 @@ inline constexpr auto kPlannerNarrowItems = [] {
     for (std::size_t column = 0; column < kPlannerMultipleColumns; ++column) {
       DialogItemTemplate& cell = items[next++];
       cell.x = row == 0 ? 35 : 80;
-      cell.y = 446 + 10 * static_cast<int>(column);
+      cell.y = 678 + 10 * static_cast<int>(column);
       cell.cx = 40;
       cell.cy = 10;
     }
@@ -162,7 +187,7 @@ inline constexpr auto kPlannerNarrowItems = [] {
 inline constexpr DialogTemplate kPlannerNarrowTemplate = [] {
   DialogTemplate narrow = kPlannerTemplate;
   narrow.cx = 128;
-  narrow.cy = 500;
+  narrow.cy = 734;
   narrow.items = kPlannerNarrowItems;
   return narrow;
 }();

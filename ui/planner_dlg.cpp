@@ -11,14 +11,41 @@
 #include "calc/fields.h"
 #include "calc/format_result.h"
 #include "platform/dc.h"
+#include "platform/win_string.h"
 #include "platform/wnd.h"
 #include "res/resource.h"
 #include "res/templates.h"
 
 namespace {
 
-// The planner's own fields, in the order of the report's input.
-constexpr int kInputFields[] = {IDC_PLAN_WINS, IDC_PLAN_DRAWS, IDC_PLAN_PITY, IDC_PLAN_COST};
+// The message line's text for each problem, in the order of PlannerProblem.
+struct ProblemMessage {
+  PlannerProblem problem;
+  UINT stringId;
+};
+constexpr ProblemMessage kProblemMessages[] = {
+    {PlannerProblem::kWins, IDS_PLAN_BAD_WINS},
+    {PlannerProblem::kChance, IDS_PLAN_BAD_CHANCE},
+    {PlannerProblem::kDraws, IDS_PLAN_BAD_DRAWS},
+    {PlannerProblem::kTarget, IDS_PLAN_BAD_TARGET},
+    {PlannerProblem::kPity, IDS_PLAN_BAD_PITY},
+    {PlannerProblem::kSoftPity, IDS_PLAN_BAD_SOFT_PITY},
+    {PlannerProblem::kSoftStep, IDS_PLAN_BAD_SOFT_STEP},
+    {PlannerProblem::kSoftPair, IDS_PLAN_SOFT_PAIR},
+    {PlannerProblem::kCurrent, IDS_PLAN_BAD_CURRENT},
+    {PlannerProblem::kCurrentPastPity, IDS_PLAN_CURRENT_PAST_PITY},
+    {PlannerProblem::kFeatured, IDS_PLAN_BAD_FEATURED},
+    {PlannerProblem::kGuaranteeAlone, IDS_PLAN_GUARANTEE_ALONE},
+    {PlannerProblem::kCost, IDS_PLAN_BAD_COST},
+    {PlannerProblem::kTooLong, IDS_PLAN_TOO_LONG},
+    {PlannerProblem::kNotANumber, IDS_PLAN_NOT_A_NUMBER},
+};
+
+std::string Loaded(UINT nID) {
+  CString text;
+  text.LoadString(nID);
+  return std::string(static_cast<LPCTSTR>(text));
+}
 
 // The curve's colours.
 constexpr COLORREF kBackground = RGB(255, 255, 255);
@@ -60,6 +87,37 @@ int TextWidth(const CDC& dc, std::string_view text) {
   return static_cast<int>(dc.GetTextExtent(text.data(), static_cast<int>(text.size())).cx);
 }
 
+// Draws labels where they overlap no label drawn before them and lie inside the area: a label
+// that cannot be placed so is left out.
+class LabelPlacer {
+ public:
+  LabelPlacer(CDC& dc, const RECT& area) : m_dc(dc), m_area(area) {}
+
+  // Draws `text` with its top-left corner at (x, y); returns whether it was drawn.
+  bool Place(int x, int y, std::string_view text) {
+    const SIZE size = m_dc.GetTextExtent(text.data(), static_cast<int>(text.size()));
+    const RECT box = {x, y, x + static_cast<int>(size.cx), y + static_cast<int>(size.cy)};
+    if (box.left < m_area.left || box.top < m_area.top || box.right > m_area.right ||
+        box.bottom > m_area.bottom) {
+      return false;
+    }
+    for (const RECT& placed : m_placed) {
+      if (box.left < placed.right && placed.left < box.right && box.top < placed.bottom &&
+          placed.top < box.bottom) {
+        return false;
+      }
+    }
+    m_placed.push_back(box);
+    Text(m_dc, x, y, text);
+    return true;
+  }
+
+ private:
+  CDC& m_dc;
+  RECT m_area;
+  std::vector<RECT> m_placed;
+};
+
 void Line(CDC& dc, int x0, int y0, int x1, int y1) {
   dc.MoveTo(x0, y0);
   dc.LineTo(x1, y1);
@@ -70,6 +128,7 @@ void Line(CDC& dc, int x0, int y0, int x1, int y1) {
 constexpr MessageMapEntry CPlannerDlg::kMessageEntries[] = {
     {WM_DRAWITEM, 0, 0, Handler<&CPlannerDlg::OnDrawItem>},
     {WM_COMMAND, BN_CLICKED, IDOK, Handler<&CPlannerDlg::OnClickedCompute>},
+    {WM_COMMAND, BN_CLICKED, IDC_PLAN_GUARANTEED, Handler<&CPlannerDlg::OnClickedCompute>},
 };
 
 constexpr MessageMap CPlannerDlg::kMessageMap = {&CDialog::kMessageMap, kMessageEntries};
@@ -77,16 +136,30 @@ constexpr MessageMap CPlannerDlg::kMessageMap = {&CDialog::kMessageMap, kMessage
 const MessageMap* CPlannerDlg::GetMessageMap() const { return &kMessageMap; }
 
 CPlannerDlg::CPlannerDlg(std::string_view numerator, std::string_view denominator,
-                         std::string_view repetitions, CWnd* pParent)
+                         std::string_view repetitions, CWnd* pParent,
+                         PlannerFieldTexts* kept)
     : CDialog(IDD_PLANNER, pParent),
+      m_kept(kept),
       m_numerator(numerator),
       m_denominator(denominator),
       m_repetitions(repetitions) {}
 
 BOOL CPlannerDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  if (CWnd* draws = GetDlgItem(IDC_PLAN_DRAWS); draws != nullptr) {
-    draws->SetWindowText(m_repetitions.c_str());
+  const std::array<std::string, 3> fromCalculator = {m_numerator, m_denominator, m_repetitions};
+  std::array<std::string, PlannerFieldTexts::kCount> texts{};
+  if (m_kept != nullptr && m_kept->kept) texts = m_kept->texts;
+  // The calculator's chance and draws, unless they are what they were when the planner last
+  // opened: then what was typed here stays.
+  if (m_kept == nullptr || !m_kept->kept || m_kept->fromCalculator != fromCalculator) {
+    texts[1] = m_numerator;
+    texts[2] = m_denominator;
+    texts[3] = m_repetitions;
+  }
+  if (m_kept != nullptr) m_kept->fromCalculator = fromCalculator;
+  for (std::size_t i = 0; i < kFieldIds.size(); ++i) SetText(kFieldIds[i], texts[i]);
+  if (m_kept != nullptr && m_kept->kept) {
+    CheckDlgButton(IDC_PLAN_GUARANTEED, m_kept->guaranteed ? BST_CHECKED : BST_UNCHECKED);
   }
   Compute();
   return TRUE;
@@ -94,33 +167,76 @@ BOOL CPlannerDlg::OnInitDialog() {
 
 void CPlannerDlg::OnClickedCompute() { Compute(); }
 
+void CPlannerDlg::OnCancel() {
+  Keep();
+  CDialog::OnCancel();
+}
+
+void CPlannerDlg::Keep() {
+  if (m_kept == nullptr) return;
+  for (std::size_t i = 0; i < kFieldIds.size(); ++i) {
+    char buffer[kFieldBufferSize] = {};
+    if (const CWnd* field = GetDlgItem(kFieldIds[i]); field != nullptr) {
+      const int length = field->GetWindowText(buffer, static_cast<int>(kFieldReadLimit));
+      m_kept->texts[i].assign(buffer, static_cast<std::size_t>(length));
+    }
+  }
+  m_kept->guaranteed = IsDlgButtonChecked(IDC_PLAN_GUARANTEED) == BST_CHECKED;
+  m_kept->kept = true;
+}
+
 void CPlannerDlg::SetText(int nID, const std::string& text) {
   if (CWnd* control = GetDlgItem(nID); control != nullptr) control->SetWindowText(text.c_str());
 }
 
 void CPlannerDlg::Compute() {
-  char buffers[std::size(kInputFields)][kFieldBufferSize] = {};
-  std::string_view texts[std::size(kInputFields)];
-  for (std::size_t i = 0; i < std::size(kInputFields); ++i) {
-    if (const CWnd* field = GetDlgItem(kInputFields[i]); field != nullptr) {
+  char buffers[kFieldIds.size()][kFieldBufferSize] = {};
+  std::string_view texts[kFieldIds.size()];
+  for (std::size_t i = 0; i < kFieldIds.size(); ++i) {
+    if (const CWnd* field = GetDlgItem(kFieldIds[i]); field != nullptr) {
       const int length = field->GetWindowText(buffers[i], static_cast<int>(kFieldReadLimit));
       texts[i] = std::string_view(buffers[i], static_cast<std::size_t>(length));
     }
   }
-  m_report = MakePlannerReport({m_numerator, m_denominator, texts[0], texts[1], texts[2], texts[3]});
+  PlannerInput input{texts[1], texts[2], texts[0], texts[3], texts[5], texts[10]};
+  input.target = texts[4];
+  input.softPity = texts[6];
+  input.softStep = texts[7];
+  input.current = texts[8];
+  input.featured = texts[9];
+  input.guaranteed = IsDlgButtonChecked(IDC_PLAN_GUARANTEED) == BST_CHECKED;
+  m_report = MakePlannerReport(input);
+  Keep();
 
   SetText(IDC_PLAN_CHANCE, m_report.chance);
   SetText(IDC_PLAN_PERCENT, m_report.percent);
   SetText(IDC_PLAN_DRAWS_COST, m_report.drawsCost);
+  SetText(IDC_PLAN_TARGET_DRAWS, m_report.targetDraws);
+  SetText(IDC_PLAN_TARGET_COST, m_report.targetCost);
   SetText(IDC_PLAN_EXPECTED_DRAWS, m_report.expectedDraws);
   SetText(IDC_PLAN_EXPECTED_COST, m_report.expectedCost);
+  // What the expectation counts: the first win, or the K-th (featured) win.
+  if (m_report.expectedWins == 1 && !m_report.featuredWins) {
+    SetText(IDC_PLAN_EXPECTED_DRAWS_HEAD, Loaded(IDS_PLAN_FIRST_MEAN));
+    SetText(IDC_PLAN_EXPECTED_COST_HEAD, Loaded(IDS_PLAN_FIRST_MEAN_COST));
+  } else {
+    SetText(IDC_PLAN_EXPECTED_DRAWS_HEAD,
+            std::to_string(m_report.expectedWins)
+                .append(Loaded(m_report.featuredWins ? IDS_PLAN_FEATURED_MEAN : IDS_PLAN_WINS_MEAN)));
+    SetText(IDC_PLAN_EXPECTED_COST_HEAD, Loaded(IDS_PLAN_WINS_MEAN_COST));
+  }
+  std::string message;
+  for (const ProblemMessage& entry : kProblemMessages) {
+    if (entry.problem == m_report.problem) message = Loaded(entry.stringId);
+  }
+  SetText(IDC_PLAN_MESSAGE, message);
   for (std::size_t row = 0; row < m_report.targets.size(); ++row) {
     const PlannerTargetRow& target = m_report.targets[row];
     const int first = IDC_PLAN_TARGET_FIRST + static_cast<int>(row * kPlannerTargetColumns);
     SetText(first, target.percent);
     SetText(first + 1, target.draws);
     SetText(first + 2, target.wholeDraws);
-    SetText(first + 3, target.wholeCost);
+    SetText(first + 3, target.cost);
   }
   for (std::size_t column = 0; column < m_report.multiples.size(); ++column) {
     const int first = IDC_PLAN_MULTIPLE_FIRST + static_cast<int>(column * 2);
@@ -150,6 +266,7 @@ void CPlannerDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
   frame.right = area.right - 8;
   frame.bottom = area.bottom - textHeight - 6;
   frame.endDraws = curve.endDraws;
+  LabelPlacer labels(dc, area);
 
   // The grid at every quarter, the scale at 0, 50 and 100.
   dc.SetDCPenColor(kGrid);
@@ -162,14 +279,14 @@ void CPlannerDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
     std::string text;
   } scale[] = {{0, "0"}, {50, "50"}, {100, top}};
   for (const auto& mark : scale) {
-    Text(dc, frame.left - 4 - TextWidth(dc, mark.text), frame.Y(mark.percent) - textHeight / 2,
-         mark.text);
+    labels.Place(frame.left - 4 - TextWidth(dc, mark.text), frame.Y(mark.percent) - textHeight / 2,
+                 mark.text);
   }
   dc.SetDCPenColor(kAxis);
   Line(dc, frame.left, frame.top, frame.left, frame.bottom);
   Line(dc, frame.left, frame.bottom, frame.right + 1, frame.bottom);
-  Text(dc, frame.left - TextWidth(dc, "0") / 2, frame.bottom + 3, "0");
-  if (!end.empty()) Text(dc, frame.right - TextWidth(dc, end), frame.bottom + 3, end);
+  if (!end.empty()) labels.Place(frame.right - TextWidth(dc, end), frame.bottom + 3, end);
+  labels.Place(frame.left - TextWidth(dc, "0") / 2, frame.bottom + 3, "0");
 
   if (curve.points.size() >= 2) {
     std::vector<POINT> line;
@@ -182,20 +299,65 @@ void CPlannerDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
     // The last point too, which a line leaves out.
     Line(dc, line.back().x, line.back().y, line.back().x + 1, line.back().y);
   }
-  // The given draws, where they lie on the curve: a line up to the curve.
-  if (const std::optional<CurvePoint>& request = m_report.request;
-      request && curve.points.size() >= 2 && request->draws >= 0 &&
-      request->draws <= curve.endDraws) {
+  // The given draws: a line up to the curve where they lie on the chart; past its end, an
+  // arrow at its right edge at their chance, and the draws named.
+  const std::optional<CurvePoint>& request = m_report.request;
+  const bool requestShown = request && curve.points.size() >= 2 && request->draws >= 0;
+  if (requestShown && request->draws <= curve.endDraws) {
     const int x = frame.X(request->draws);
     dc.SetDCPenColor(kRequest);
     Line(dc, x, frame.bottom, x, frame.Y(request->percent));
+  } else if (requestShown) {
+    const int y = frame.Y(request->percent);
+    dc.SetDCPenColor(kRequest);
+    for (int i = 0; i < 5; ++i) {
+      Line(dc, frame.right - 4 + i, y - 4 + i, frame.right - 4 + i, y + 5 - i);
+    }
+    dc.SetTextColor(kRequest);
+    // Named under the chart, left of its end, where no curve runs.
+    const std::string beyond = FormatResult(request->draws).append(Loaded(IDS_PLAN_BEYOND_CHART));
+    labels.Place(frame.right - TextWidth(dc, end) - 12 - TextWidth(dc, beyond), frame.bottom + 3,
+                 beyond);
+    dc.SetTextColor(kAxis);
   }
+  bool hasTargets = false;
+  bool hasMultiples = false;
   for (const CurveMilestone& milestone : curve.milestones) {
     const int x = frame.X(milestone.point.draws);
     const int y = frame.Y(milestone.point.percent);
     const RECT mark = {x - 2, y - 2, x + 3, y + 3};
-    dc.FillSolidRect(&mark, milestone.kind == CurveMilestone::Kind::kTarget ? kTargetMark
-                                                                            : kDrawsMark);
+    const bool target = milestone.kind == CurveMilestone::Kind::kTarget;
+    (target ? hasTargets : hasMultiples) = true;
+    dc.FillSolidRect(&mark, target ? kTargetMark : kDrawsMark);
+  }
+  // The legend, in the lower right where the curve has already risen: each kind of mark that
+  // is drawn, with what it stands for.
+  if (curve.points.size() >= 2) {
+    struct LegendEntry {
+      COLORREF colour;
+      bool line;
+      UINT text;
+    };
+    std::vector<LegendEntry> entries;
+    if (hasTargets) entries.push_back({kTargetMark, false, IDS_PLAN_LEGEND_TARGETS});
+    if (hasMultiples) entries.push_back({kDrawsMark, false, IDS_PLAN_LEGEND_MULTIPLES});
+    if (requestShown) entries.push_back({kRequest, true, IDS_PLAN_LEGEND_DRAWS});
+    int y = frame.bottom - 4 - textHeight * static_cast<int>(entries.size());
+    for (const LegendEntry& entry : entries) {
+      const std::string text = Loaded(entry.text);
+      const int x = frame.right - 4 - TextWidth(dc, text) - 10;
+      const int middle = y + textHeight / 2;
+      if (labels.Place(x + 10, y, text)) {
+        if (entry.line) {
+          dc.SetDCPenColor(entry.colour);
+          Line(dc, x + 3, y + 2, x + 3, y + textHeight - 2);
+        } else {
+          const RECT mark = {x + 1, middle - 2, x + 6, middle + 3};
+          dc.FillSolidRect(&mark, entry.colour);
+        }
+      }
+      y += textHeight;
+    }
   }
   dc.SetDCPenColor(kFrame);
   dc.MoveTo(area.left, area.top);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "platform/dialog.h"
 #include "platform/message_map.h"
 #include "platform/win_vocabulary.h"
+#include "res/resource.h"
 #include "ui/planner_report.h"
 
 // The planner: for the calculator's chance n/d and its own fields (at least k wins, the draws,
@@ -14,12 +17,35 @@
 // multiples and the curve of the chance over the draws, with the milestones marked. "計算"
 // (or Enter anywhere in it) computes again; Escape, "閉じる" and the close button end it. It
 // changes nothing of the calculator.
+// What was typed into the planner, kept by the calculator from one opening to the next.
+struct PlannerFieldTexts {
+  // The planner's edit fields, in the order of CPlannerDlg::kFieldIds (CP932).
+  static constexpr std::size_t kCount = 11;
+  std::array<std::string, kCount> texts;
+  // The calculator's numerator, denominator and draws when the planner last opened: while
+  // they stay the same, the planner's own chance and draws stay too.
+  std::array<std::string, 3> fromCalculator;
+  // The guarantee's check box.
+  bool guaranteed = false;
+  bool kept = false;
+};
+
 class CPlannerDlg : public CDialog {
  public:
   // Built from IDD_PLANNER for the calculator's numerator, denominator and draws, CP932 as read
   // from its fields (copied); `pParent` is the calculator, which owns it while it runs.
+  // `kept` (may be nullptr) is where the texts of the fields are kept when the planner ends and
+  // where they come back from: the chance and the draws are the calculator's unless those
+  // stayed as they were at the last opening.
   CPlannerDlg(std::string_view numerator, std::string_view denominator,
-              std::string_view repetitions, CWnd* pParent = nullptr);
+              std::string_view repetitions, CWnd* pParent = nullptr,
+              PlannerFieldTexts* kept = nullptr);
+
+  // The edit fields, in tab order.
+  static constexpr std::array<int, PlannerFieldTexts::kCount> kFieldIds = {
+      IDC_PLAN_WINS,   IDC_PLAN_NUMERATOR, IDC_PLAN_DENOMINATOR, IDC_PLAN_DRAWS,
+      IDC_PLAN_TARGET, IDC_PLAN_PITY,      IDC_PLAN_SOFT_PITY,   IDC_PLAN_SOFT_STEP,
+      IDC_PLAN_CURRENT, IDC_PLAN_FEATURED, IDC_PLAN_COST};
 
   static const MessageMap kMessageMap;
 
@@ -31,9 +57,12 @@ class CPlannerDlg : public CDialog {
   // computation; returns TRUE so that the focus goes to the first field, k.
   BOOL OnInitDialog() override;
 
-  // "計算" (IDOK): reads the fields, computes and shows every text and the curve again. Never
-  // closes the dialog.
+  // "計算" (IDOK), and a click on the guarantee's check box: reads the fields, computes and
+  // shows every text and the curve again. Never closes the dialog.
   void OnClickedCompute();
+
+  // Escape, "閉じる", the close button: keeps what was typed, then ends the dialog.
+  void OnCancel() override;
 
   // WM_DRAWITEM of the curve: the axes, the curve, its milestones and the given draws in the
   // control's area.
@@ -45,8 +74,10 @@ class CPlannerDlg : public CDialog {
   static const MessageMapEntry kMessageEntries[];
 
   void Compute();
+  void Keep();
   void SetText(int nID, const std::string& text);
 
+  PlannerFieldTexts* m_kept;
   std::string m_numerator;
   std::string m_denominator;
   std::string m_repetitions;

@@ -129,7 +129,7 @@ void CVarnodelDlg::OpenPlanner() {
   for (std::size_t i = 0; i < std::size(kRead); ++i) {
     texts[i] = ReadField(*this, kRead[i], buffers[i]);
   }
-  CPlannerDlg dlgPlanner(texts[0], texts[1], texts[2], this);
+  CPlannerDlg dlgPlanner(texts[0], texts[1], texts[2], this, &m_plannerTexts);
   dlgPlanner.DoModal();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/planner_dlg.h"
 #include <optional>
 
 #include "platform/dialog.h"
@@ -46,6 +47,8 @@ class CVarnodelDlg : public CDialog {
   void OpenPlanner();
 
   HICON m_appIcon = nullptr;
+  // What was typed into the planner, kept while the calculator runs.
+  PlannerFieldTexts m_plannerTexts;
   // What 設定判別 held when it last closed, for the next time it opens.
   std::optional<InferFieldTexts> m_inferTexts;
 };

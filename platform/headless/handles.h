@@ -58,6 +58,8 @@ struct WindowHandle {
   std::u16string undoAfter;
   // An owner-drawn control waiting for its owner to draw it.
   bool invalid = false;
+  // A check box's state.
+  bool checked = false;
 
   // A dialog's window: its plan, controls in template order, focus, icons, system menu and the
   // end of its modal loop.
@@ -72,6 +74,12 @@ struct WindowHandle {
   int result = 0;
   std::vector<DrawCall> drawn;
 };
+
+// Whether the control is a check box that checks itself when clicked.
+inline bool IsCheckBox(const WindowHandle& control) {
+  return control.controlClass == ControlClass::kButton && !control.isDialog &&
+         (control.style & BS_TYPEMASK) == BS_AUTOCHECKBOX;
+}
 
 // The base units of every dialog here: a font whose letters are 8 pixels wide and 16 high.
 inline constexpr int kHeadlessLetterWidth = 8;

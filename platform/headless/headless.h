@@ -28,6 +28,8 @@ class RunningDialog {
   // toolkit's field would hold it, lone surrogates and all.
   std::u16string Shown(int id) const;
   void SetShown(int id, std::u16string text);
+  // Whether the check box `id` is checked (false for any other control).
+  bool Checked(int id) const;
   // The identifier of the control with the focus; none when the background has it.
   std::optional<int> FocusId() const;
 
@@ -37,7 +39,8 @@ class RunningDialog {
   void Press(DialogKey key);
   // Ctrl+Z in the focused field: back to the text before its last replacement, once.
   void Undo();
-  // A click on the control `id`: a button's command; a static takes no focus and does nothing.
+  // A click on the control `id`: a button's command (a check box turns over first); a static
+  // takes no focus and does nothing.
   void Click(int id);
   // A right click on the dialog's background.
   void RightClickBackground();
@@ -49,6 +52,8 @@ class RunningDialog {
 
   // What owner-drawn controls drew, in order, since the dialog opened.
   std::size_t DrawCount(int id) const;
+  // The texts drawn on the owner-drawn control `id` since the dialog opened, in order (UTF-8).
+  std::vector<std::string> DrawnTexts(int id) const;
 
  private:
   void Settle();

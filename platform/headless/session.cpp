@@ -109,6 +109,11 @@ std::string RunningDialog::Text(int id) const {
   return control != nullptr ? Utf16ToUtf8(control->text) : std::string();
 }
 
+bool RunningDialog::Checked(int id) const {
+  const WindowHandle* control = ControlOf(m_window, id);
+  return control != nullptr && IsCheckBox(*control) && control->checked;
+}
+
 std::u16string RunningDialog::Shown(int id) const {
   const WindowHandle* control = ControlOf(m_window, id);
   return control != nullptr ? control->text : std::u16string();
@@ -180,6 +185,8 @@ void RunningDialog::Click(int id) {
     // Only a control that takes the focus takes it from a click.
     if (m_window.plan.controls[i].takesFocus) m_window.focus = i;
     if (control.controlClass == ControlClass::kButton) {
+      // A check box turns itself over before its owner hears of the click.
+      if (IsCheckBox(control)) m_window.controls[i]->checked = !control.checked;
       m_window.dialog->SendMessage(WM_COMMAND, Command(id, BN_CLICKED), 0);
     }
     break;
@@ -209,6 +216,14 @@ std::size_t RunningDialog::DrawCount(int id) const {
   std::size_t count = 0;
   for (const DrawCall& call : m_window.drawn) count += call.id == id ? 1 : 0;
   return count;
+}
+
+std::vector<std::string> RunningDialog::DrawnTexts(int id) const {
+  std::vector<std::string> texts;
+  for (const DrawCall& call : m_window.drawn) {
+    if (call.id == id && call.kind == DrawCall::Kind::kText) texts.push_back(Utf16ToUtf8(call.text));
+  }
+  return texts;
 }
 
 void RunningDialog::Settle() { DrawInvalidControls(m_window); }

@@ -33,6 +33,12 @@ void WriteWindowText(HWND hWnd, std::u16string_view text) {
   hWnd->text = std::u16string(text);
 }
 
+bool ReadButtonCheck(HWND hWnd) { return IsCheckBox(*hWnd) && hWnd->checked; }
+
+void WriteButtonCheck(HWND hWnd, bool checked) {
+  if (IsCheckBox(*hWnd)) hWnd->checked = checked;
+}
+
 bool IsWindowIconic(HWND) { return false; }
 
 RECT WindowClientRect(HWND hWnd) {

@@ -1,6 +1,7 @@
 #include "platform/qt/dialog_builder.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -69,6 +70,13 @@ class OwnerDrawnControl final : public QLabel {
 };
 
 QWidget* MakeButton(const DialogItemTemplate& item, DialogWidget& window) {
+  if ((item.style & BS_TYPEMASK) == BS_AUTOCHECKBOX) {
+    // A check box turns itself over, then its owner hears of the click.
+    auto* box = new QCheckBox(FromUtf8(item.text), &window);
+    QObject::connect(box, &QAbstractButton::clicked, &window,
+                     [&window, id = item.id] { window.ButtonClicked(id); });
+    return box;
+  }
   auto* button = new PushButtonControl(FromUtf8(item.text), &window);
   button->setAutoDefault(true);
   button->setDefault((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QCursor>
 #include <QEvent>
 #include <QIcon>
@@ -211,6 +212,15 @@ void WriteWindowText(HWND hWnd, std::u16string_view text) {
 }
 
 void InvalidateWindow(HWND hWnd) { WidgetOf(hWnd)->update(); }
+
+bool ReadButtonCheck(HWND hWnd) {
+  const auto* box = qobject_cast<const QCheckBox*>(WidgetOf(hWnd));
+  return box != nullptr && box->isChecked();
+}
+
+void WriteButtonCheck(HWND hWnd, bool checked) {
+  if (auto* box = qobject_cast<QCheckBox*>(WidgetOf(hWnd)); box != nullptr) box->setChecked(checked);
+}
 
 bool IsWindowIconic(HWND hWnd) { return IsMinimized(*WidgetOf(hWnd)); }
 

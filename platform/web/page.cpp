@@ -56,6 +56,12 @@ EM_JS(void, vn_set_text, (int handle, const char16_t* text, int length), {
   VarnodelWeb.setText(handle, value);
 });
 
+EM_JS(int, vn_get_check, (int handle), { return VarnodelWeb.getCheck(handle) ? 1 : 0; });
+
+EM_JS(void, vn_set_check, (int handle, int checked), {
+  VarnodelWeb.setCheck(handle, checked !== 0);
+});
+
 EM_JS(void, vn_set_icon, (int dialog, int iconId), { VarnodelWeb.setIcon(dialog, iconId); });
 
 EM_JS(int, vn_client_width, (int dialog), { return VarnodelWeb.clientSize(dialog)[0]; });
@@ -144,6 +150,10 @@ std::u16string GetText(int handle, std::size_t maxUnits) {
 void SetText(int handle, std::u16string_view text) {
   vn_set_text(handle, text.data(), static_cast<int>(text.size()));
 }
+
+bool GetCheck(int handle) { return vn_get_check(handle) != 0; }
+
+void SetCheck(int handle, bool checked) { vn_set_check(handle, checked ? 1 : 0); }
 
 void SetIcon(int dialog, int iconId) { vn_set_icon(dialog, iconId); }
 

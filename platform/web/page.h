@@ -77,6 +77,11 @@ std::u16string GetText(int handle, std::size_t maxUnits);
 // Replaces the whole text of a dialog (its caption) or a control; in a field, one undo step.
 void SetText(int handle, std::u16string_view text);
 
+// Whether the check box `handle` is checked (false for any other control); checks or clears
+// it, without a notification.
+bool GetCheck(int handle);
+void SetCheck(int handle, bool checked);
+
 // Shows the icon `iconId` in the dialog's title bar (0: none).
 void SetIcon(int dialog, int iconId);
 

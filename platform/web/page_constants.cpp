@@ -49,6 +49,7 @@ constexpr PageConstant kConstants[] = {
     {"kWsTabStop", WS_TABSTOP, true},
     {"kBsTypeMask", BS_TYPEMASK, true},
     {"kBsDefPushButton", BS_DEFPUSHBUTTON, true},
+    {"kBsAutoCheckBox", BS_AUTOCHECKBOX, true},
     {"kSsTypeMask", SS_TYPEMASK, true},
     {"kSsCenter", SS_CENTER, true},
     {"kSsRight", SS_RIGHT, true},

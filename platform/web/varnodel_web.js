@@ -261,7 +261,19 @@ globalThis.VarnodelWeb = (() => {
     const units = dialog.units;
     let element;
     let box = null;
-    if (kind === kButton) {
+    let caption = null;
+    if (kind === kButton && (style & kBsTypeMask) === kBsAutoCheckBox) {
+      // A check box: the box and its text in one label, so that a click on either turns it
+      // over; its owner hears of the click once it has turned.
+      box = document.createElement('label');
+      box.className = 'vn-check';
+      element = document.createElement('input');
+      element.type = 'checkbox';
+      caption = document.createElement('span');
+      caption.textContent = text;
+      box.append(element, caption);
+      element.addEventListener('click', () => post(dialog, kCommand, id, 0));
+    } else if (kind === kButton) {
       // As a field: the button's frame where the template puts it, the button finger-sized.
       box = document.createElement('span');
       box.className = 'vn-button';
@@ -316,7 +328,7 @@ globalThis.VarnodelWeb = (() => {
     box = box || element;
     box.hidden = (style & kWsVisible) === 0;
     element.id = `vn-${handle}-${controlHandle}`;
-    const control = {handle: controlHandle, dialog, kind, id, element, box, undo: null,
+    const control = {handle: controlHandle, dialog, kind, id, element, box, caption, undo: null,
       tabStop: (style & kWsTabStop) !== 0, wide: {x, y, cx, cy}, narrow: null};
     placeControl(control, control.wide, units.cx, units.cy);
     controls.set(controlHandle, control);
@@ -485,7 +497,20 @@ globalThis.VarnodelWeb = (() => {
     if (dialog) return dialog.title.textContent;
     const control = controls.get(controlHandle);
     if (!control) return '';
+    if (control.caption) return control.caption.textContent;
     return control.kind === kEdit ? control.element.value : control.element.textContent;
+  }
+
+  // Whether the check box `controlHandle` is checked (false for any other control).
+  function getCheck(controlHandle) {
+    const control = controls.get(controlHandle);
+    return Boolean(control && control.caption && control.element.checked);
+  }
+
+  // Checks or clears the check box `controlHandle`, without telling its owner.
+  function setCheck(controlHandle, checked) {
+    const control = controls.get(controlHandle);
+    if (control && control.caption) control.element.checked = checked;
   }
 
   // Replaces the whole text. In a field the replacement is one undo step (Ctrl+Z brings back
@@ -508,6 +533,8 @@ globalThis.VarnodelWeb = (() => {
         control.watching = true;
         element.addEventListener('input', () => { control.undo = null; });
       }
+    } else if (control.caption) {
+      control.caption.textContent = text;
     } else {
       element.textContent = text;
     }
@@ -761,6 +788,6 @@ globalThis.VarnodelWeb = (() => {
   }
 
   return {openDialog, addControl, setNarrowSize, setNarrowPlace, showDialog, focusControl, nextEvent, eventA, eventB,
-    closeDialog, getText, setText, setIcon, clientSize, createMenu, appendMenu, destroyMenu,
+    closeDialog, getText, setText, getCheck, setCheck, setIcon, clientSize, createMenu, appendMenu, destroyMenu,
     trackMenu, beginDrawing, drawPolyline, fillRectangle, measureText, drawText, ended, run};
 })();

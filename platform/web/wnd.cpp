@@ -57,6 +57,10 @@ void WriteWindowText(HWND hWnd, std::u16string_view text) {
   page::SetText(PageHandleOf(hWnd), text);
 }
 
+bool ReadButtonCheck(HWND hWnd) { return page::GetCheck(PageHandleOf(hWnd)); }
+
+void WriteButtonCheck(HWND hWnd, bool checked) { page::SetCheck(PageHandleOf(hWnd), checked); }
+
 bool IsWindowIconic(HWND) {
   // A page is never minimised as a window: the browser shows or hides it whole.
   return false;

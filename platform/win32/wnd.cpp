@@ -45,6 +45,15 @@ void WriteWindowText(HWND hWnd, std::u16string_view text) {
 
 void InvalidateWindow(HWND hWnd) { InvalidateRect(hWnd, nullptr, TRUE); }
 
+bool ReadButtonCheck(HWND hWnd) {
+  return ::SendMessageW(hWnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void WriteButtonCheck(HWND hWnd, bool checked) {
+  // A push button ignores BM_SETCHECK, as ReadButtonCheck's answer for it stays false.
+  ::SendMessageW(hWnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
 bool IsWindowIconic(HWND hWnd) { return ::IsIconic(hWnd) != FALSE; }
 
 RECT WindowClientRect(HWND hWnd) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -286,6 +287,140 @@ TEST_F(HeadlessTest, PlannerOpensWithTheCalculatorsRequestComputesAndCloses) {
     EXPECT_FALSE(calculator.Ended());
   });
   EXPECT_TRUE(opened);
+}
+
+// Opens the planner from the calculator's system menu and runs `step` on it.
+void OpenPlanner(RunningDialog& calculator, std::function<void(RunningDialog&)> step) {
+  headless::OnNextDialog(std::move(step));
+  ChooseNext(ID_SYS_PLANNER);
+  calculator.Press(DialogKey::kAltSpace);
+}
+
+// A field that cannot be read is named in the message line, and no figure shows; once it is
+// mended the figures come back and the line is empty.
+TEST_F(HeadlessTest, PlannerNamesTheFieldItCannotRead) {
+  const struct {
+    const char* name;
+    int field;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"wins", IDC_PLAN_WINS, "abc", "「少なくとも」は 1 から 100000 までの整数で入れてください"},
+      {"pity", IDC_PLAN_PITY, "2.5", "「天井」は 1 以上の整数の回数で入れてください（2^53 まで）"},
+      {"current", IDC_PLAN_CURRENT, "x",
+       "「前回の当選から」は 0 以上の整数の回数で入れてください"},
+      {"featured", IDC_PLAN_FEATURED, "150",
+       "「ピックアップ率」は 0 から 100 までの％で入れてください"},
+      {"soft pity without its step", IDC_PLAN_SOFT_PITY, "74",
+       "「確率上昇」には回数と上昇幅（ポイント）の両方を入れてください"},
+      {"cost", IDC_PLAN_COST, "-1", "「1回の費用」は 0 以上の数で入れてください"},
+      {"chance above 1, one win", IDC_PLAN_NUMERATOR, "400",
+       "1回の確率が 0 から 1 の間にないため、数にならない値（nan・inf）があります"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunCalculator([&](RunningDialog& calculator) {
+      TypeRequest(calculator, "1", "1", "1000", "");
+      OpenPlanner(calculator, [&](RunningDialog& planner) {
+        planner.Type(IDC_PLAN_DENOMINATOR, "319");
+        planner.Press(DialogKey::kEnter);
+        EXPECT_EQ(planner.Text(IDC_PLAN_MESSAGE), "");
+        planner.Type(c.field, c.text);
+        planner.Press(DialogKey::kEnter);
+        EXPECT_EQ(planner.Text(IDC_PLAN_MESSAGE), c.message);
+        planner.Type(c.field, c.field == IDC_PLAN_NUMERATOR ? "1" : "");
+        planner.Press(DialogKey::kEnter);
+        EXPECT_EQ(planner.Text(IDC_PLAN_MESSAGE), "") << "the mended field clears the line";
+        EXPECT_EQ(planner.Text(IDC_PLAN_PERCENT), "95.67");
+        planner.Click(IDCANCEL);
+      });
+    });
+  }
+}
+
+// The chance comes from the calculator and can be changed in the planner; what was typed stays
+// from one opening to the next while the calculator's chance and draws stay as they were, and
+// the calculator's new chance replaces the planner's own.
+TEST_F(HeadlessTest, PlannerKeepsWhatWasTypedWhileTheCalculatorRuns) {
+  int openings = 0;
+  RunCalculator([&](RunningDialog& calculator) {
+    TypeRequest(calculator, "1", "319", "1000", "");
+    OpenPlanner(calculator, [&](RunningDialog& planner) {
+      ++openings;
+      EXPECT_EQ(planner.Text(IDC_PLAN_NUMERATOR), "1");
+      EXPECT_EQ(planner.Text(IDC_PLAN_DENOMINATOR), "319");
+      planner.Type(IDC_PLAN_DENOMINATOR, "500");
+      planner.Type(IDC_PLAN_WINS, "3");
+      planner.Type(IDC_PLAN_PITY, "90");
+      planner.Type(IDC_PLAN_FEATURED, "50");
+      planner.Click(IDC_PLAN_GUARANTEED);
+      EXPECT_TRUE(planner.Checked(IDC_PLAN_GUARANTEED));
+      planner.Press(DialogKey::kEscape);
+    });
+    OpenPlanner(calculator, [&](RunningDialog& planner) {
+      ++openings;
+      EXPECT_EQ(planner.Text(IDC_PLAN_DENOMINATOR), "500") << "the planner's own chance stays";
+      EXPECT_EQ(planner.Text(IDC_PLAN_WINS), "3");
+      EXPECT_EQ(planner.Text(IDC_PLAN_PITY), "90");
+      EXPECT_EQ(planner.Text(IDC_PLAN_FEATURED), "50");
+      EXPECT_TRUE(planner.Checked(IDC_PLAN_GUARANTEED));
+      EXPECT_EQ(planner.Text(IDC_PLAN_CHANCE), "1／500");
+      planner.Close();
+    });
+    calculator.Type(IDC_DENOMINATOR, "200");
+    OpenPlanner(calculator, [&](RunningDialog& planner) {
+      ++openings;
+      EXPECT_EQ(planner.Text(IDC_PLAN_DENOMINATOR), "200") << "the calculator's new chance";
+      EXPECT_EQ(planner.Text(IDC_PLAN_WINS), "3") << "the plan's own fields stay";
+      planner.Click(IDCANCEL);
+    });
+  });
+  EXPECT_EQ(openings, 3);
+}
+
+// The guarantee's check box turns over at a click and computes again; Enter on it computes
+// without turning it. The expectation's heads say what they count.
+TEST_F(HeadlessTest, PlannerGuaranteeAndTheHeadsOfItsExpectation) {
+  RunCalculator([&](RunningDialog& calculator) {
+    TypeRequest(calculator, "3", "500", "90", "");
+    OpenPlanner(calculator, [&](RunningDialog& planner) {
+      EXPECT_EQ(planner.Text(IDC_PLAN_EXPECTED_DRAWS_HEAD), "初当たり平均");
+      EXPECT_EQ(planner.Text(IDC_PLAN_EXPECTED_COST_HEAD), "平均費用");
+      planner.Type(IDC_PLAN_PITY, "90");
+      planner.Type(IDC_PLAN_SOFT_PITY, "74");
+      planner.Type(IDC_PLAN_SOFT_STEP, "6");
+      planner.Type(IDC_PLAN_FEATURED, "50");
+      planner.Type(IDC_PLAN_TARGET, "100");
+      planner.Press(DialogKey::kEnter);
+      EXPECT_EQ(planner.Text(IDC_PLAN_MESSAGE), "");
+      EXPECT_EQ(planner.Text(IDC_PLAN_PERCENT), "59.39");
+      EXPECT_EQ(planner.Text(IDC_PLAN_EXPECTED_DRAWS), "93.45");
+      EXPECT_EQ(planner.Text(IDC_PLAN_TARGET_DRAWS), "180.00");
+      EXPECT_EQ(planner.Text(IDC_PLAN_EXPECTED_DRAWS_HEAD), "1回ピックアップ平均");
+      planner.Click(IDC_PLAN_GUARANTEED);
+      EXPECT_TRUE(planner.Checked(IDC_PLAN_GUARANTEED));
+      EXPECT_EQ(planner.Text(IDC_PLAN_EXPECTED_DRAWS), "62.30") << "a guaranteed top win";
+      // The 99.9 % point comes before the 90 draws now: the curve says where they lie.
+      const std::vector<std::string> drawn = planner.DrawnTexts(IDC_PLAN_CURVE);
+      EXPECT_NE(std::find(drawn.begin(), drawn.end(), "90.00回は右の外"), drawn.end());
+      EXPECT_NE(std::find(drawn.begin(), drawn.end(), "目安の確率"), drawn.end()) << "the legend";
+      EXPECT_EQ(planner.Text(IDC_PLAN_PERCENT), "100.00");
+      EXPECT_EQ(planner.FocusId(), std::optional(IDC_PLAN_GUARANTEED));
+      planner.Press(DialogKey::kEnter);
+      EXPECT_TRUE(planner.Checked(IDC_PLAN_GUARANTEED)) << "Enter leaves the box as it was";
+      EXPECT_FALSE(planner.Ended());
+      planner.Type(IDC_PLAN_FEATURED, "");
+      planner.Type(IDC_PLAN_WINS, "2");
+      planner.Press(DialogKey::kEnter);
+      EXPECT_EQ(planner.Text(IDC_PLAN_MESSAGE),
+                "ピックアップ確定には「ピックアップ率」も入れてください");
+      planner.Click(IDC_PLAN_GUARANTEED);
+      EXPECT_EQ(planner.Text(IDC_PLAN_MESSAGE), "");
+      EXPECT_EQ(planner.Text(IDC_PLAN_EXPECTED_DRAWS_HEAD), "2回当選の平均");
+      EXPECT_EQ(planner.Text(IDC_PLAN_EXPECTED_COST_HEAD), "その平均費用");
+      planner.Click(IDCANCEL);
+    });
+  });
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
 #include <QColor>
 #include <QImage>
 #include <QLabel>
@@ -161,6 +163,62 @@ TEST_F(PlannerTest, FieldsAndTheCurveHaveAccessibleNames) {
       ASSERT_NE(accessible, nullptr) << id;
       EXPECT_EQ(accessible->text(QAccessible::Name), name) << id;
     }
+    PressKey(Qt::Key_Escape);
+  });
+}
+
+// The planner fits a screen of 1024 x 768 at 96 dpi, frame and title bar aside, and every
+// cell of the table of targets is wide enough for 1e9 draws and their whole draws; 1/65536 for
+// at least 1000 wins shows 62894522.00 whole.
+TEST_F(PlannerTest, FitsTheScreenAndItsColumnsHoldAFigureOfABillionDraws) {
+  RunPlanner([&](QWidget&, QWidget& planner) {
+    EXPECT_LE(planner.width(), 1024 - 16);
+    EXPECT_LE(planner.height(), 768 - 48) << "room for the title bar and a task bar";
+    for (int column : {1, 2}) {
+      const QLabel* cell = qobject_cast<QLabel*>(Control(planner, IDC_PLAN_TARGET_FIRST + column));
+      EXPECT_GE(cell->contentsRect().width(),
+                QFontMetrics(cell->font()).horizontalAdvance("1000000000.00"))
+          << "column " << column;
+    }
+    const QLabel* cost = qobject_cast<QLabel*>(Control(planner, IDC_PLAN_TARGET_FIRST + 3));
+    EXPECT_GE(cost->contentsRect().width(),
+              QFontMetrics(cost->font()).horizontalAdvance("300000000000.00"));
+    TypeInto(planner, IDC_PLAN_NUMERATOR, "1");
+    TypeInto(planner, IDC_PLAN_DENOMINATOR, "65536");
+    TypeInto(planner, IDC_PLAN_WINS, "1000");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(LabelText(planner, IDC_PLAN_TARGET_FIRST + 1).toStdString(),
+              PlanTarget(1, 65536, 10, {1000, {}, {}}).draws);
+    PressKey(Qt::Key_Escape);
+  });
+}
+
+// The guarantee is a check box: Space and a click turn it over and compute again; Enter on it
+// computes without turning it.
+TEST_F(PlannerTest, TheGuaranteeIsACheckBox) {
+  RunPlanner([&](QWidget&, QWidget& planner) {
+    auto* box = qobject_cast<QCheckBox*>(Control(planner, IDC_PLAN_GUARANTEED));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "次の当選はピックアップ確定");
+    TypeInto(planner, IDC_PLAN_NUMERATOR, "3");
+    TypeInto(planner, IDC_PLAN_DENOMINATOR, "500");
+    TypeInto(planner, IDC_PLAN_DRAWS, "90");
+    TypeInto(planner, IDC_PLAN_PITY, "90");
+    TypeInto(planner, IDC_PLAN_SOFT_PITY, "74");
+    TypeInto(planner, IDC_PLAN_SOFT_STEP, "6");
+    TypeInto(planner, IDC_PLAN_FEATURED, "50");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(LabelText(planner, IDC_PLAN_PERCENT), "59.39");
+    box->setFocus(Qt::TabFocusReason);
+    PressKey(Qt::Key_Space);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(LabelText(planner, IDC_PLAN_PERCENT), "100.00") << "Space computes again";
+    PressKey(Qt::Key_Return);
+    EXPECT_TRUE(box->isChecked()) << "Enter leaves the box as it was";
+    EXPECT_TRUE(planner.isVisible());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(LabelText(planner, IDC_PLAN_PERCENT), "59.39");
     PressKey(Qt::Key_Escape);
   });
 }

@@ -53,4 +53,49 @@ describe('the planner in a desktop browser', () => {
                      {numerator: '1', denominator: '319', repetitions: '1000', percent: '95.67'},
                      'the calculator\'s fields are as they were');
   });
+
+  it('takes the games\' rules, names a field it cannot read, and keeps what was typed',
+     async () => {
+    await openCalculator(page, session.url);
+    await typeRequest(page, {numerator: '3', denominator: '500', repetitions: '90'});
+    const open = async () => {
+      await page.getByRole('button', {name: 'システム メニュー'}).click();
+      await page.getByRole('menu').waitFor();
+      await page.keyboard.press('p');
+      const dialog = page.getByRole('dialog', {name: '当選計画 Varnodel'});
+      await dialog.waitFor();
+      return dialog;
+    };
+    let planner = await open();
+    await planner.getByRole('textbox', {name: '天井'}).fill('90');
+    await planner.getByRole('textbox', {name: '確率上昇'}).fill('74');
+    await planner.getByRole('textbox', {name: '上昇幅'}).fill('6');
+    await planner.getByRole('textbox', {name: 'ピックアップ率'}).fill('50');
+    await page.keyboard.press('Enter');
+    await planner.filter({hasText: /当選確率59\.39％/}).waitFor();
+    assert.match(await planner.textContent(), /1回ピックアップ平均93\.45回/);
+
+    const guarantee = planner.getByRole('checkbox', {name: '次の当選はピックアップ確定'});
+    await guarantee.click();
+    await planner.filter({hasText: /当選確率100\.00％/}).waitFor();
+    assert.equal(await guarantee.isChecked(), true, 'a click turns the box over');
+    assert.match(await planner.textContent(), /1回ピックアップ平均62\.30回/);
+    await page.screenshot({path: screenshotPath('desktop-planner-guarantee.png')});
+
+    await planner.getByRole('textbox', {name: '天井'}).fill('2.5');
+    await page.keyboard.press('Enter');
+    await planner.filter({hasText: /「天井」は 1 以上の整数の回数で入れてください/}).waitFor();
+    assert.doesNotMatch(await planner.textContent(), /nan|inf[^o]/, 'no figure without a word');
+    await planner.getByRole('textbox', {name: '天井'}).fill('90');
+    await page.keyboard.press('Escape');
+    await planner.waitFor({state: 'detached'});
+
+    planner = await open();
+    assert.equal(await planner.getByRole('textbox', {name: 'ピックアップ率'}).inputValue(), '50',
+                 'what was typed stays');
+    assert.equal(await planner.getByRole('checkbox', {name: '次の当選はピックアップ確定'})
+        .isChecked(), true, 'and so does the box');
+    await page.keyboard.press('Escape');
+    await planner.waitFor({state: 'detached'});
+  });
 });

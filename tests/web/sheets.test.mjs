@@ -285,13 +285,15 @@ describe('every dialog on a phone, by touch', () => {
       // The keyboard as on the desktop: Tab goes through the fields in template order, Enter
       // computes, Escape closes.
       const order = [];
-      for (let i = 0; i < 4; ++i) {
+      const expected = ['分子', '分母', '繰返し回数', '目標の確率', '天井', '確率上昇', '上昇幅',
+        '前回の当選からの回数', 'ピックアップ率', '次の当選はピックアップ確定', '1回の費用', '計算'];
+      for (let i = 0; i < expected.length; ++i) {
         await page.keyboard.press('Tab');
         order.push(await page.evaluate(() => document.activeElement.getAttribute('aria-label') ||
                                               document.activeElement.labels?.[0]?.textContent ||
                                               document.activeElement.textContent));
       }
-      assert.deepEqual(order, ['繰返し回数', '天井', '1回の費用', '計算']);
+      assert.deepEqual(order, expected);
       await page.keyboard.press('Enter');
       await planner.filter({hasText: /当選確率82\.06％/}).waitFor();
       await page.keyboard.press('Escape');

@@ -178,6 +178,11 @@ inline constexpr DWORD DS_CENTER = 0x0800;
 
 // Button styles (the low four bits hold the kind).
 inline constexpr DWORD BS_TYPEMASK = 0x000F;
+inline constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
+
+// A check box's states.
+inline constexpr UINT BST_UNCHECKED = 0x0000;
+inline constexpr UINT BST_CHECKED = 0x0001;
 inline constexpr DWORD BS_PUSHBUTTON = 0x0000;
 inline constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
 
