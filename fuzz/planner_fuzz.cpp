@@ -102,8 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Require(*draws == 0.0 || PlanPercent(n, d, *draws - 1.0, plan) < x,
               "whole draws that are not the fewest");
     }
+    // A chance of several wins is 100 (1 - s), s the chance of fewer, so where it is tiny its
+    // double carries the rounding of s, a few units of 2^-53 absolute; a fall within that
+    // noise, far below the texts' hundredths, is no fall.
     if (std::isfinite(x) && x >= 0.0 && x < 1e7) {
-      Require(PlanPercent(n, d, x, plan) <= PlanPercent(n, d, x + 1.0, plan),
+      Require(PlanPercent(n, d, x, plan) <= PlanPercent(n, d, x + 1.0, plan) + 1e-9,
               "a chance that falls");
     }
     const double expected = ExpectedDrawsToWins(n, d, plan);
