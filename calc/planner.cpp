@@ -240,6 +240,20 @@ double BinomialPercent(double n, double d, double r, int wins) noexcept {
   return wins <= 1 ? WinPercent(n, d, r) : AtLeastWinsPercent(n, d, r, wins);
 }
 
+// The draws of `plan` at the chance n/d, as calc/win_time.h models them (chances in 0 to 1).
+WinTimeDistribution::Model WinTimeModel(double n, double d, const DrawPlan& plan) noexcept {
+  WinTimeDistribution::Model model;
+  model.p = n / d;
+  model.hardPity = plan.pity;
+  model.softPity = plan.softPity;
+  model.softStep = plan.softStep / 100.0;
+  model.current = plan.current.value_or(0.0);
+  if (plan.featured) model.featured = *plan.featured / 100.0;
+  model.guaranteed = plan.guaranteed;
+  model.wins = plan.wins;
+  return model;
+}
+
 // A plan that counts whole draws, worked out once for the chance n/d: by the distribution of
 // calc/win_time.h where a cycle ends (a pity, a soft pity, a sure chance), else by the mixture
 // of binomial tails over the number of top wins that the featured wins take.
@@ -247,14 +261,7 @@ class WholePlan {
  public:
   WholePlan(double n, double d, const DrawPlan& plan)
       : m_n(n), m_d(d), m_plan(plan) {
-    m_model.p = n / d;
-    m_model.hardPity = plan.pity;
-    m_model.softPity = plan.softPity;
-    m_model.softStep = plan.softStep / 100.0;
-    m_model.current = plan.current.value_or(0.0);
-    if (plan.featured) m_model.featured = *plan.featured / 100.0;
-    m_model.guaranteed = plan.guaranteed;
-    m_model.wins = plan.wins;
+    m_model = WinTimeModel(n, d, plan);
     m_valid = m_model.p >= 0.0 && m_model.p <= 1.0 && plan.wins >= 1 &&
               plan.wins <= kMaxWholePlanWins;
     if (!m_valid) return;
@@ -353,16 +360,8 @@ bool CountsWholeDraws(const DrawPlan& plan) noexcept {
 bool PlanIsComputable(double n, double d, const DrawPlan& plan) noexcept {
   if (!CountsWholeDraws(plan)) return true;
   if (plan.wins < 1 || plan.wins > kMaxWholePlanWins) return false;
-  WinTimeDistribution::Model model;
-  model.p = n / d;
+  const WinTimeDistribution::Model model = WinTimeModel(n, d, plan);
   if (!(model.p >= 0.0 && model.p <= 1.0)) return true;
-  model.hardPity = plan.pity;
-  model.softPity = plan.softPity;
-  model.softStep = plan.softStep / 100.0;
-  model.current = plan.current.value_or(0.0);
-  if (plan.featured) model.featured = *plan.featured / 100.0;
-  model.guaranteed = plan.guaranteed;
-  model.wins = plan.wins;
   if (!WinTimeDistribution::CycleEnd(model, WinTimeDistribution::kMaxSpan)) return true;
   return WinTimeDistribution::Work(model) <= WinTimeDistribution::kMaxWork;
 }

@@ -16,19 +16,12 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/require_bytes.h"
 #include "platform/codepage/codepage.h"
 
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-
-void Require(bool ok, const char* what, std::string_view detail = {}) {
-  if (ok) return;
-  std::fprintf(stderr, "codepage_fuzz: %s [", what);
-  for (const char c : detail) std::fprintf(stderr, "%02x", static_cast<unsigned char>(c));
-  std::fprintf(stderr, "]\n");
-  std::abort();
-}
 
 // The number of characters of `text` when it is well-formed UTF-8: each sequence decoded to
 // its scalar value, which must need all of its bytes (no overlong form), lie at most at

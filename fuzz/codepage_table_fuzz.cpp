@@ -19,17 +19,10 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/require_bytes.h"
 #include "platform/codepage/codepage.h"
 
 namespace {
-
-void Require(bool ok, const char* what, std::string_view detail = {}) {
-  if (ok) return;
-  std::fprintf(stderr, "codepage_table_fuzz: %s [", what);
-  for (const char c : detail) std::fprintf(stderr, "%02x", static_cast<unsigned char>(c));
-  std::fprintf(stderr, "]\n");
-  std::abort();
-}
 
 // iconv's conversion of all of `in`, or none when it cannot convert it.
 std::optional<std::string> Iconv(iconv_t converter, std::string_view in) {

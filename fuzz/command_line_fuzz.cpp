@@ -23,17 +23,10 @@
 #include "cli/exit_status.h"
 #include "cli/messages.h"
 #include "cli/string_console.h"
+#include "fuzz/require_bytes.h"
 #include "platform/codepage/codepage.h"
 
 namespace {
-
-void Require(bool ok, const char* what, std::string_view detail = {}) {
-  if (ok) return;
-  std::fprintf(stderr, "command_line_fuzz: %s [", what);
-  for (const char c : detail) std::fprintf(stderr, "%02x", static_cast<unsigned char>(c));
-  std::fprintf(stderr, "]\n");
-  std::abort();
-}
 
 constexpr std::size_t kMaxArguments = 24;
 

@@ -23,7 +23,9 @@ change the table (python3-mpmath, Debian's):
     python3 tests/calc/make_inference_table.py > tests/calc/inference_table.h
 """
 
-from mpmath import mp, mpf, loggamma, log, exp, floor, fabs
+from mpmath import mp, mpf, loggamma, log, exp, fabs
+
+from table_text import rounded
 
 mp.dps = 60
 MARGIN = mpf("1e-12")
@@ -78,16 +80,6 @@ def posterior(draws, hits, settings, prior):
     terms = [w * exp(v - top) for w, v in zip(weights, logs)]
     total = sum(terms)
     return [t / total for t in terms]
-
-
-def rounded(v):
-    """v rounded to two decimals as text, and the distance of v to the nearest tie."""
-    hundredths = v * 100
-    low = floor(hundredths)
-    tie = (low + mpf("0.5")) / 100
-    nearest = int(low) + (1 if hundredths - low >= mpf("0.5") else 0)
-    text = f"{nearest // 100}.{nearest % 100:02d}"
-    return text, fabs(v - tie)
 
 
 def decide(v):

@@ -13,7 +13,9 @@ again only to change the table:
     python3 tests/calc/make_planner_table.py > tests/calc/planner_table.h
 """
 
-from mpmath import mp, mpf, log, betainc, nstr, floor, fabs
+from mpmath import mp, mpf, log, betainc, nstr, fabs
+
+from table_text import rounded
 
 mp.dps = 50
 U = mpf(2) ** -53
@@ -52,16 +54,6 @@ def forward_bound(s, b, k):
 def inverse_bound(e, b, k, r, slope):
     error = (mpf("1.01") * b + 7 * k + 10) * U + U * (1 - e) / e + 4 * U * fabs(log(e))
     return error / fabs(slope) + 8 * U * r
-
-
-def rounded(v):
-    """v rounded to two decimals as text, and the distance of v to the nearest tie."""
-    hundredths = v * 100
-    low = floor(hundredths)
-    tie = (low + mpf("0.5")) / 100
-    nearest = int(low) + (1 if hundredths - low >= mpf("0.5") else 0)
-    text = f"{nearest // 100}.{nearest % 100:02d}"
-    return text, fabs(v - tie)
 
 
 def solve(p, e, k):

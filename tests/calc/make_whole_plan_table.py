@@ -16,7 +16,9 @@ margin. Run it again only to change the table:
     python3 tests/calc/make_whole_plan_table.py > tests/calc/whole_plan_table.h
 """
 
-from mpmath import mp, mpf, nstr, floor, fabs
+from mpmath import mp, mpf, nstr, fabs
+
+from table_text import rounded
 
 mp.dps = 50
 U = mpf(2) ** -53
@@ -94,15 +96,6 @@ def distribution(p, wins, pity, soft, step, current, share, guaranteed):
         cdf.append(done)
     cdf[-1] = mpf(1)
     return cdf
-
-
-def rounded(v):
-    """v rounded to two decimals as text, and the distance of v to the nearest tie."""
-    hundredths = v * 100
-    low = floor(hundredths)
-    tie = (low + mpf("0.5")) / 100
-    nearest = int(low) + (1 if hundredths - low >= mpf("0.5") else 0)
-    return f"{nearest // 100}.{nearest % 100:02d}", fabs(v - tie)
 
 
 def number(x):

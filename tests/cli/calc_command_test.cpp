@@ -11,32 +11,16 @@
 #include "calc/text_to_number.h"
 #include "cli/messages.h"
 #include "cli/string_console.h"
+#include "tests/cli/command_case.h"
 
 namespace {
-
-struct CommandCase {
-  const char* name;
-  std::vector<std::string> args;
-  int exitStatus;
-  std::string out;      // stdout, exactly
-  std::string errPart;  // a part of stderr; stderr is empty when this is
-};
-
-void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
 
 class CalcCommandTest : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(CalcCommandTest, Answers) {
   const CommandCase& c = GetParam();
   const CalcCommandResult result = RunCalcCommand(c.args);
-  EXPECT_EQ(result.exitStatus, c.exitStatus);
-  EXPECT_EQ(result.out, c.out);
-  if (c.errPart.empty()) {
-    EXPECT_EQ(result.err, "");
-  } else {
-    EXPECT_NE(result.err.find(c.errPart), std::string::npos) << result.err;
-    EXPECT_TRUE(result.err.starts_with("varnodel-calc: ")) << result.err;
-  }
+  ExpectAnswerOfTheCase(result, c);
   // Messages echo what the user typed with its control characters escaped.
   EXPECT_EQ(
       std::count_if(result.err.begin(), result.err.end(),
@@ -47,8 +31,6 @@ TEST_P(CalcCommandTest, Answers) {
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
   }
 }
-
-std::string NameOf(const ::testing::TestParamInfo<CommandCase>& row) { return row.param.name; }
 
 // 96 blanks and "319" pass the 98-byte limit: the field keeps 96 blanks and "31".
 const std::string kLongDraws = std::string(96, ' ') + "319";

@@ -6,38 +6,20 @@
 #include <vector>
 
 #include "cli/string_console.h"
+#include "tests/cli/command_case.h"
 
 namespace {
 
-struct InferenceCase {
-  const char* name;
-  std::vector<std::string> args;
-  int exitStatus;
-  std::string out;      // stdout, exactly
-  std::string errPart;  // a part of stderr; stderr is empty when this is
-};
-
-void PrintTo(const InferenceCase& c, std::ostream* os) { *os << c.name; }
-
-class InferenceCommandTest : public ::testing::TestWithParam<InferenceCase> {};
+class InferenceCommandTest : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(InferenceCommandTest, Answers) {
-  const InferenceCase& c = GetParam();
+  const CommandCase& c = GetParam();
   const CalcCommandResult result = RunCalcCommand(c.args);
-  EXPECT_EQ(result.exitStatus, c.exitStatus);
-  EXPECT_EQ(result.out, c.out);
-  if (c.errPart.empty()) {
-    EXPECT_EQ(result.err, "");
-  } else {
-    EXPECT_NE(result.err.find(c.errPart), std::string::npos) << result.err;
-    EXPECT_TRUE(result.err.starts_with("varnodel-calc: ")) << result.err;
-  }
+  ExpectAnswerOfTheCase(result, c);
   if (c.exitStatus == 2) {
     EXPECT_NE(result.err.find("Try 'varnodel-calc --help'"), std::string::npos) << result.err;
   }
 }
-
-std::string NameOf(const ::testing::TestParamInfo<InferenceCase>& row) { return row.param.name; }
 
 // Six settings of BIG and REG.
 const std::vector<std::string> kSixSettings = {
@@ -56,132 +38,132 @@ const char kSixAnswer[] =
 INSTANTIATE_TEST_SUITE_P(
     Inference, InferenceCommandTest,
     ::testing::Values(
-        InferenceCase{"SixSettings", Infer({"--infer", "--draws", "3000", "--hits", "12,9"}), 0,
+        CommandCase{"SixSettings", Infer({"--infer", "--draws", "3000", "--hits", "12,9"}), 0,
                       kSixAnswer, ""},
         // Options in any order, "=" forms, and the settings before --hits.
-        InferenceCase{"SixSettingsOtherOrder", Infer({"--hits=12,9", "--draws=3e3", "--infer"}), 0,
+        CommandCase{"SixSettingsOtherOrder", Infer({"--hits=12,9", "--draws=3e3", "--infer"}), 0,
                       kSixAnswer, ""},
-        InferenceCase{"NamesKeptAsGiven",
+        CommandCase{"NamesKeptAsGiven",
                       {"--infer", "--draws", "100", "--hits", "1", "--setting", "設定1:1/50",
                        "--setting", "a:b:1/100"},
                       0,
                       "設定1\t42.26\na:b\t57.74\nmost-likely\ta:b\n",
                       ""},
-        InferenceCase{"Prior",
+        CommandCase{"Prior",
                       {"--infer", "--draws", "0", "--hits", "0", "--setting", "a:1/2", "--setting",
                        "b:1/3", "--prior", "1,3"},
                       0,
                       "a\t25.00\nb\t75.00\nmost-likely\tb\n",
                       ""},
-        InferenceCase{"NoSettingCanGiveIt",
+        CommandCase{"NoSettingCanGiveIt",
                       {"--infer", "--draws", "10", "--hits", "1", "--setting", "a:0/1"},
                       1,
                       "",
                       "no setting of a weight above 0 can give these hits"},
-        InferenceCase{"HitsNotWhole",
+        CommandCase{"HitsNotWhole",
                       {"--infer", "--draws", "10", "--hits", "1.5", "--setting", "a:1/2"},
                       2,
                       "",
                       "--hits: '1.5' is not a whole number of hits"},
-        InferenceCase{"DrawsNotACount",
+        CommandCase{"DrawsNotACount",
                       {"--infer", "--draws", "-3", "--hits", "1", "--setting", "a:1/2"},
                       2,
                       "",
                       "--draws: '-3' is not a whole number of draws"},
-        InferenceCase{"DrawsNotWhole",
+        CommandCase{"DrawsNotWhole",
                       {"--infer", "--draws", "1e-3", "--hits", "0", "--setting", "a:1/2"},
                       2,
                       "",
                       "--draws: '1e-3' is not a whole number of draws"},
-        InferenceCase{"HitsAboveDraws",
+        CommandCase{"HitsAboveDraws",
                       {"--infer", "--draws", "10", "--hits", "6,5", "--setting", "a:1/4,1/4"},
                       2,
                       "",
                       "the hits (6,5) add up to more than the draws (10)"},
-        InferenceCase{"ChancesPastOne",
+        CommandCase{"ChancesPastOne",
                       {"--infer", "--draws", "10", "--hits", "1,1", "--setting", "a:1/2,2/3"},
                       2,
                       "",
                       "--setting 'a:1/2,2/3': the chances add up to more than 1"},
-        InferenceCase{"ChanceAboveOne",
+        CommandCase{"ChanceAboveOne",
                       {"--infer", "--draws", "10", "--hits", "1", "--setting", "a:3/2"},
                       2,
                       "",
                       "'3/2' is not a chance n/d"},
-        InferenceCase{"ChanceNotAFraction",
+        CommandCase{"ChanceNotAFraction",
                       {"--infer", "--draws", "10", "--hits", "1", "--setting", "a:0.1"},
                       2,
                       "",
                       "'0.1' is not a chance n/d"},
-        InferenceCase{"ChancesForAnotherNumberOfKinds",
+        CommandCase{"ChancesForAnotherNumberOfKinds",
                       {"--infer", "--draws", "10", "--hits", "1", "--setting", "a:1/2,1/3"},
                       2,
                       "",
                       "2 chances, not one for each of the 1 kinds of --hits"},
-        InferenceCase{"NoName",
+        CommandCase{"NoName",
                       {"--infer", "--draws", "10", "--hits", "1", "--setting", ":1/2"},
                       2,
                       "",
                       "is not NAME:n/d"},
-        InferenceCase{
+        CommandCase{
             "NameTwice",
             {"--infer", "--draws", "10", "--hits", "1", "--setting", "a:1/2", "--setting", "a:1/3"},
             2,
             "",
             "the name 'a' is given twice"},
-        InferenceCase{"NameWithATab",
+        CommandCase{"NameWithATab",
                       {"--infer", "--draws", "10", "--hits", "1", "--setting", "a\tb:1/2"},
                       2,
                       "",
                       "a name holds no control characters"},
-        InferenceCase{
+        CommandCase{
             "PriorOfTheWrongLength",
             {"--infer", "--draws", "10", "--hits", "1", "--setting", "a:1/2", "--prior", "1,2"},
             2,
             "",
             "--prior: 2 weights for 1 settings"},
-        InferenceCase{
+        CommandCase{
             "PriorAllZero",
             {"--infer", "--draws", "10", "--hits", "1", "--setting", "a:1/2", "--prior", "0"},
             2,
             "",
             "--prior: every weight is 0"},
-        InferenceCase{
+        CommandCase{
             "PriorNotAWeight",
             {"--infer", "--draws", "10", "--hits", "1", "--setting", "a:1/2", "--prior", "x"},
             2,
             "",
             "--prior: 'x' is not a weight"},
-        InferenceCase{"MissingSettings",
+        CommandCase{"MissingSettings",
                       {"--infer", "--draws", "10", "--hits", "1"},
                       2,
                       "",
                       "--infer needs --draws N"},
-        InferenceCase{
+        CommandCase{
             "LevelWithInfer",
             {"--infer", "--draws", "10", "--hits", "1", "--setting", "a:1/2", "--level", "90"},
             2,
             "",
             "--level applies to --interval only"},
-        InferenceCase{"Positionals",
+        CommandCase{"Positionals",
                       {"1", "319", "--infer"},
                       2,
                       "",
                       "--infer and --interval take no NUMERATOR or DENOMINATOR"},
-        InferenceCase{
+        CommandCase{
             "WithBatch", {"--batch", "--infer"}, 2, "", "it cannot go with --infer or --interval"},
-        InferenceCase{"WithTable",
+        CommandCase{"WithTable",
                       {"--interval", "1/2", "--table"},
                       2,
                       "",
                       "option '--table' cannot go with --infer or --interval"},
-        InferenceCase{"Unknown", {"--interval", "1/2", "--frob"}, 2, "", "unknown option '--frob'"},
-        InferenceCase{"Both",
+        CommandCase{"Unknown", {"--interval", "1/2", "--frob"}, 2, "", "unknown option '--frob'"},
+        CommandCase{"Both",
                       {"--interval", "1/2", "--infer"},
                       2,
                       "",
                       "give --infer or --interval, not both"},
-        InferenceCase{"TooLong",
+        CommandCase{"TooLong",
                       {"--interval", "1/2", "--setting=" + std::string(5000, 'a') + ":1/2"},
                       2,
                       "",
@@ -191,42 +173,42 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Interval, InferenceCommandTest,
     ::testing::Values(
-        InferenceCase{
+        CommandCase{
             "TwoIn1500", {"--interval", "2/1500"}, 0, "lower\t1/6191.43\nupper\t1/207.98\n", ""},
-        InferenceCase{"NoHits", {"--interval=0/1500"}, 0, "lower\t1/inf\nupper\t1/407.13\n", ""},
-        InferenceCase{
+        CommandCase{"NoHits", {"--interval=0/1500"}, 0, "lower\t1/inf\nupper\t1/407.13\n", ""},
+        CommandCase{
             "EveryDrawHit", {"--interval", "1500/1500"}, 0, "lower\t1/1.00\nupper\t1/1.00\n", ""},
-        InferenceCase{"Level",
+        CommandCase{"Level",
                       {"--interval", "2/1500", "--level", "99"},
                       0,
                       "lower\t1/14489.19\nupper\t1/162.14\n",
                       ""},
-        InferenceCase{"LevelOutside",
+        CommandCase{"LevelOutside",
                       {"--interval", "2/1500", "--level", "100"},
                       2,
                       "",
                       "--level: '100' is not a level between 0 and 100"},
-        InferenceCase{"LevelZero",
+        CommandCase{"LevelZero",
                       {"--interval", "2/1500", "--level=0"},
                       2,
                       "",
                       "--level: '0' is not a level"},
-        InferenceCase{"HitsAboveDraws",
+        CommandCase{"HitsAboveDraws",
                       {"--interval", "3/2"},
                       2,
                       "",
                       "--interval: 3 hits are more than the 2 draws"},
-        InferenceCase{
+        CommandCase{
             "NoDraws", {"--interval", "0/0"}, 2, "", "--interval: the draws N must be 1 or more"},
-        InferenceCase{
+        CommandCase{
             "NotWhole", {"--interval", "1.5/10"}, 2, "", "--interval: '1.5/10' is not K/N"},
-        InferenceCase{"NotAFraction", {"--interval", "10"}, 2, "", "--interval: '10' is not K/N"},
-        InferenceCase{"WithDraws",
+        CommandCase{"NotAFraction", {"--interval", "10"}, 2, "", "--interval: '10' is not K/N"},
+        CommandCase{"WithDraws",
                       {"--interval", "1/10", "--draws", "10"},
                       2,
                       "",
                       "--interval K/N takes no --draws"},
-        InferenceCase{
+        CommandCase{
             "NotUtf8", {"--interval", "1/1\xff"}, 2, "", "argument 2 is not valid UTF-8"}),
     NameOf);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,6 +20,20 @@ struct WindowTextReadCase {
 };
 
 inline void PrintTo(const WindowTextReadCase& c, std::ostream* os) { *os << c.name; }
+
+// Reads the text of `field` (a backend's window, holding c.fieldText) into a buffer with the
+// case's limit, and checks the bytes copied, the count returned, the terminator and that
+// nothing was written past it.
+template <typename Window>
+void ExpectReadAsTheCaseSays(Window& field, const WindowTextReadCase& c) {
+  char buffer[200];
+  std::memset(buffer, '#', sizeof buffer);
+  const int copied = field.GetWindowText(buffer, c.limit);
+  EXPECT_EQ(copied, static_cast<int>(c.expected.size()));
+  EXPECT_EQ(std::string(buffer, c.expected.size()), c.expected);
+  EXPECT_EQ(buffer[c.expected.size()], '\0');
+  EXPECT_EQ(buffer[c.expected.size() + 1], '#') << "wrote past the terminator";
+}
 
 inline const std::vector<WindowTextReadCase>& WindowTextReadCases() {
   static const std::vector<WindowTextReadCase> cases = {

@@ -410,11 +410,12 @@ def case_accessibility(session, args):
     calculator.expect_running()
 
 
-def reader_planner_texts(session, process):
-    """The planner's computed texts as the screen reader sees them, by their descriptions."""
+def reader_dialog_texts(session, process, title):
+    """The dialog titled `title` and its computed texts as the screen reader sees them, by their
+    descriptions."""
     tree = accessible_tree(session, process)
-    dialogs = find_nodes(tree, role="dialog", name=PLANNER_TITLE)
-    expect(len(dialogs) == 1, f"the reader sees {len(dialogs)} dialogs named {PLANNER_TITLE!r}")
+    dialogs = find_nodes(tree, role="dialog", name=title)
+    expect(len(dialogs) == 1, f"the reader sees {len(dialogs)} dialogs named {title!r}")
     return dialogs[0], {n["description"]: n["name"] for n in find_nodes(dialogs[0], role="label")
                         if n["description"]}
 
@@ -448,7 +449,7 @@ def case_planner(session, args):
            f"{calc.stdout!r}, expected {wanted}")
     deadline = time.monotonic() + 10
     while True:
-        dialog, texts = reader_planner_texts(session, calculator.process)
+        dialog, texts = reader_dialog_texts(session, calculator.process, PLANNER_TITLE)
         if texts.get("少なくとも k 回当たる確率（％）") == wanted:
             break
         if time.monotonic() > deadline:
@@ -464,15 +465,6 @@ def case_planner(session, args):
     expect_modal_until_escape(calculator, planner, "the planner", fields, focus_before)
 
 
-def reader_infer_texts(session, process):
-    """設定判別's computed texts as the screen reader sees them, by their descriptions."""
-    tree = accessible_tree(session, process)
-    dialogs = find_nodes(tree, role="dialog", name=INFER_TITLE)
-    expect(len(dialogs) == 1, f"the reader sees {len(dialogs)} dialogs named {INFER_TITLE!r}")
-    return dialogs[0], {n["description"]: n["name"] for n in find_nodes(dialogs[0], role="label")
-                        if n["description"]}
-
-
 def infer_answer(args, hits):
     """varnodel-calc's posteriors and most likely setting for the example with `hits`."""
     done = subprocess.run([args.calc, "--infer", "--draws", "3000", "--hits", hits,
@@ -486,7 +478,7 @@ def wait_infer_texts(session, process, wanted, timeout=10.0):
     """The reader's texts of 設定判別 once they hold `wanted` (description: name)."""
     deadline = time.monotonic() + timeout
     while True:
-        dialog, texts = reader_infer_texts(session, process)
+        dialog, texts = reader_dialog_texts(session, process, INFER_TITLE)
         if all(texts.get(key) == value for key, value in wanted.items()):
             return dialog, texts
         if time.monotonic() > deadline:

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "platform/dialog.h"
@@ -30,13 +29,7 @@ TEST_P(HeadlessGetWindowTextTest, CopiesCp932BytesUpToTheLimit) {
   CDialog dialog(IDD_CALCULATOR);
   RunDialog(dialog, [&](RunningDialog& running) {
     running.SetShown(IDC_NUMERATOR, c.fieldText);
-    char buffer[200];
-    std::memset(buffer, '#', sizeof buffer);
-    const int copied = dialog.GetDlgItem(IDC_NUMERATOR)->GetWindowText(buffer, c.limit);
-    EXPECT_EQ(copied, static_cast<int>(c.expected.size()));
-    EXPECT_EQ(std::string(buffer, c.expected.size()), c.expected);
-    EXPECT_EQ(buffer[c.expected.size()], '\0');
-    EXPECT_EQ(buffer[c.expected.size() + 1], '#') << "wrote past the terminator";
+    ExpectReadAsTheCaseSays(*dialog.GetDlgItem(IDC_NUMERATOR), c);
   });
 }
 

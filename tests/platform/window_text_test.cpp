@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -34,13 +33,7 @@ TEST_P(GetWindowTextTest, CopiesCp932BytesUpToTheLimit) {
   CDialog dialog(IDD_CALCULATOR);
   RunModal(dialog, [&](QWidget& window) {
     qobject_cast<QLineEdit*>(Control(window, IDC_NUMERATOR))->setText(FromUtf16(c.fieldText));
-    char buffer[200];
-    std::memset(buffer, '#', sizeof buffer);
-    const int copied = dialog.GetDlgItem(IDC_NUMERATOR)->GetWindowText(buffer, c.limit);
-    EXPECT_EQ(copied, static_cast<int>(c.expected.size()));
-    EXPECT_EQ(std::string(buffer, c.expected.size()), c.expected);
-    EXPECT_EQ(buffer[c.expected.size()], '\0');
-    EXPECT_EQ(buffer[c.expected.size() + 1], '#') << "wrote past the terminator";
+    ExpectReadAsTheCaseSays(*dialog.GetDlgItem(IDC_NUMERATOR), c);
   });
 }
 

@@ -31,12 +31,6 @@ class ProbeCalculator : public CVarnodelDlg {
   std::function<void(HWND)> m_afterInit;
 };
 
-std::wstring MenuText(HMENU menu, int position) {
-  wchar_t text[128] = {};
-  GetMenuStringW(menu, static_cast<UINT>(position), text, 128, MF_BYPOSITION);
-  return text;
-}
-
 TEST(CalculatorTest, SystemMenuEndsWithTheAboutEntry) {
   ProbeCalculator calculator([](HWND window) {
     const HMENU menu = GetSystemMenu(window, FALSE);

@@ -171,11 +171,15 @@ std::string Utf8(const std::wstring& text) {
   return out;
 }
 
-// Every static and button of `dialog` that has a text has a glyph for each of its characters in
-// the font the control really draws with. Returns how many texts were looked at: those of the
-// template at least, and those a dialog writes into its statics as it opens.
-int ExpectEveryTextHasGlyphs(HWND dialog) {
-  int looked = 0;
+// A static or a button of a dialog, with its class name.
+struct TextControl {
+  HWND control;
+  std::wstring kind;  // L"Static" or L"Button"
+};
+
+// The statics other than icons and the buttons of `dialog`, in the order of its children.
+std::vector<TextControl> TextControls(HWND dialog) {
+  std::vector<TextControl> controls;
   for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr;
        control = GetWindow(control, GW_HWNDNEXT)) {
     wchar_t className[32] = {};
@@ -184,11 +188,27 @@ int ExpectEveryTextHasGlyphs(HWND dialog) {
     if (kind != L"Static" && kind != L"Button") continue;
     const auto style = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE));
     if (kind == L"Static" && (style & SS_TYPEMASK) == SS_ICON) continue;
+    controls.push_back({control, kind});
+  }
+  return controls;
+}
+
+// The font `control` draws with: its own, else the system font.
+HFONT DrawingFont(HWND control) {
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+  return font != nullptr ? font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+}
+
+// Every static and button of `dialog` that has a text has a glyph for each of its characters in
+// the font the control really draws with. Returns how many texts were looked at: those of the
+// template at least, and those a dialog writes into its statics as it opens.
+int ExpectEveryTextHasGlyphs(HWND dialog) {
+  int looked = 0;
+  for (const auto& [control, kind] : TextControls(dialog)) {
     const std::wstring text = WideText(control);
     if (text.empty()) continue;
     ++looked;
-    auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
-    if (font == nullptr) font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    const HFONT font = DrawingFont(control);
     wchar_t face[LF_FACESIZE] = {};
     const HDC dc = CreateCompatibleDC(nullptr);
     const HGDIOBJ previous = SelectObject(dc, font);
@@ -210,22 +230,14 @@ int ExpectEveryTextFits(HWND dialog) {
   EXPECT_LE(window.right - window.left, 1280);
   EXPECT_LE(window.bottom - window.top, 800);
   int measured = 0;
-  for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr;
-       control = GetWindow(control, GW_HWNDNEXT)) {
-    wchar_t className[32] = {};
-    GetClassNameW(control, className, 32);
-    const std::wstring kind = className;
-    if (kind != L"Static" && kind != L"Button") continue;
-    const auto style = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE));
-    if (kind == L"Static" && (style & SS_TYPEMASK) == SS_ICON) continue;
+  for (const auto& [control, kind] : TextControls(dialog)) {
     std::wstring text;
     for (const wchar_t c : WideText(control)) {
       if (c != L'&') text += c;
     }
     if (text.empty()) continue;
     ++measured;
-    auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
-    if (font == nullptr) font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    const HFONT font = DrawingFont(control);
     const HDC dc = GetDC(control);
     const HGDIOBJ previous = SelectObject(dc, font);
     SIZE extent = {};

@@ -13,25 +13,6 @@
 
 namespace {
 
-std::wstring MenuText(HMENU menu, int position) {
-  wchar_t text[128] = {};
-  GetMenuStringW(menu, static_cast<UINT>(position), text, 128, MF_BYPOSITION);
-  return text;
-}
-
-// The pixels of `colour` on the screen inside `control`.
-int PixelsOf(HWND control, COLORREF colour) {
-  RECT rect = {};
-  GetClientRect(control, &rect);
-  const HDC dc = GetDC(control);
-  int count = 0;
-  for (int y = 0; y < rect.bottom; ++y) {
-    for (int x = 0; x < rect.right; ++x) count += GetPixel(dc, x, y) == colour;
-  }
-  ReleaseDC(control, dc);
-  return count;
-}
-
 TEST(InferTest, EntryStandsBesideThePlannersAndOpensTheExample) {
   RunCalculatorWithSystemMenu([&](HWND window, HMENU menu) {
     const int count = GetMenuItemCount(menu);

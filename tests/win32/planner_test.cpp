@@ -12,26 +12,8 @@
 
 namespace {
 
-std::wstring MenuText(HMENU menu, int position) {
-  wchar_t text[128] = {};
-  GetMenuStringW(menu, static_cast<UINT>(position), text, 128, MF_BYPOSITION);
-  return text;
-}
-
-// The pixels of the curve's line colour on the screen inside `control`.
-int LinePixels(HWND control) {
-  RECT rect = {};
-  GetClientRect(control, &rect);
-  const HDC dc = GetDC(control);
-  int count = 0;
-  for (int y = 0; y < rect.bottom; ++y) {
-    for (int x = 0; x < rect.right; ++x) {
-      if (GetPixel(dc, x, y) == RGB(0, 70, 200)) ++count;
-    }
-  }
-  ReleaseDC(control, dc);
-  return count;
-}
+// The colour of the curve's line.
+constexpr COLORREF kCurveLine = RGB(0, 70, 200);
 
 TEST(PlannerTest, EntryStandsBeforeTheAboutEntryAndOpensThePlanner) {
   RunCalculatorWithSystemMenu([&](HWND window, HMENU menu) {
@@ -62,7 +44,7 @@ TEST(PlannerTest, EntryStandsBeforeTheAboutEntryAndOpensThePlanner) {
       PressKey(planner, Control(planner, IDC_PLAN_WINS), VK_RETURN);
       twoWins = WideText(Control(planner, IDC_PLAN_PERCENT));
       UpdateWindow(Control(planner, IDC_PLAN_CURVE));
-      curvePixels = LinePixels(Control(planner, IDC_PLAN_CURVE));
+      curvePixels = PixelsOf(Control(planner, IDC_PLAN_CURVE), kCurveLine);
       PressKey(planner, Control(planner, IDC_PLAN_WINS), VK_ESCAPE);
     });
     SendMessageW(window, WM_SYSCOMMAND, ID_SYS_PLANNER, 0);

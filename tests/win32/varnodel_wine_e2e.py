@@ -199,6 +199,20 @@ def open_system_menu_entry(calculator, from_end, title, menu_picture=None):
     return session.find_window(title, process=calculator.process)
 
 
+def expect_closed_by_escape(calculator, dialog, what, fields, focus_index):
+    """Escape closes `dialog` (`what`, for the messages), and the calculator runs on with
+    `fields` and its focus at `focus_index`."""
+    session = calculator.session
+    session.keys("Escape")
+    expect(session.window_gone(dialog), f"Escape did not close {what}")
+    calculator.expect_running()
+
+    session.focus(calculator.window)
+    calculator.focus_index = focus_index
+    after = calculator.read_fields()
+    expect(after == fields, f"after {what} the fields read {after}, expected {fields}")
+
+
 def case_about(session, args):
     """The system menu's About entry opens the About box over the calculator; Escape closes
     it, and the calculator keeps running with its fields as they were."""
@@ -217,14 +231,7 @@ def case_about(session, args):
     session.screenshot_area(min(ax, cx), min(ay, cy), max(ax + aw, cx + cw),
                             max(ay + ah, cy + ch), os.path.join(args.out, "about.png"))
     session.focus(about)
-    session.keys("Escape")
-    expect(session.window_gone(about), "Escape did not close the About box")
-    calculator.expect_running()
-
-    session.focus(calculator.window)
-    calculator.focus_index = focus_before
-    after = calculator.read_fields()
-    expect(after == fields, f"after the About box the fields read {after}, expected {fields}")
+    expect_closed_by_escape(calculator, about, "the About box", fields, focus_before)
 
 
 def case_planner(session, args):
@@ -246,14 +253,7 @@ def case_planner(session, args):
     time.sleep(0.5)
     expect(session.title(planner) == PLANNER_TITLE, "Enter closed the planner")
     session.screenshot_area(px, py, px + pw, py + ph, os.path.join(args.out, "planner.png"))
-    session.keys("Escape")
-    expect(session.window_gone(planner), "Escape did not close the planner")
-    calculator.expect_running()
-
-    session.focus(calculator.window)
-    calculator.focus_index = focus_before
-    after = calculator.read_fields()
-    expect(after == fields, f"after the planner the fields read {after}, expected {fields}")
+    expect_closed_by_escape(calculator, planner, "the planner", fields, focus_before)
 
 
 def case_infer(session, args):
@@ -278,14 +278,7 @@ def case_infer(session, args):
     time.sleep(0.5)
     expect(session.title(infer) == INFER_TITLE, "Enter closed 設定判別")
     session.screenshot_area(ix, iy, ix + iw, iy + ih, os.path.join(args.out, "infer-20-big.png"))
-    session.keys("Escape")
-    expect(session.window_gone(infer), "Escape did not close 設定判別")
-    calculator.expect_running()
-
-    session.focus(calculator.window)
-    calculator.focus_index = focus_before
-    after = calculator.read_fields()
-    expect(after == fields, f"after 設定判別 the fields read {after}, expected {fields}")
+    expect_closed_by_escape(calculator, infer, "設定判別", fields, focus_before)
 
 
 def case_no_japanese_font(session, args):

@@ -39,3 +39,9 @@ std::wstring WideText(HWND window);
 
 // The control `id` of `dialog`.
 HWND Control(HWND dialog, int id);
+
+// The text of the entry at `position` of `menu`.
+std::wstring MenuText(HMENU menu, int position);
+
+// The pixels of `colour` on the screen inside `control`.
+int PixelsOf(HWND control, COLORREF colour);
