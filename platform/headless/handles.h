@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/dialog_plan.h"
+#include "platform/edit_undo.h"
 #include "platform/win_vocabulary.h"
 
 class CDialog;
@@ -53,9 +54,9 @@ struct WindowHandle {
   CDialog* dialog = nullptr;
   WindowHandle* parent = nullptr;
   PixelRect rect;
-  // A field's one-step undo: the text before the last replacement, and the replacement.
-  std::optional<std::u16string> undoBefore;
-  std::u16string undoAfter;
+  // A field's one-step undo, and its caret.
+  EditUndoRecord undo;
+  std::size_t caret = 0;
   // An owner-drawn control waiting for its owner to draw it.
   bool invalid = false;
   // A check box's state.

@@ -133,9 +133,21 @@ void RunningDialog::Type(int id, std::string_view text) {
     WindowHandle& control = *m_window.controls[i];
     if (control.id != id || control.controlClass != ControlClass::kEdit) continue;
     m_window.focus = i;
-    control.undoBefore = control.text;
-    control.text = Utf8ToUtf16(text);
-    control.undoAfter = control.text;
+    // As the keyboard does it: the whole text selected, then one character after another.
+    const std::u16string typed = Utf8ToUtf16(text);
+    for (std::size_t n = 0; n < typed.size(); ++n) {
+      std::u16string after = n == 0 ? std::u16string() : control.text;
+      const std::size_t at = n == 0 ? 0 : control.caret;
+      after.insert(at, 1, typed[n]);
+      control.undo.Edited(control.text, after, at + 1);
+      control.text = std::move(after);
+      control.caret = at + 1;
+    }
+    if (typed.empty() && !control.text.empty()) {
+      control.undo.Edited(control.text, u"", 0);
+      control.text.clear();
+      control.caret = 0;
+    }
     return;
   }
 }
@@ -169,12 +181,11 @@ void RunningDialog::Press(DialogKey key) {
 void RunningDialog::Undo() {
   if (!m_window.focus) return;
   WindowHandle& control = *m_window.controls[*m_window.focus];
-  if (control.controlClass != ControlClass::kEdit || !control.undoBefore ||
-      control.text != control.undoAfter) {
-    return;
+  if (control.controlClass != ControlClass::kEdit) return;
+  if (const auto restored = control.undo.Undo(control.text)) {
+    control.text = restored->text;
+    control.caret = restored->caret;
   }
-  control.text = *control.undoBefore;
-  control.undoBefore.reset();
 }
 
 void RunningDialog::Click(int id) {

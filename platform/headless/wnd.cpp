@@ -27,8 +27,8 @@ std::u16string ReadWindowText(HWND hWnd, std::size_t maxCharacters) {
 
 void WriteWindowText(HWND hWnd, std::u16string_view text) {
   if (hWnd->controlClass == ControlClass::kEdit && !hWnd->isDialog) {
-    hWnd->undoBefore = hWnd->text;
-    hWnd->undoAfter = std::u16string(text);
+    hWnd->undo.Written(hWnd->text, text);
+    hWnd->caret = 0;
   }
   hWnd->text = std::u16string(text);
 }

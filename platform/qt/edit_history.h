@@ -1,10 +1,13 @@
 #pragma once
 
 class QLineEdit;
+class QString;
 
-// Keeps the undo history of `edit` to its last step, as an edit control keeps one: after each
-// change, once the event that made it is done, the steps before the last are dropped, so the
-// history holds one text, however long the field is edited. The last step stays what it was:
-// undo brings back the text before it (a program's write included) and redo the text after,
-// and a typed run goes on in the same step. The text, caret and selection stay as they are.
+// Gives `edit` the face's one-step undo (EditUndoRecord) in place of the widget's own history:
+// Ctrl+Z, Ctrl+Y and the Undo and Redo entries of the field's menu ask the record, which every
+// change to the text is told of.
 void KeepOneUndoStep(QLineEdit& edit);
+
+// A program's write of the whole text: one step of the field's undo, the text shown from its
+// start.
+void WriteField(QLineEdit& edit, const QString& text);

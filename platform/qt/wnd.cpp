@@ -25,6 +25,7 @@
 #include "platform/dialog.h"
 #include "platform/qt/device_context.h"
 #include "platform/qt/dialog_widget.h"
+#include "platform/qt/edit_history.h"
 #include "platform/qt/handles.h"
 #include "platform/qt/icon_resource.h"
 #include "platform/qt/x11_window.h"
@@ -46,9 +47,7 @@ void SetWidgetText(QWidget& widget, const QString& text) {
   } else if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
     // One step of the field's undo history (Ctrl+Z brings back what it held), and the field
     // shows the new text from its start, as an edit control does.
-    edit->selectAll();
-    edit->insert(text);
-    edit->setCursorPosition(0);
+    WriteField(*edit, text);
   } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
     button->setText(text);
   } else if (auto* label = qobject_cast<QLabel*>(&widget)) {

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QString>
 #include <ostream>
 #include <string>
@@ -111,5 +113,42 @@ INSTANTIATE_TEST_SUITE_P(
                      Key(Qt::Key_V, Qt::ControlModifier)},
                     "777", 3, "12", "12"}),
     testing::PrintToStringParamName());
+
+// The field's menu offers Undo and Redo as the keys have them: Undo takes back a write, then
+// only Redo is offered, and it brings the write again.
+TEST(EditHistoryMenuTest, UndoAndRedoEntriesFollowTheOneStep) {
+  CDialog dialog(IDD_CALCULATOR);
+  RunModal(dialog, [&](QWidget& window) {
+    auto* edit = qobject_cast<QLineEdit*>(Control(window, IDC_WIN_PERCENT));
+    edit->setFocus(Qt::TabFocusReason);
+    const QString before = edit->text();
+    dialog.GetDlgItem(IDC_WIN_PERCENT)->SetWindowText("63.27");
+    const auto openMenu = [&] {
+      QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                              edit->mapToGlobal(QPoint(2, 2)));
+      QApplication::sendEvent(edit, &event);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      EXPECT_NE(menu, nullptr) << "no context menu";
+      return menu;
+    };
+    QMenu* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_GE(menu->actions().size(), 2);
+    EXPECT_TRUE(menu->actions()[0]->isEnabled()) << "undo";
+    EXPECT_FALSE(menu->actions()[1]->isEnabled()) << "redo";
+    menu->actions()[0]->trigger();
+    menu->close();
+    Settle();
+    EXPECT_EQ(edit->text(), before);
+    menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->actions()[0]->isEnabled()) << "undo after undo";
+    EXPECT_TRUE(menu->actions()[1]->isEnabled()) << "redo after undo";
+    menu->actions()[1]->trigger();
+    menu->close();
+    Settle();
+    EXPECT_EQ(edit->text(), "63.27");
+  });
+}
 
 }  // namespace
