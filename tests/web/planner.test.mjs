@@ -54,6 +54,46 @@ describe('the planner in a desktop browser', () => {
                      'the calculator\'s fields are as they were');
   });
 
+  it('has columns of targets wide enough for a billion draws and their cost', async () => {
+    await openCalculator(page, session.url);
+    await page.getByRole('button', {name: 'システム メニュー'}).click();
+    await page.getByRole('menu').waitFor();
+    await page.keyboard.press('p');
+    const planner = page.getByRole('dialog', {name: '当選計画 Varnodel'});
+    await planner.waitFor();
+    // The cells follow the table's four heads, the curve and the two heads of the multiples,
+    // a row of four at a time; each is measured in its own font against its own width.
+    const cells = await planner.evaluate((dialog, figures) => {
+      const boxes = [...dialog.querySelector('.vn-client').children]
+          .filter((e) => !e.classList.contains('vn-reader-only'));
+      const heads = ['確率（％）', '繰返し回数', '引く回数', '費用'];
+      const first = boxes.findIndex((_, i) => heads.every((h, k) => boxes[i + k]?.textContent === h));
+      const context = document.createElement('canvas').getContext('2d');
+      const rows = [];
+      for (let row = 0; row < 9; ++row) {
+        for (const [column, figure] of figures) {
+          const cell = boxes[first + 7 + 4 * row + column];
+          const style = getComputedStyle(cell);
+          context.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ` +
+              style.fontFamily;
+          rows.push({row, column, kind: cell.className, text: context.measureText(figure).width,
+            room: cell.clientWidth - parseFloat(style.paddingLeft) -
+                parseFloat(style.paddingRight)});
+        }
+      }
+      return {first, rows};
+    }, [[1, '1000000000.00'], [2, '1000000000.00'], [3, '300000000000.00']]);
+    assert.ok(cells.first >= 0, 'the heads of the table of targets');
+    assert.equal(cells.rows.length, 27);
+    for (const cell of cells.rows) {
+      assert.match(cell.kind, /vn-static/, `row ${cell.row}, column ${cell.column} is a cell`);
+      assert.ok(cell.text <= cell.room, `row ${cell.row}, column ${cell.column}: ` +
+                `${cell.text} px of text in ${cell.room} px`);
+    }
+    await page.keyboard.press('Escape');
+    await planner.waitFor({state: 'detached'});
+  });
+
   it('takes the games\' rules, names a field it cannot read, and keeps what was typed',
      async () => {
     await openCalculator(page, session.url);
