@@ -137,13 +137,13 @@ inline constexpr NarrowPlace kPlannerNarrowHeadPlaces[] = {
     {3, 414, 50, 10},   // 平均費用
     {55, 414, 50, 10},  // their cost
     {3, 428, 122, 30},  // the message line
-    {1, 462, 32, 10},   // 確率（％）
-    {34, 462, 32, 10},  // 繰返し回数
-    {67, 462, 26, 10},  // 引く回数
-    {94, 462, 33, 10},  // 費用
-    {3, 570, 122, 90},  // the curve
-    {35, 666, 40, 10},  // 繰返し回数, over the multiples' draws
-    {80, 666, 40, 10},  // 確率（％）, over their percentages
+    {1, 462, 62, 10},   // 確率（％）
+    {64, 462, 62, 10},  // 繰返し回数
+    {1, 472, 62, 10},   // 引く回数, under them
+    {64, 472, 62, 10},  // 費用
+    {3, 688, 122, 90},  // the curve
+    {35, 784, 40, 10},  // 繰返し回数, over the multiples' draws
+    {80, 784, 40, 10},  // 確率（％）, over their percentages
 };
 
 inline constexpr auto kPlannerNarrowItems = [] {
@@ -158,16 +158,18 @@ inline constexpr auto kPlannerNarrowItems = [] {
     items[i].cx = place.cx;
     items[i].cy = place.cy;
   }
-  // The table of targets, a row each 10 units under its heads.
-  constexpr int kTargetX[kPlannerTargetColumns] = {1, 34, 67, 94};
-  constexpr int kTargetWidth[kPlannerTargetColumns] = {32, 32, 26, 33};
+  // The table of targets under its heads, a row in two lines as the heads stand (the
+  // percentage and the draws, then the whole draws and their cost), so that each column is
+  // half the width: room for a billion draws and their cost.
+  constexpr int kTargetX[kPlannerTargetColumns] = {1, 64, 1, 64};
+  constexpr int kTargetLine[kPlannerTargetColumns] = {0, 0, 10, 10};
   std::size_t next = kHeads;
   for (std::size_t row = 0; row < kPlannerTargetRows; ++row) {
     for (std::size_t column = 0; column < kPlannerTargetColumns; ++column) {
       DialogItemTemplate& cell = items[next++];
       cell.x = kTargetX[column];
-      cell.y = 474 + 10 * static_cast<int>(row);
-      cell.cx = kTargetWidth[column];
+      cell.y = 486 + 22 * static_cast<int>(row) + kTargetLine[column];
+      cell.cx = 62;
       cell.cy = 10;
     }
   }
@@ -176,7 +178,7 @@ inline constexpr auto kPlannerNarrowItems = [] {
     for (std::size_t column = 0; column < kPlannerMultipleColumns; ++column) {
       DialogItemTemplate& cell = items[next++];
       cell.x = row == 0 ? 35 : 80;
-      cell.y = 678 + 10 * static_cast<int>(column);
+      cell.y = 796 + 10 * static_cast<int>(column);
       cell.cx = 40;
       cell.cy = 10;
     }
@@ -187,7 +189,7 @@ inline constexpr auto kPlannerNarrowItems = [] {
 inline constexpr DialogTemplate kPlannerNarrowTemplate = [] {
   DialogTemplate narrow = kPlannerTemplate;
   narrow.cx = 128;
-  narrow.cy = 734;
+  narrow.cy = 852;
   narrow.items = kPlannerNarrowItems;
   return narrow;
 }();

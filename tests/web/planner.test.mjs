@@ -6,8 +6,45 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
-import {fields, openCalculator, openSite, screenshotPath, typeRequest, values} from
-    './lib/harness.mjs';
+import {fields, kPhone, openCalculator, openSite, screenshotPath, typeRequest, values, withSite}
+    from './lib/harness.mjs';
+
+// The cells of the table of targets that hold figures (draws, whole draws, cost), each measured
+// in its own font against its own width with the widest figure it has to show: a billion
+// draws, and their cost at 300 a draw. The cells follow the table's four heads, the curve and
+// the two heads of the multiples, a row of four at a time.
+async function targetColumns(planner) {
+  return planner.evaluate((dialog, figures) => {
+    const boxes = [...dialog.querySelector('.vn-client').children]
+        .filter((e) => !e.classList.contains('vn-reader-only'));
+    const heads = ['確率（％）', '繰返し回数', '引く回数', '費用'];
+    const first = boxes.findIndex((_, i) => heads.every((h, k) => boxes[i + k]?.textContent === h));
+    const context = document.createElement('canvas').getContext('2d');
+    const rows = [];
+    for (let row = 0; row < 9; ++row) {
+      for (const [column, figure] of figures) {
+        const cell = boxes[first + 7 + 4 * row + column];
+        const style = getComputedStyle(cell);
+        context.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ` +
+            style.fontFamily;
+        rows.push({row, column, kind: cell.className, text: context.measureText(figure).width,
+          room: cell.clientWidth - parseFloat(style.paddingLeft) -
+              parseFloat(style.paddingRight)});
+      }
+    }
+    return {first, rows};
+  }, [[1, '1000000000.00'], [2, '1000000000.00'], [3, '300000000000.00']]);
+}
+
+function assertColumnsHoldABillion(cells, what) {
+  assert.ok(cells.first >= 0, `${what}: the heads of the table of targets`);
+  assert.equal(cells.rows.length, 27);
+  for (const cell of cells.rows) {
+    assert.match(cell.kind, /vn-static/, `${what}, row ${cell.row}, column ${cell.column}`);
+    assert.ok(cell.text <= cell.room, `${what}, row ${cell.row}, column ${cell.column}: ` +
+              `${cell.text} px of text in ${cell.room} px`);
+  }
+}
 
 describe('the planner in a desktop browser', () => {
   let session;
@@ -61,35 +98,7 @@ describe('the planner in a desktop browser', () => {
     await page.keyboard.press('p');
     const planner = page.getByRole('dialog', {name: '当選計画 Varnodel'});
     await planner.waitFor();
-    // The cells follow the table's four heads, the curve and the two heads of the multiples,
-    // a row of four at a time; each is measured in its own font against its own width.
-    const cells = await planner.evaluate((dialog, figures) => {
-      const boxes = [...dialog.querySelector('.vn-client').children]
-          .filter((e) => !e.classList.contains('vn-reader-only'));
-      const heads = ['確率（％）', '繰返し回数', '引く回数', '費用'];
-      const first = boxes.findIndex((_, i) => heads.every((h, k) => boxes[i + k]?.textContent === h));
-      const context = document.createElement('canvas').getContext('2d');
-      const rows = [];
-      for (let row = 0; row < 9; ++row) {
-        for (const [column, figure] of figures) {
-          const cell = boxes[first + 7 + 4 * row + column];
-          const style = getComputedStyle(cell);
-          context.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ` +
-              style.fontFamily;
-          rows.push({row, column, kind: cell.className, text: context.measureText(figure).width,
-            room: cell.clientWidth - parseFloat(style.paddingLeft) -
-                parseFloat(style.paddingRight)});
-        }
-      }
-      return {first, rows};
-    }, [[1, '1000000000.00'], [2, '1000000000.00'], [3, '300000000000.00']]);
-    assert.ok(cells.first >= 0, 'the heads of the table of targets');
-    assert.equal(cells.rows.length, 27);
-    for (const cell of cells.rows) {
-      assert.match(cell.kind, /vn-static/, `row ${cell.row}, column ${cell.column} is a cell`);
-      assert.ok(cell.text <= cell.room, `row ${cell.row}, column ${cell.column}: ` +
-                `${cell.text} px of text in ${cell.room} px`);
-    }
+    assertColumnsHoldABillion(await targetColumns(planner), 'desktop');
     await page.keyboard.press('Escape');
     await planner.waitFor({state: 'detached'});
   });
@@ -138,4 +147,26 @@ describe('the planner in a desktop browser', () => {
     await page.keyboard.press('Escape');
     await planner.waitFor({state: 'detached'});
   });
+});
+
+describe('the planner on a phone', () => {
+  for (const viewport of [{width: 320, height: 568}, {width: 360, height: 640}]) {
+    it(`has columns of targets wide enough for a billion draws at ${viewport.width} px`, () =>
+      withSite({...kPhone, viewport}, async ({page, url}) => {
+        await openCalculator(page, url);
+        await typeRequest(page, {numerator: '1', denominator: '65536', repetitions: '1000'});
+        await page.getByRole('button', {name: 'システム メニュー'}).first().tap();
+        await page.getByRole('menu').waitFor();
+        await page.getByRole('menuitem', {name: /当選計画/}).tap();
+        const planner = page.getByRole('dialog', {name: '当選計画 Varnodel'});
+        await planner.waitFor();
+        assertColumnsHoldABillion(await targetColumns(planner), `${viewport.width} px`);
+        await planner.getByRole('textbox', {name: '当選回数'}).fill('1000');
+        await planner.getByRole('textbox', {name: '1回の費用'}).fill('300');
+        await planner.getByRole('button', {name: '計算'}).tap();
+        await planner.filter({hasText: /62894522\.00/}).waitFor();
+        await planner.getByText('引く回数', {exact: true}).scrollIntoViewIfNeeded();
+        await page.screenshot({path: screenshotPath(`phone-${viewport.width}-planner-targets.png`)});
+      }));
+  }
 });
