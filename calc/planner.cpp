@@ -306,6 +306,9 @@ class WholePlan {
     double low = -1.0;  // Percent(low) < percent
     while (high - low > 1.0) {
       const double middle = std::floor((low + high) / 2.0);
+      // Past 2^53 draws the doubles between the two run out before they are one draw apart:
+      // high is then the fewest draws a double can name.
+      if (!(middle > low && middle < high)) break;
       if (middle >= 0.0 && Percent(middle) >= percent) {
         high = middle;
       } else {

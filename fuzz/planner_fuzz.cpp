@@ -99,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (draws && !std::isnan(*draws)) {
       Require(*draws == std::floor(*draws) && *draws >= 0.0, "whole draws that are not whole");
       Require(PlanPercent(n, d, *draws, plan) >= x, "whole draws that do not reach the target");
-      Require(*draws == 0.0 || PlanPercent(n, d, *draws - 1.0, plan) < x,
+      // Past 2^53 a double names no count one draw fewer.
+      Require(*draws == 0.0 || *draws > 0x1p53 || PlanPercent(n, d, *draws - 1.0, plan) < x,
               "whole draws that are not the fewest");
     }
     // A chance of several wins is 100 (1 - s), s the chance of fewer, so where it is tiny its

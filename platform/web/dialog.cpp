@@ -1,10 +1,13 @@
 #include "platform/dialog.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/codepage/codepage.h"
 #include "platform/dialog_keys.h"
 #include "platform/dialog_plan.h"
 #include "platform/resource_table.h"
@@ -62,6 +65,25 @@ void RunDialogKey(CDialog& dialog, HWND window, const DialogPlan& plan,
   }
 }
 
+// Tells a field's undo record of the user's edit `event`, or carries out the undo or redo it
+// asks for.
+void RunFieldEdit(std::span<const backend::ControlWindow> controls, const page::Event& event) {
+  if (event.a < 0 || static_cast<std::size_t>(event.a) >= controls.size()) return;
+  const HWND hWnd = controls[static_cast<std::size_t>(event.a)].hWnd;
+  WindowState& state = StateOf(hWnd);
+  if (event.kind == page::EventKind::kEdited) {
+    state.undo.Edited(state.shown, event.text, static_cast<std::size_t>(std::max(event.b, 0)));
+    state.shown = event.text;
+    return;
+  }
+  // Read whole (a field holds far less): a text cut short might pass for the record's.
+  const std::u16string now = page::GetText(PageHandleOf(hWnd), std::size_t{1} << 16);
+  const auto restored = event.b == 0 ? state.undo.Undo(now) : state.undo.Redo(now);
+  if (!restored) return;
+  state.shown = restored->text;
+  page::SetText(PageHandleOf(hWnd), restored->text, restored->caret);
+}
+
 }  // namespace
 
 namespace backend {
@@ -109,6 +131,7 @@ INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owne
     controlState.ownerDrawn =
         item.controlClass == ControlClass::kStatic && (item.style & SS_TYPEMASK) == SS_OWNERDRAW;
     controlState.invalid = controlState.ownerDrawn;
+    controlState.shown = Utf8ToUtf16(shown);
     controls.push_back({WindowHandleOf(control), item.id});
   }
   run.Attach(window, controls);
@@ -138,6 +161,10 @@ INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owne
         break;
       case page::EventKind::kKey:
         RunDialogKey(target, window, plan, controls, event);
+        break;
+      case page::EventKind::kEdited:
+      case page::EventKind::kUndo:
+        RunFieldEdit(controls, event);
         break;
       case page::EventKind::kLayout:
         for (const ControlWindow& control : controls) {

@@ -40,6 +40,15 @@ EM_JS(int, vn_event_a, (), { return VarnodelWeb.eventA(); });
 
 EM_JS(int, vn_event_b, (), { return VarnodelWeb.eventB(); });
 
+// Copies at most `capacity` UTF-16 code units of the last event's text; returns how many there
+// are in all.
+EM_JS(int, vn_event_text, (char16_t* buffer, int capacity), {
+  const text = VarnodelWeb.eventText();
+  const length = Math.min(text.length, capacity);
+  for (let i = 0; i < length; ++i) HEAPU16[(buffer >> 1) + i] = text.charCodeAt(i);
+  return text.length;
+});
+
 EM_JS(void, vn_close_dialog, (int dialog), { VarnodelWeb.closeDialog(dialog); });
 
 // Copies at most `capacity` UTF-16 code units of the start of the text; returns how many.
@@ -50,10 +59,10 @@ EM_JS(int, vn_get_text, (int handle, char16_t* buffer, int capacity), {
   return length;
 });
 
-EM_JS(void, vn_set_text, (int handle, const char16_t* text, int length), {
+EM_JS(void, vn_set_text, (int handle, const char16_t* text, int length, int caret), {
   let value = "";
   for (let i = 0; i < length; ++i) value += String.fromCharCode(HEAPU16[(text >> 1) + i]);
-  VarnodelWeb.setText(handle, value);
+  VarnodelWeb.setText(handle, value, caret);
 });
 
 EM_JS(int, vn_get_check, (int handle), { return VarnodelWeb.getCheck(handle) ? 1 : 0; });
@@ -135,7 +144,12 @@ void FocusControl(int control) { vn_focus_control(control); }
 
 Event NextEvent(int dialog) {
   const int kind = vn_next_event(dialog);
-  return {static_cast<EventKind>(kind), vn_event_a(), vn_event_b()};
+  Event event{static_cast<EventKind>(kind), vn_event_a(), vn_event_b(), {}};
+  if (event.kind == EventKind::kEdited) {
+    event.text.resize(static_cast<std::size_t>(vn_event_text(nullptr, 0)));
+    vn_event_text(event.text.data(), static_cast<int>(event.text.size()));
+  }
+  return event;
 }
 
 void CloseDialog(int dialog) { vn_close_dialog(dialog); }
@@ -147,8 +161,8 @@ std::u16string GetText(int handle, std::size_t maxUnits) {
   return text;
 }
 
-void SetText(int handle, std::u16string_view text) {
-  vn_set_text(handle, text.data(), static_cast<int>(text.size()));
+void SetText(int handle, std::u16string_view text, std::size_t caret) {
+  vn_set_text(handle, text.data(), static_cast<int>(text.size()), static_cast<int>(caret));
 }
 
 bool GetCheck(int handle) { return vn_get_check(handle) != 0; }

@@ -28,12 +28,18 @@ enum class EventKind {
   // A key of the dialog manager (DialogKey): `a` the key, `b` the index of the control with the
   // focus in template order, -1 for none.
   kKey = 5,
+  // The user edited a field: `a` its index in template order, `b` the caret after the edit,
+  // `text` the field's text after it.
+  kEdited = 6,
+  // Ctrl+Z (`b` 0) or Ctrl+Y (`b` 1) in the field of index `a`: undo or redo.
+  kUndo = 7,
 };
 
 struct Event {
   EventKind kind = EventKind::kCommand;
   std::int32_t a = 0;
   std::int32_t b = 0;
+  std::u16string text;
 };
 
 // A dialog window, not shown yet: caption, client size in dialog units and the template font;
@@ -74,8 +80,9 @@ void CloseDialog(int dialog);
 // a control.
 std::u16string GetText(int handle, std::size_t maxUnits);
 
-// Replaces the whole text of a dialog (its caption) or a control; in a field, one undo step.
-void SetText(int handle, std::u16string_view text);
+// Replaces the whole text of a dialog (its caption) or a control; a field then shows it from its
+// start, or with the caret at `caret`.
+void SetText(int handle, std::u16string_view text, std::size_t caret = 0);
 
 // Whether the check box `handle` is checked (false for any other control); checks or clears
 // it, without a notification.

@@ -30,6 +30,8 @@ constexpr PageConstant kConstants[] = {
     {"kContextMenu", Kind(page::EventKind::kContextMenu), false},
     {"kLayout", Kind(page::EventKind::kLayout), false},
     {"kKey", Kind(page::EventKind::kKey), false},
+    {"kEdited", Kind(page::EventKind::kEdited), false},
+    {"kUndo", Kind(page::EventKind::kUndo), false},
     // The dialog manager's keys the page hands on.
     {"kKeyEnter", Key(DialogKey::kEnter), false},
     {"kKeyEscape", Key(DialogKey::kEscape), false},

@@ -20,7 +20,7 @@ globalThis.VarnodelWeb = (() => {
   const menus = new Map();
   // The dialogs that run, outermost first.
   const running = [];
-  let lastEvent = {a: 0, b: 0};
+  let lastEvent = {a: 0, b: 0, text: ''};
   let menuOpen = null;
   let start = null;
 
@@ -35,8 +35,8 @@ globalThis.VarnodelWeb = (() => {
     return handle;
   }
 
-  function post(dialog, kind, a, b) {
-    dialog.queue.push({kind, a, b});
+  function post(dialog, kind, a, b, text = '') {
+    dialog.queue.push({kind, a, b, text});
     if (dialog.waiter !== null) {
       const wake = dialog.waiter;
       dialog.waiter = null;
@@ -93,14 +93,13 @@ globalThis.VarnodelWeb = (() => {
     } else if (event.key === ' ' && event.altKey && !event.ctrlKey && !event.metaKey) {
       event.preventDefault();
       postKey(dialog, kKeyAltSpace, target);
-    } else if (inField && (event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey &&
-               event.key.toLowerCase() === 'z') {
-      const control = controls.get(Number(target.dataset.handle));
-      if (control && control.undo !== null && target.value === control.undo.after) {
-        event.preventDefault();
-        target.value = control.undo.before;
-        control.undo = null;
-      }
+    } else if (inField && (event.ctrlKey || event.metaKey) && !event.altKey &&
+               ['z', 'y'].includes(event.key.toLowerCase())) {
+      // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo: what they bring back is the C++ side's to
+      // say, from the field's record.
+      event.preventDefault();
+      const redo = event.key.toLowerCase() === 'y' || event.shiftKey;
+      post(dialog, kUndo, dialog.controls.findIndex((c) => c.element === target), redo ? 1 : 0);
     }
   }
 
@@ -306,6 +305,12 @@ globalThis.VarnodelWeb = (() => {
       element.setAttribute('autocapitalize', 'off');
       element.setAttribute('autocorrect', 'off');
       box.append(element);
+      // The field's undo is the C++ side's record: every edit goes to it, with the text and the
+      // caret after it.
+      element.addEventListener('input', () => {
+        const index = dialog.controls.findIndex((c) => c.element === element);
+        post(dialog, kEdited, index, element.selectionEnd ?? element.value.length, element.value);
+      });
     } else if ((style & kSsTypeMask) === kSsOwnerDraw) {
       // The dialog draws it: a canvas at the display's resolution.
       element = document.createElement('canvas');
@@ -328,7 +333,7 @@ globalThis.VarnodelWeb = (() => {
     box = box || element;
     box.hidden = (style & kWsVisible) === 0;
     element.id = `vn-${handle}-${controlHandle}`;
-    const control = {handle: controlHandle, dialog, kind, id, element, box, caption, undo: null,
+    const control = {handle: controlHandle, dialog, kind, id, element, box, caption,
       tabStop: (style & kWsTabStop) !== 0, wide: {x, y, cx, cy}, narrow: null};
     placeControl(control, control.wide, units.cx, units.cy);
     controls.set(controlHandle, control);
@@ -473,6 +478,7 @@ globalThis.VarnodelWeb = (() => {
 
   function eventA() { return lastEvent.a; }
   function eventB() { return lastEvent.b; }
+  function eventText() { return lastEvent.text; }
 
   // Removes dialog `handle`; its owner takes input again, the focus back where it was.
   function closeDialog(handle) {
@@ -513,9 +519,9 @@ globalThis.VarnodelWeb = (() => {
     if (control && control.caption) control.element.checked = checked;
   }
 
-  // Replaces the whole text. In a field the replacement is one undo step (Ctrl+Z brings back
-  // what it replaced until the field is edited), and the field shows the text from its start.
-  function setText(controlHandle, text) {
+  // Replaces the whole text; a field then shows it from its start, or with the caret at
+  // `caret` (an undo's).
+  function setText(controlHandle, text, caret = 0) {
     const dialog = dialogs.get(controlHandle);
     if (dialog) {
       dialog.title.textContent = text;
@@ -525,14 +531,9 @@ globalThis.VarnodelWeb = (() => {
     if (!control) return;
     const element = control.element;
     if (control.kind === kEdit) {
-      control.undo = {before: element.value, after: text};
       element.value = text;
-      element.setSelectionRange(0, 0);
-      element.scrollLeft = 0;
-      if (!control.watching) {
-        control.watching = true;
-        element.addEventListener('input', () => { control.undo = null; });
-      }
+      element.setSelectionRange(caret, caret);
+      if (caret === 0) element.scrollLeft = 0;
     } else if (control.caption) {
       control.caption.textContent = text;
     } else {
@@ -787,7 +788,7 @@ globalThis.VarnodelWeb = (() => {
     start();
   }
 
-  return {openDialog, addControl, setNarrowSize, setNarrowPlace, showDialog, focusControl, nextEvent, eventA, eventB,
+  return {openDialog, addControl, setNarrowSize, setNarrowPlace, showDialog, focusControl, nextEvent, eventA, eventB, eventText,
     closeDialog, getText, setText, getCheck, setCheck, setIcon, clientSize, createMenu, appendMenu, destroyMenu,
     trackMenu, beginDrawing, drawPolyline, fillRectangle, measureText, drawText, ended, run};
 })();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "platform/backend.h"
+#include "platform/edit_undo.h"
 #include "platform/win_vocabulary.h"
 
 class CDialog;
@@ -24,6 +27,9 @@ struct WindowState {
   // An owner-drawn control: its owner draws it (WM_DRAWITEM) whenever it is invalid.
   bool ownerDrawn = false;
   bool invalid = false;
+  // A field: its one-step undo, and its text as the record last saw it.
+  EditUndoRecord undo;
+  std::u16string shown;
 };
 
 // The state of the window `hWnd`, made empty on the first request.

@@ -138,6 +138,16 @@ TEST(WholeDrawPlan, EdgesOfTheModel) {
   EXPECT_EQ(PlanDraws(3, 500, 100, geometric), std::nullopt);
   EXPECT_EQ(PlanDraws(0, 500, 50, geometric), std::nullopt);
   EXPECT_EQ(FormatResult(ExpectedDrawsToWins(1, 319, geometric)), "478.50");
+  // So rare a chance that the answer lies past 2^53 draws, where the doubles are further apart
+  // than one draw: the search ends, at a count whose chance reaches the target.
+  DrawPlan rare = geometric;
+  rare.wins = 17;
+  rare.featured = 0;
+  rare.guaranteed = true;
+  const std::optional<double> far = PlanDraws(1, 4.87e24, 1e-300, rare);
+  ASSERT_TRUE(far);
+  EXPECT_GT(*far, 0x1p53);
+  EXPECT_GE(PlanPercent(1, 4.87e24, *far, rare), 1e-300);
   // A target of 0 or less needs no draws; a chance outside 0 to 1 answers NaN.
   EXPECT_EQ(PlanDraws(3, 500, -5, Game()), 0.0);
   EXPECT_TRUE(std::isnan(PlanPercent(3, 2, 10, Game())));

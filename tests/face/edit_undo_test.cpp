@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
+
+#include "tests/contract/one_step_undo_cases.h"
 
 // The one-step undo record driven as a field drives it: a small field of text and caret tells
 // the record of every change, then undo, undo again and redo are asked of it.
@@ -62,28 +63,66 @@ struct Field {
   }
 };
 
-struct UndoCase {
-  std::string name;
-  void (*edit)(Field&);
-  std::u16string text;    // after the edits
-  std::u16string undone;  // after an undo (a second undo leaves it)
-  std::size_t caret;      // after the undo
-};
+// The shared table's steps on the model field.
+void RunStep(Field& field, const UndoStep& step, bool& selectedAll) {
+  const std::u16string text(step.text, step.text + std::char_traits<char>::length(step.text));
+  const bool over = selectedAll;
+  selectedAll = false;
+  switch (step.kind) {
+    case UndoStep::kType:
+      for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == 0 && over) {
+          field.Paste(0, field.text.size(), text.substr(0, 1));
+        } else {
+          field.Type(text.substr(i, 1));
+        }
+      }
+      break;
+    case UndoStep::kBackspace:
+      field.Backspace();
+      break;
+    case UndoStep::kDelete:
+      field.Delete();
+      break;
+    case UndoStep::kHome:
+      field.caret = 0;
+      break;
+    case UndoStep::kEnd:
+      field.caret = field.text.size();
+      break;
+    case UndoStep::kLeft:
+      if (field.caret > 0) --field.caret;
+      break;
+    case UndoStep::kSelectAll:
+      selectedAll = true;
+      break;
+    case UndoStep::kPaste:
+      if (over) {
+        field.Paste(0, field.text.size(), text);
+      } else {
+        field.Paste(field.caret, 0, text);
+      }
+      break;
+    case UndoStep::kWrite:
+      field.Write(text);
+      break;
+  }
+}
 
-void PrintTo(const UndoCase& c, std::ostream* os) { *os << c.name; }
-
-class EditUndoTest : public testing::TestWithParam<UndoCase> {};
+class EditUndoTest : public testing::TestWithParam<OneStepUndoCase> {};
 
 TEST_P(EditUndoTest, KeepsTheLastStepOnly) {
-  const UndoCase& c = GetParam();
+  const OneStepUndoCase& c = GetParam();
   Field field;
-  c.edit(field);
+  bool selectedAll = false;
+  for (const UndoStep& step : c.steps) RunStep(field, step, selectedAll);
   ASSERT_EQ(field.text, c.text);
+  EXPECT_EQ(field.caret, c.caret);
   EXPECT_TRUE(field.record.CanUndo(field.text));
   EXPECT_FALSE(field.record.CanRedo(field.text));
   EXPECT_TRUE(field.Undo());
   EXPECT_EQ(field.text, c.undone) << "undo";
-  EXPECT_EQ(field.caret, c.caret) << "caret after undo";
+  EXPECT_EQ(field.caret, c.undoneCaret) << "caret after undo";
   EXPECT_FALSE(field.Undo()) << "a second undo";
   EXPECT_EQ(field.text, c.undone);
   EXPECT_TRUE(field.Redo());
@@ -93,39 +132,8 @@ TEST_P(EditUndoTest, KeepsTheLastStepOnly) {
   EXPECT_EQ(field.text, c.undone);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edits, EditUndoTest,
-    testing::Values(
-        UndoCase{"write_after_typing", [](Field& f) { f.Type(u"12"), f.Write(u"63.27"); },
-                 u"63.27", u"12", 2},
-        UndoCase{"typed_run", [](Field& f) { f.Type(u"319"); }, u"319", u"", 0},
-        UndoCase{"last_of_many_edits",
-                 [](Field& f) {
-                   f.Type(u"1"), f.Backspace(), f.Type(u"2"), f.Backspace(), f.Type(u"7");
-                 },
-                 u"7", u"", 0},
-        UndoCase{"typed_inside_a_write",
-                 [](Field& f) { f.Write(u"12345"), f.caret = 3, f.Type(u"9"); }, u"123945",
-                 u"12345", 3},
-        UndoCase{"typing_over_a_selection",
-                 [](Field& f) { f.Write(u"63.27"), f.Paste(0, 5, u"1"), f.Type(u"2"); }, u"12",
-                 u"63.27", 5},
-        UndoCase{"typing_elsewhere_starts_a_step",
-                 [](Field& f) { f.Type(u"12"), f.caret = 0, f.Type(u"4"); }, u"412", u"12", 0},
-        UndoCase{"run_of_backspaces", [](Field& f) { f.Write(u"1234"), f.caret = 4, f.Backspace(),
-                                                     f.Backspace(); },
-                 u"12", u"1234", 4},
-        UndoCase{"run_of_deletes",
-                 [](Field& f) { f.Write(u"1234"), f.caret = 1, f.Delete(), f.Delete(); }, u"14",
-                 u"1234", 3},
-        UndoCase{"typing_after_backspaces",
-                 [](Field& f) { f.Write(u"1234"), f.caret = 4, f.Backspace(), f.Type(u"5"); },
-                 u"1235", u"123", 3},
-        UndoCase{"paste_over_everything",
-                 [](Field& f) { f.Type(u"12"), f.Paste(0, 2, u"777"); }, u"777", u"12", 2},
-        UndoCase{"typed_after_a_paste", [](Field& f) { f.Paste(0, 0, u"77"), f.Type(u"1"); },
-                 u"771", u"77", 2}),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Edits, EditUndoTest, testing::ValuesIn(OneStepUndoCases()),
+                         testing::PrintToStringParamName());
 
 // Once the field holds a text the record does not know (a change it was not told of), neither
 // undo nor redo touches it; an edit after an undo is a step of its own, with no redo.

@@ -242,6 +242,27 @@ describe('the calculator in a desktop browser', () => {
     assert.equal(await fields(page).percent.inputValue(), '12');
   });
 
+  it('keeps one step of undo in a field: a typed run goes back whole, once, and comes again',
+     async () => {
+       await openCalculator(page, session.url);
+       await typeRequest(page, {numerator: '1', denominator: '319', repetitions: '319',
+         percent: '12'});
+       await page.keyboard.press('Enter');
+       const percentIs = (value) => page.waitForFunction(
+           (v) => document.querySelectorAll('input')[3].value === v, value);
+       await percentIs('63.27');
+       const percent = fields(page).percent;
+       await percent.press('End');
+       await percent.pressSequentially('45');
+       await percentIs('63.2745');
+       for (const [key, expected] of [['Control+z', '63.27'], ['Control+z', '63.27'],
+         ['Control+y', '63.2745'], ['Control+Shift+z', '63.2745'], ['Control+z', '63.27']]) {
+         await percent.press(key);
+         await page.waitForTimeout(50);
+         assert.equal(await percent.inputValue(), expected, key);
+       }
+     });
+
   it('opens the planner for the calculator\'s chance, draws its curve and closes it',
      async () => {
        await openCalculator(page, session.url);
