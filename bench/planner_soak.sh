@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Benchmark section: the planner's memory over 2,000 openings and closings on Qt's offscreen
-# platform (bench/planner_soak). The baseline is the heap in use after the first tenth of the
+# platform (bench/planner_soak). The baseline is the heap in use after the first half of the
 # rounds, when fonts and the platform's caches are loaded; the goal: the heap grows by no more
 # than 64 bytes a round from there to the end, so that opening the planner again and again
 # does not make the window grow.

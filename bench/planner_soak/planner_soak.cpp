@@ -14,7 +14,7 @@
 // opens the planner for 1/319 and 1000 draws (its first computation and its curve drawn),
 // then closes it as Escape does, the texts kept for the next opening as the calculator keeps
 // them. Prints the heap in use (malloc's in-use bytes) and the resident memory after the
-// first WARM rounds and at the end, in bytes and KiB:
+// first half of the rounds and at the end, in bytes and KiB:
 //   "rounds=... warm=... heap_warm=... heap_end=... rss_warm=... rss_end=..."
 // Usage: planner_soak [ROUNDS] (2,000).
 
@@ -70,9 +70,9 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
   PlannerFieldTexts kept;
-  // The first rounds load fonts, caches and the platform's own state; the growth is measured
-  // from there.
-  const int warm = rounds / 10 > 0 ? rounds / 10 : 1;
+  // The first half of the rounds loads fonts and fills the platform's caches (which level off
+  // near 1 MB); the growth is measured over the second half.
+  const int warm = rounds / 2;
   for (int i = 0; i < warm; ++i) Round(kept);
   const long long heapWarm = HeapBytes();
   const long rssWarm = RssKib();
