@@ -126,3 +126,15 @@ NumberScan ScanNumber(std::string_view text) noexcept {
 }
 
 double TextToNumber(std::string_view text) noexcept { return ScanNumber(text).value; }
+
+std::string_view TrimBlanks(std::string_view text) noexcept {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::optional<double> WhollyANumber(std::string_view text) noexcept {
+  const NumberScan scan = ScanNumber(text);
+  if (scan.consumed == 0 || scan.consumed != text.size()) return std::nullopt;
+  return scan.value;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 // The result of reading a number at the start of a text.
@@ -24,3 +25,10 @@ NumberScan ScanNumber(std::string_view text) noexcept;
 
 // ScanNumber(text).value: the number a field text stands for.
 double TextToNumber(std::string_view text) noexcept;
+
+// `text` without the blanks (spaces and tabs) at its two ends.
+std::string_view TrimBlanks(std::string_view text) noexcept;
+
+// The number `text` stands for when the whole of it is one number as ScanNumber reads it, with
+// nothing around it; nothing when it is empty or anything is left over.
+std::optional<double> WhollyANumber(std::string_view text) noexcept;

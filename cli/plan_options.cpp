@@ -12,20 +12,6 @@ namespace {
 
 constexpr double kMaxPity = 0x1p53;
 
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
-
-// The number `text` holds when it is wholly one number as a field reads it.
-std::optional<double> WhollyANumber(std::string_view text) {
-  const NumberScan scan = ScanNumber(text);
-  if (scan.consumed == 0 || scan.consumed != text.size()) return std::nullopt;
-  return scan.value;
-}
-
 std::optional<double> WholeNumber(std::string_view text, double max, double min = 1.0) {
   if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
     return std::nullopt;
@@ -74,7 +60,7 @@ void AppendLine(std::string& out, std::string_view name, std::string_view cp932)
 
 PlanReading ReadPlan(const PlanOptionTexts& texts, const std::array<std::string_view, 3>& names) {
   PlanReading reading;
-  if (const std::string_view wins = Trimmed(texts.wins); !texts.wins.empty()) {
+  if (const std::string_view wins = TrimBlanks(texts.wins); !texts.wins.empty()) {
     const std::optional<double> value = WholeNumber(wins, kMaxPlanWins);
     if (!value) {
       reading.problem =
@@ -83,7 +69,7 @@ PlanReading ReadPlan(const PlanOptionTexts& texts, const std::array<std::string_
     }
     reading.plan.wins = static_cast<int>(*value);
   }
-  if (const std::string_view pity = Trimmed(texts.pity); !texts.pity.empty()) {
+  if (const std::string_view pity = TrimBlanks(texts.pity); !texts.pity.empty()) {
     if (AboveTwoTo53(pity)) {
       reading.problem = Problem(Tr("%s is above 9007199254740992 (2^53), the most draws counted "
                                   "exactly: '%s'"),
@@ -97,7 +83,7 @@ PlanReading ReadPlan(const PlanOptionTexts& texts, const std::array<std::string_
       return reading;
     }
   }
-  if (const std::string_view cost = Trimmed(texts.cost); !texts.cost.empty()) {
+  if (const std::string_view cost = TrimBlanks(texts.cost); !texts.cost.empty()) {
     reading.plan.cost = WhollyANumber(cost);
     if (!reading.plan.cost || !(*reading.plan.cost >= 0.0) || std::isinf(*reading.plan.cost)) {
       reading.plan.cost.reset();
@@ -112,7 +98,7 @@ std::string ReadGameRules(const GameRuleTexts& texts, DrawPlan& plan) {
   // A count of draws: whole, from `min` to 2^53.
   const auto count = [](std::string_view option, std::string_view text, double min,
                         std::optional<double>& into) -> std::string {
-    const std::string_view value = Trimmed(text);
+    const std::string_view value = TrimBlanks(text);
     if (AboveTwoTo53(value)) {
       return Problem(Tr("%s is above 9007199254740992 (2^53), the most draws counted exactly: "
                         "'%s'"),
@@ -130,7 +116,7 @@ std::string ReadGameRules(const GameRuleTexts& texts, DrawPlan& plan) {
       return problem;
   }
   if (!texts.softStep.empty()) {
-    const std::optional<double> step = Share(Trimmed(texts.softStep));
+    const std::optional<double> step = Share(TrimBlanks(texts.softStep));
     if (!step) {
       return Problem(Tr("%s is not a number of percentage points from 0 to 100: '%s'"),
                      "--soft-step", texts.softStep);
@@ -152,7 +138,7 @@ std::string ReadGameRules(const GameRuleTexts& texts, DrawPlan& plan) {
     }
   }
   if (!texts.featured.empty()) {
-    plan.featured = Share(Trimmed(texts.featured));
+    plan.featured = Share(TrimBlanks(texts.featured));
     if (!plan.featured) {
       return Problem(Tr("%s is not a share in percent from 0 to 100: '%s'"), "--featured",
                      texts.featured);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/inference.h"
+#include "calc/text_to_number.h"
 
 namespace {
 
@@ -14,14 +15,8 @@ constexpr std::string_view kSetting = "\x90\xdd\x92\xe8";
 // The level of the intervals shown, in percent.
 constexpr double kIntervalLevel = 95;
 
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 std::string NameOr(std::string_view name, std::string_view what, std::size_t index) {
-  const std::string_view trimmed = Trimmed(name);
+  const std::string_view trimmed = TrimBlanks(name);
   if (!trimmed.empty()) return std::string(trimmed);
   return std::string(what) + std::to_string(index + 1);
 }
@@ -32,9 +27,9 @@ InferReport MakeInferReport(const InferInput& input) {
   InferReport report;
   std::array<bool, kInferKinds> kindInUse{};
   for (std::size_t k = 0; k < kInferKinds; ++k) {
-    kindInUse[k] = !Trimmed(input.kindNames[k]).empty() || !Trimmed(input.hits[k]).empty();
+    kindInUse[k] = !TrimBlanks(input.kindNames[k]).empty() || !TrimBlanks(input.hits[k]).empty();
     for (std::size_t s = 0; s < kInferSettings; ++s) {
-      kindInUse[k] = kindInUse[k] || !Trimmed(input.odds[s][k]).empty();
+      kindInUse[k] = kindInUse[k] || !TrimBlanks(input.odds[s][k]).empty();
     }
   }
   const auto fail = [&report](InferProblem problem, std::string subject) {
@@ -43,14 +38,14 @@ InferReport MakeInferReport(const InferInput& input) {
     return report;
   };
 
-  const std::optional<double> draws = InferenceCount(Trimmed(input.draws));
+  const std::optional<double> draws = InferenceCount(TrimBlanks(input.draws));
   if (!draws) return fail(InferProblem::kBadDraws, {});
   std::vector<double> hits;
   std::vector<std::size_t> kinds;
   double hitSum = 0;
   for (std::size_t k = 0; k < kInferKinds; ++k) {
     if (!kindInUse[k]) continue;
-    const std::optional<double> count = InferenceCount(Trimmed(input.hits[k]));
+    const std::optional<double> count = InferenceCount(TrimBlanks(input.hits[k]));
     if (!count) return fail(InferProblem::kBadHits, NameOr(input.kindNames[k], kKind, k));
     hits.push_back(*count);
     kinds.push_back(k);
@@ -70,14 +65,14 @@ InferReport MakeInferReport(const InferInput& input) {
   std::vector<std::vector<DrawChance>> settings;
   std::vector<std::size_t> rows;
   for (std::size_t s = 0; s < kInferSettings; ++s) {
-    bool inUse = !Trimmed(input.settingNames[s]).empty();
-    for (std::size_t k : kinds) inUse = inUse || !Trimmed(input.odds[s][k]).empty();
+    bool inUse = !TrimBlanks(input.settingNames[s]).empty();
+    for (std::size_t k : kinds) inUse = inUse || !TrimBlanks(input.odds[s][k]).empty();
     if (!inUse) continue;
     const std::string name = NameOr(input.settingNames[s], kSetting, s);
     std::vector<DrawChance> chances;
     double sum = 0;
     for (std::size_t k : kinds) {
-      const std::optional<DrawChance> chance = InferenceChance(Trimmed(input.odds[s][k]));
+      const std::optional<DrawChance> chance = InferenceChance(TrimBlanks(input.odds[s][k]));
       if (!chance) {
         return fail(InferProblem::kBadChance, name + " " + NameOr(input.kindNames[k], kKind, k));
       }

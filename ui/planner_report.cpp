@@ -16,20 +16,10 @@ constexpr std::string_view kSolidus = "\x81\x5e";
 // The most draws a count holds exactly: above it a double no longer holds every whole number.
 constexpr double kMaxCount = 0x1p53;
 
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
-
 // The number `text` holds when it is wholly one number as a field reads it, blanks around it
 // allowed.
-std::optional<double> WhollyANumber(std::string_view text) {
-  const std::string_view value = Trimmed(text);
-  const NumberScan scan = ScanNumber(value);
-  if (value.empty() || scan.consumed != value.size()) return std::nullopt;
-  return scan.value;
+std::optional<double> BlankedNumber(std::string_view text) {
+  return WhollyANumber(TrimBlanks(text));
 }
 
 // Whether the digits `digits` stand for a number above 2^53, which would be rounded.
@@ -44,19 +34,19 @@ bool AboveTwoTo53(std::string_view digits) {
 
 // A whole number of plain digits from `min` to 2^53 (a larger one is refused, not rounded).
 std::optional<double> WholeCount(std::string_view text, double min) {
-  const std::string_view digits = Trimmed(text);
+  const std::string_view digits = TrimBlanks(text);
   if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos ||
       AboveTwoTo53(digits)) {
     return std::nullopt;
   }
-  const std::optional<double> value = WhollyANumber(digits);
+  const std::optional<double> value = BlankedNumber(digits);
   if (!value || *value < min || *value > kMaxCount) return std::nullopt;
   return value;
 }
 
 // A percentage (or percentage points) from 0 to 100.
 std::optional<double> Share(std::string_view text) {
-  const std::optional<double> value = WhollyANumber(text);
+  const std::optional<double> value = BlankedNumber(text);
   if (!value || !(*value >= 0.0 && *value <= 100.0)) return std::nullopt;
   return value;
 }
@@ -98,7 +88,7 @@ PlannerProblem ReadPlan(const PlannerInput& input, DrawPlan& plan) {
   plan.guaranteed = input.guaranteed;
   if (plan.guaranteed && !plan.featured) return PlannerProblem::kGuaranteeAlone;
   if (!input.cost.empty()) {
-    plan.cost = WhollyANumber(input.cost);
+    plan.cost = BlankedNumber(input.cost);
     if (!plan.cost || !(*plan.cost >= 0.0) || std::isinf(*plan.cost)) {
       plan.cost.reset();
       return PlannerProblem::kCost;
@@ -122,12 +112,12 @@ PlannerReport MakePlannerReport(const PlannerInput& input) {
   report.problem = ReadPlan(input, plan);
   // The calculator's own answer in its draws field is no count of draws to show.
   const bool hasDraws = !input.draws.empty() && input.draws != kUnreachableText;
-  if (report.problem == PlannerProblem::kNone && hasDraws && !WhollyANumber(input.draws)) {
+  if (report.problem == PlannerProblem::kNone && hasDraws && !BlankedNumber(input.draws)) {
     report.problem = PlannerProblem::kDraws;
   }
   std::optional<double> target;
   if (report.problem == PlannerProblem::kNone && !input.target.empty()) {
-    target = WhollyANumber(input.target);
+    target = BlankedNumber(input.target);
     if (!target || std::isnan(*target)) report.problem = PlannerProblem::kTarget;
   }
   const double n = TextToNumber(input.numerator);
