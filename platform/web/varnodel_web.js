@@ -162,6 +162,10 @@ globalThis.VarnodelWeb = (() => {
     if (top !== null && focus instanceof HTMLElement && top.frame.contains(focus) &&
         top.frame.classList.contains('vn-sheet')) {
       focus.scrollIntoView({block: 'nearest'});
+      // A turn may reach the page as more than one change of size; the last one decides.
+      requestAnimationFrame(() => {
+        if (document.activeElement === focus) focus.scrollIntoView({block: 'nearest'});
+      });
     }
   }
 

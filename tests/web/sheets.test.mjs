@@ -222,8 +222,14 @@ describe('every dialog on a phone, by touch', () => {
         const what = `turned to ${viewport.width} x ${viewport.height}`;
         assert.equal(await cost.evaluate((e) => e === document.activeElement), true,
                      `${what}: the focus stays`);
-        const rect = await cost.boundingBox();
-        assert.ok(rect.y >= 48 && rect.y + rect.height <= viewport.height,
+        // The page brings the focus into view once the turn has settled.
+        const inView = (r) => r.y >= 48 && r.y + r.height <= viewport.height;
+        let rect = await cost.boundingBox();
+        for (let i = 0; i < 40 && !inView(rect); ++i) {
+          await page.waitForTimeout(50);
+          rect = await cost.boundingBox();
+        }
+        assert.ok(inView(rect),
                   `${what}: the focused field is in view (${JSON.stringify(rect)})`);
         assert.equal(await planner.getByRole('textbox', {name: '当選回数'}).inputValue(), '2');
         assert.equal(await cost.inputValue(), '300');
