@@ -29,11 +29,11 @@ globalThis.VarnodelLayout = (() => {
         .join(', ');
   }
 
-  // The template font `spec` ({face, points, weight, italic}) as CSS, at least `minimumPx` high.
-  function cssFont(spec, minimumPx) {
-    const px = Math.max(spec.points * 96 / 72, minimumPx);
-    return `${spec.weight >= 700 ? 700 : 400} ${spec.italic ? 'italic ' : ''}${px}px ` +
-        cssFamily(spec.face);
+  // A dialog template's font ({face, points, weight, italic}) as CSS, at least `minimumPx` high.
+  function cssFont(templateFont, minimumPx) {
+    const {face, points, weight, italic} = templateFont;
+    const px = Math.max(points * 96 / 72, minimumPx);
+    return `${weight >= 700 ? 700 : 400} ${italic ? 'italic ' : ''}${px}px ` + cssFamily(face);
   }
 
   // The font's base units as the framework takes them: the average width of A-Z a-z and the
@@ -63,16 +63,17 @@ globalThis.VarnodelLayout = (() => {
     return Math.min(page.clientWidth, page.clientHeight) < kNarrowScreen;
   }
 
-  // How a dialog of font `spec`, client size `wide` ({cx, cy} in dialog units) and narrow
-  // variant `narrow` (or null) is laid out on this screen: as a sheet or a window, which
-  // variant, its CSS font, and the CSS px of 4 units across (ux) and 8 down (uy). On a sheet
-  // the text is at least kSheetTextPx and the units across shrink where the dialog would be
-  // wider than the screen. The font is measured in `within` where given (baseUnits).
-  function layoutFor(spec, wide, narrow, within = null) {
+  // How a dialog whose template has the font `templateFont`, the client size `wide` ({cx, cy} in
+  // dialog units) and the narrow variant `narrow` (or null) is laid out on this screen: as a
+  // sheet or a window, which variant, its CSS font, and the CSS px of 4 units across (ux) and 8
+  // down (uy). On a sheet the text is at least kSheetTextPx and the units across shrink where
+  // the dialog would be wider than the screen. The font is measured in `within` where given
+  // (baseUnits).
+  function layoutFor(templateFont, wide, narrow, within = null) {
     const sheet = narrowScreen();
     const variant = sheet && narrow !== null ? 'narrow' : 'wide';
     const size = variant === 'narrow' ? narrow : wide;
-    const font = cssFont(spec, sheet ? kSheetTextPx : 0);
+    const font = cssFont(templateFont, sheet ? kSheetTextPx : 0);
     const units = baseUnits(font, within);
     let ux = units.cx;
     if (sheet) {

@@ -137,7 +137,7 @@ globalThis.VarnodelWeb = (() => {
   // has none). The same elements move, so their texts and the focus stay. A drawn control whose
   // size changed is drawn again by the program (a layout event).
   function layOut(dialog) {
-    const layout = VarnodelLayout.layoutFor(dialog.fontSpec, dialog.wide, dialog.narrow);
+    const layout = VarnodelLayout.layoutFor(dialog.templateFont, dialog.wide, dialog.narrow);
     if (dialog.layout === layout.key) return;
     dialog.layout = layout.key;
     VarnodelLayout.shapeFrame(dialog.frame, dialog.client, layout);
@@ -221,8 +221,8 @@ globalThis.VarnodelWeb = (() => {
       });
     }
 
-    const fontSpec = {face, points, weight, italic};
-    const font = VarnodelLayout.cssFont(fontSpec, 0);
+    const templateFont = {face, points, weight, italic};
+    const font = VarnodelLayout.cssFont(templateFont, 0);
     const units = VarnodelLayout.baseUnits(font);
     // A form, so that submitting it (the default button, a phone keyboard's Go) runs the
     // default button; it is never sent anywhere.
@@ -236,7 +236,7 @@ globalThis.VarnodelWeb = (() => {
 
     const dialog = {handle, frame, client, title, iconButton, units, controls: [], queue: [],
       waiter: null, defaultId: kIdOk, keyboardMenuPending: false, lastFocus: null, owner: null, ownerFocus: null,
-      fontSpec, font, wide: {cx, cy}, narrow: null, layout: null, systemMenuName};
+      templateFont, font, wide: {cx, cy}, narrow: null, layout: null, systemMenuName};
     dialogs.set(handle, dialog);
     if (iconButton) {
       iconButton.addEventListener('click', () => post(dialog, kSysCommand, kScKeyMenu, 0));

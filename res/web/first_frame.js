@@ -36,7 +36,7 @@
     const [x, y, cx, cy] = text.split(' ').map(Number);
     return {x, y, cx, cy};
   };
-  const spec = JSON.parse(frame.dataset.font);
+  const templateFont = JSON.parse(frame.dataset.font);
   const wide = sizeOf(frame.dataset.wide);
   const narrow = frame.dataset.narrow ? sizeOf(frame.dataset.narrow) : null;
   const boxes = [...client.querySelectorAll('[data-wide]')];
@@ -49,7 +49,7 @@
     // Shown at once, it is measured in its own client: the page lays the window out and
     // resolves its fonts once, as it then draws it.
     frame.hidden = false;
-    const layout = VarnodelLayout.layoutFor(spec, wide, narrow, client);
+    const layout = VarnodelLayout.layoutFor(templateFont, wide, narrow, client);
     if (layout.key !== laidOut) {
       laidOut = layout.key;
       VarnodelLayout.shapeFrame(frame, client, layout);
