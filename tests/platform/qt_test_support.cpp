@@ -1,6 +1,7 @@
 #include "tests/platform/qt_test_support.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -73,4 +74,15 @@ QWidget* Control(const QWidget& window, int id) {
 QString FieldText(const QWidget& window, int id) {
   const auto* edit = qobject_cast<const QLineEdit*>(Control(window, id));
   return edit != nullptr ? edit->text() : QString();
+}
+
+QString LabelText(const QWidget& window, int id) {
+  return qobject_cast<QLabel*>(Control(window, id))->text();
+}
+
+void TypeInto(QWidget& window, int id, const QString& text) {
+  Control(window, id)->setFocus(Qt::TabFocusReason);
+  PressKey(Qt::Key_A, Qt::ControlModifier);
+  PressKey(Qt::Key_Backspace);
+  TypeText(text);
 }

@@ -36,3 +36,10 @@ QWidget* Control(const QWidget& window, int id);
 
 // The text of the line edit behind the control `id` of `window`.
 QString FieldText(const QWidget& window, int id);
+
+// The text of the label behind the static control `id` of `window`.
+QString LabelText(const QWidget& window, int id);
+
+// Gives the field `id` of `window` the focus and types `text` over whatever it holds, with real
+// key events (select all, BackSpace, then one key a character).
+void TypeInto(QWidget& window, int id, const QString& text);

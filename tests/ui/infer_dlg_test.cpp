@@ -25,17 +25,6 @@ namespace {
 
 CWinApp& App() { return *AfxGetApp(); }
 
-QString LabelText(const QWidget& window, int id) {
-  return qobject_cast<QLabel*>(Control(window, id))->text();
-}
-
-void TypeInto(QWidget& window, int id, const QString& text) {
-  Control(window, id)->setFocus(Qt::TabFocusReason);
-  PressKey(Qt::Key_A, Qt::ControlModifier);
-  PressKey(Qt::Key_Backspace);
-  TypeText(text);
-}
-
 // The pixels of `colour` in a control's picture.
 int PixelsOf(QWidget& control, QColor colour) {
   const QImage picture = control.grab().toImage();

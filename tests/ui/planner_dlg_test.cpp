@@ -36,18 +36,6 @@ namespace {
 // window while a test runs.
 CWinApp& App() { return *AfxGetApp(); }
 
-QString LabelText(const QWidget& window, int id) {
-  return qobject_cast<QLabel*>(Control(window, id))->text();
-}
-
-// Gives the field the focus and types `text` over whatever it holds.
-void TypeInto(QWidget& window, int id, const QString& text) {
-  Control(window, id)->setFocus(Qt::TabFocusReason);
-  PressKey(Qt::Key_A, Qt::ControlModifier);
-  PressKey(Qt::Key_Backspace);
-  TypeText(text);
-}
-
 // The pixels of the curve's line colour in the control's picture.
 int LinePixels(QWidget& curve) {
   const QImage picture = curve.grab().toImage();

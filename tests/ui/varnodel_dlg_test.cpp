@@ -35,14 +35,6 @@ void SetField(QWidget& window, int id, const QString& text) {
   qobject_cast<QLineEdit*>(Control(window, id))->setText(text);
 }
 
-// Gives the field the focus and types `text` over whatever it holds.
-void TypeInto(QWidget& window, int id, const QString& text) {
-  Control(window, id)->setFocus(Qt::TabFocusReason);
-  PressKey(Qt::Key_A, Qt::ControlModifier);
-  PressKey(Qt::Key_Backspace);
-  TypeText(text);
-}
-
 struct Fields {
   QString numerator;
   QString denominator;
