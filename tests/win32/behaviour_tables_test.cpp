@@ -112,7 +112,11 @@ class Win32Driver : public BehaviourDriver {
         break;
       case BehaviourKey::kAltSpace: PressSystemKey(focus, VK_SPACE); break;
       case BehaviourKey::kAltF4: PressSystemKey(focus, VK_F4); break;
-      case BehaviourKey::kContextMenu: PressKey(Top(), focus, VK_APPS); break;
+      case BehaviourKey::kContextMenu:
+        // Shift+F10: Wine turns the Menu key (VK_APPS) posted to a window into no
+        // WM_CONTEXTMENU, where the system's own keyboard gives one for either.
+        WithKeysDown({VK_SHIFT}, [&] { PressSystemKey(focus, VK_F10, false); });
+        break;
     }
   }
 
@@ -198,16 +202,22 @@ class Win32Driver : public BehaviourDriver {
     m_menuTimer = SetTimer(nullptr, 0, 10, &WatchMenu);
   }
 
-  // Alt and `key`: the system keys, which the system turns into its commands (SC_KEYMENU,
-  // SC_CLOSE) for the window.
-  void PressSystemKey(HWND focus, WPARAM key) {
+  // `key` as a system key, with Alt or without (F10 is one either way): the system turns them
+  // into its commands (SC_KEYMENU, SC_CLOSE) for the window, and Shift+F10 into WM_CONTEXTMENU.
+  void PressSystemKey(HWND focus, WPARAM key, bool alt = true) {
     const auto scan = static_cast<LPARAM>(MapVirtualKeyW(static_cast<UINT>(key), 0));
-    WithKeysDown({VK_MENU}, [&] {
-      PostMessageW(focus, WM_SYSKEYDOWN, key, 1 | (scan << 16) | (1LL << 29));
+    const LPARAM context = alt ? (1LL << 29) : 0;
+    const auto press = [&] {
+      PostMessageW(focus, WM_SYSKEYDOWN, key, 1 | (scan << 16) | context);
       PostMessageW(focus, WM_SYSKEYUP, key,
-                   static_cast<LPARAM>(1 | (scan << 16) | (1LL << 29) | (1LL << 30) | (1LL << 31)));
+                   static_cast<LPARAM>(1 | (scan << 16) | context | (1LL << 30) | (1LL << 31)));
       PumpMessages(Top());
-    });
+    };
+    if (alt) {
+      WithKeysDown({VK_MENU}, press);
+    } else {
+      press();
+    }
   }
 
   void Record(const MSG& message) {
