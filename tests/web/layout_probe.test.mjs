@@ -149,10 +149,10 @@ describe('the layout probe: the page and Qt place every control at the plan\'s p
     session = await openSite(kWideDesktop);
   });
   after(async () => {
-    const lines = ['set                 dialog      units  controls  coordinates  mismatches',
-      ...table.map((row) => [row.set.padEnd(19), row.dialog.padEnd(11), row.units.padEnd(6),
-        String(row.controls).padStart(8), String(row.coordinates).padStart(12),
-        String(row.mismatches).padStart(11)].join(' '))];
+    const lines = ['set          dialog      units  backends  controls  coordinates  mismatches',
+      ...table.map((row) => [row.set.padEnd(12), row.dialog.padEnd(11), row.units.padEnd(6),
+        row.backends.padEnd(9), String(row.controls).padStart(8),
+        String(row.coordinates).padStart(12), String(row.mismatches).padStart(11)].join(' '))];
     writeFileSync(screenshotPath('layout-probe.txt'), `${lines.join('\n')}\n`);
     console.log(lines.map((line) => `# ${line}`).join('\n'));
     await session?.close();
@@ -176,7 +176,7 @@ describe('the layout probe: the page and Qt place every control at the plan\'s p
       const result = compare(set, dialog, backends);
       mismatches.push(...result.mismatches);
       table.push({set, dialog: dialog.name, units: `${dialog.units[0]}x${dialog.units[1]}`,
-        controls: dialog.plan.controls.length * Object.keys(backends).length,
+        backends: Object.keys(backends).join('+'), controls: dialog.plan.controls.length,
         coordinates: result.coordinates, mismatches: result.mismatches.length});
     }
     assert.deepEqual(mismatches, []);
@@ -197,7 +197,7 @@ describe('the layout probe: the page and Qt place every control at the plan\'s p
   }
 
   it('places the page at the plan for its own base units', async () => {
-    await probePage('page\'s own', null, (placed) => probe(['plan', ...Object.entries(kIds)
+    await probePage('page units', null, (placed) => probe(['plan', ...Object.entries(kIds)
         .flatMap(([name, id]) => [id, ...placed[name].units].map(String))]));
   });
 });
