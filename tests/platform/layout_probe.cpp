@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,9 +50,21 @@ const ProbedTemplate* FindTemplate(int id) {
   return nullptr;
 }
 
-std::string Rect(int x, int y, int width, int height) {
-  return "[" + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(width) + "," +
-         std::to_string(height) + "]";
+// `values` as a JSON array.
+std::string Numbers(std::initializer_list<int> values) {
+  std::string json = "[";
+  for (const int value : values) json += (json.size() > 1 ? "," : "") + std::to_string(value);
+  return json + "]";
+}
+
+// A client size and the rectangles of its controls as a JSON object.
+std::string Placed(int width, int height, const std::vector<PixelRect>& rects) {
+  std::string json = "{\"size\":" + Numbers({width, height}) + ",\"controls\":[";
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    const PixelRect& r = rects[i];
+    json += (i == 0 ? "" : ",") + Numbers({r.x, r.y, r.width, r.height});
+  }
+  return json + "]}";
 }
 
 // The base units of `font` measured here, independently of the backend: whole-pixel advances
@@ -65,20 +78,16 @@ DialogBaseUnits MeasuredBaseUnits(QFont font) {
   return BaseUnitsFromMetrics(letters, metrics.height());
 }
 
-// The opening of a dialog's JSON object and its plan at `units`, without the closing brace.
+// The opening of a dialog's JSON object and its plan at `units`, without the closing brace. The
+// names written (the probe's own and the template fonts') hold no quote or backslash.
 std::string PlanJson(const ProbedTemplate& probed, const DialogBaseUnits& units) {
   const DialogPlan plan = PlanDialog(*probed.dialog, units);
-  std::string json = "{\"id\":" + std::to_string(probed.dialog->id) + ",\"name\":\"" +
-                     probed.name + "\",\"face\":\"" + std::string(probed.dialog->font.face) +
-                     "\",\"units\":[" + std::to_string(units.cx) + "," +
-                     std::to_string(units.cy) + "],\"plan\":{\"size\":[" +
-                     std::to_string(plan.width) + "," + std::to_string(plan.height) +
-                     "],\"controls\":[";
-  for (std::size_t i = 0; i < plan.controls.size(); ++i) {
-    const PixelRect& r = plan.controls[i].rect;
-    json += (i == 0 ? "" : ",") + Rect(r.x, r.y, r.width, r.height);
-  }
-  return json + "]}";
+  std::vector<PixelRect> rects;
+  for (const DialogControlPlan& control : plan.controls) rects.push_back(control.rect);
+  return "{\"id\":" + std::to_string(probed.dialog->id) + ",\"name\":\"" + probed.name +
+         "\",\"face\":\"" + std::string(probed.dialog->font.face) +
+         "\",\"units\":" + Numbers({units.cx, units.cy}) +
+         ",\"plan\":" + Placed(plan.width, plan.height, rects);
 }
 
 // The widget the backend made for item `index` of `dialog`: it names a static by its index and
@@ -102,9 +111,7 @@ std::optional<std::string> ProbeOnQt(const ProbedTemplate& probed) {
     QWidget* window = QApplication::activeModalWidget();
     if (window == nullptr || !window->isVisible()) return;
     poll.stop();
-    std::string out = PlanJson(probed, MeasuredBaseUnits(window->font()));
-    out += ",\"qt\":{\"size\":[" + std::to_string(window->width()) + "," +
-           std::to_string(window->height()) + "],\"controls\":[";
+    std::vector<PixelRect> rects;
     for (std::size_t i = 0; i < probed.dialog->items.size(); ++i) {
       const QWidget* widget = ItemWidget(*window, *probed.dialog, i);
       if (widget == nullptr) {
@@ -113,9 +120,10 @@ std::optional<std::string> ProbeOnQt(const ProbedTemplate& probed) {
         break;
       }
       const QRect r = widget->geometry();
-      out += (i == 0 ? "" : ",") + Rect(r.x(), r.y(), r.width(), r.height());
+      rects.push_back({r.x(), r.y(), r.width(), r.height()});
     }
-    json = out + "]}}";
+    json = PlanJson(probed, MeasuredBaseUnits(window->font())) +
+           ",\"qt\":" + Placed(window->width(), window->height(), rects) + "}";
     dialog.EndDialog(IDCANCEL);
   });
   poll.start();
