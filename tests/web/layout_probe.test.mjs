@@ -49,8 +49,8 @@ function probe(args, dpi = 96) {
 }
 
 // Fixes the page's measurement of a template font's base units at `units` ({face: [cx, cy]}):
-// the line of the 52 letters the page measures answers as wide as 52 letters of cx * 2 px
-// (an average of 2 cx, whose half the page takes) and cy px high. Run before the page's scripts.
+// the line of the 52 letters the page measures answers as wide as 52 letters of cx px each and
+// cy px high. Run before the page's scripts.
 function fixBaseUnits(units) {
   const letters = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz';
   const measure = Element.prototype.getBoundingClientRect;
