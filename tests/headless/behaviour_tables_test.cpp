@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
+#include "res/resource.h"
 #include "tests/contract/behaviour/behaviour_table.h"
 #include "ui/varnodel_dlg.h"
 
@@ -80,13 +83,20 @@ class HeadlessDriver : public BehaviourDriver {
  private:
   static DialogKey ToDialogKey(BehaviourKey key) {
     switch (key) {
-      case BehaviourKey::kEnter: return DialogKey::kEnter;
-      case BehaviourKey::kEscape: return DialogKey::kEscape;
-      case BehaviourKey::kTab: return DialogKey::kTab;
-      case BehaviourKey::kShiftTab: return DialogKey::kShiftTab;
-      case BehaviourKey::kAltSpace: return DialogKey::kAltSpace;
-      case BehaviourKey::kAltF4: return DialogKey::kAltF4;
-      case BehaviourKey::kContextMenu: return DialogKey::kContextMenu;
+      case BehaviourKey::kEnter:
+        return DialogKey::kEnter;
+      case BehaviourKey::kEscape:
+        return DialogKey::kEscape;
+      case BehaviourKey::kTab:
+        return DialogKey::kTab;
+      case BehaviourKey::kShiftTab:
+        return DialogKey::kShiftTab;
+      case BehaviourKey::kAltSpace:
+        return DialogKey::kAltSpace;
+      case BehaviourKey::kAltF4:
+        return DialogKey::kAltF4;
+      case BehaviourKey::kContextMenu:
+        return DialogKey::kContextMenu;
     }
     return DialogKey::kEnter;
   }
@@ -109,6 +119,52 @@ class HeadlessDriver : public BehaviourDriver {
   bool m_menuOpened = false;
   std::vector<headless::ShownMenuEntry> m_menu;
 };
+
+// The reader: a row reads as its words and text, an `in` block joins the action before it, and
+// every fault of a file is named with its line, so that no row of a table is silently lost.
+TEST(BehaviourTableReaderTest, ReadsRowsAndBlocksAndNamesEachFault) {
+  const std::string path = testing::TempDir() + "behaviour_reader_test.txt";
+  {
+    std::ofstream file(path);
+    file << "# a comment\n"
+            "case first\n"
+            "  not-on web qt -- why\n"
+            "  type IDC_NUMERATOR 1 2\n"
+            "  type IDC_DENOMINATOR\n"
+            "  press AltSpace\n"
+            "  in IDD_ABOUT_BOX\n"
+            "    expect-text IDC_PLAN_TARGET_FIRST+9 a\\tb\n"
+            "  end\n"
+            "case faults\n"
+            "  frobnicate IDOK\n"
+            "  click IDC_NOTHING\n"
+            "  press Space\n"
+            "  expect-running now\n"
+            "  end\n"
+            "  press Enter\n"
+            "  in IDD_PLANNER\n";
+  }
+  const BehaviourTable table = ReadBehaviourTable(path, BehaviourNames(VARNODEL_RESOURCE_HEADER));
+  ASSERT_EQ(table.cases.size(), 2u);
+  const BehaviourCase& first = table.cases[0];
+  EXPECT_EQ(first.notOn, (std::vector<std::string>{"web", "qt"}));
+  ASSERT_EQ(first.rows.size(), 3u);
+  EXPECT_EQ(first.rows[0].words, (std::vector<std::string>{"IDC_NUMERATOR", "1 2"}));
+  EXPECT_EQ(first.rows[1].words, (std::vector<std::string>{"IDC_DENOMINATOR", ""}));
+  EXPECT_EQ(first.rows[2].opens, std::optional(IDD_ABOUT_BOX));
+  ASSERT_EQ(first.rows[2].block.size(), 1u);
+  EXPECT_EQ(first.rows[2].block[0].line, 8);
+  EXPECT_EQ(first.rows[2].block[0].words[1], "a\tb");
+  EXPECT_EQ(table.problems, (std::vector<std::string>{
+                                "behaviour_reader_test.txt:11: unknown row `frobnicate`",
+                                "behaviour_reader_test.txt:12: no number for `IDC_NOTHING`",
+                                "behaviour_reader_test.txt:13: no key `Space`",
+                                "behaviour_reader_test.txt:14: `expect-running` takes 0 words",
+                                "behaviour_reader_test.txt:15: `end` without `in`",
+                                "behaviour_reader_test.txt:17: an `in` block is not ended",
+                            }));
+  std::remove(path.c_str());
+}
 
 const bool kRegistered = [] {
   for (const char* file : {"calculator.txt", "about.txt", "planner.txt", "infer.txt"}) {

@@ -40,9 +40,8 @@ void TypeRequest(RunningDialog& calculator, const char* numerator, const char* d
 // Opens the planner from the calculator's system menu and runs `step` on it.
 void OpenPlanner(RunningDialog& calculator, std::function<void(RunningDialog&)> step) {
   headless::OnNextDialog(std::move(step));
-  headless::OnNextMenu([](const std::vector<headless::ShownMenuEntry>&) {
-    return UINT{ID_SYS_PLANNER};
-  });
+  headless::OnNextMenu(
+      [](const std::vector<headless::ShownMenuEntry>&) { return UINT{ID_SYS_PLANNER}; });
   calculator.Press(DialogKey::kAltSpace);
 }
 
@@ -52,9 +51,9 @@ TEST_F(HeadlessTest, SystemMenuHoldsTheStandardEntriesThenThePlannerAndTheAboutB
     const std::vector<headless::ShownMenuEntry>& menu = headless::LastMenu();
     std::vector<UINT> commands;
     for (const headless::ShownMenuEntry& entry : menu) commands.push_back(entry.command);
-    EXPECT_EQ(commands, (std::vector<UINT>{SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE,
-                                           0, SC_CLOSE, 0, ID_SYS_PLANNER, ID_SYS_INFER, 0,
-                                           ID_SYS_ABOUT}));
+    EXPECT_EQ(commands,
+              (std::vector<UINT>{SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, 0,
+                                 SC_CLOSE, 0, ID_SYS_PLANNER, ID_SYS_INFER, 0, ID_SYS_ABOUT}));
     EXPECT_EQ(menu[6].text, "閉じる(&C)\tAlt+F4");
     // What the window can do now: no restore, no size, no maximise; minimise and close.
     EXPECT_FALSE(menu[0].enabled);

@@ -59,16 +59,17 @@ class QtDriver : public BehaviourDriver {
   }
 
   void WhenNextDialogOpens(std::function<void()> rows) override {
-    m_pendingDialog = WhenNextModalOpens(&Window(), [this, rows = std::move(rows)](QWidget& window) {
-      // The timer that found the window goes by itself.
-      m_pendingDialog = nullptr;
-      m_windows.push_back(&window);
-      rows();
-      m_windows.pop_back();
-      // A dialog the rows leave running is cancelled, as on every harness.
-      auto* widget = dynamic_cast<DialogWidget*>(&window);
-      if (widget != nullptr && !widget->HasEnded()) widget->Dialog().EndDialog(IDCANCEL);
-    });
+    m_pendingDialog =
+        WhenNextModalOpens(&Window(), [this, rows = std::move(rows)](QWidget& window) {
+          // The timer that found the window goes by itself.
+          m_pendingDialog = nullptr;
+          m_windows.push_back(&window);
+          rows();
+          m_windows.pop_back();
+          // A dialog the rows leave running is cancelled, as on every harness.
+          auto* widget = dynamic_cast<DialogWidget*>(&window);
+          if (widget != nullptr && !widget->HasEnded()) widget->Dialog().EndDialog(IDCANCEL);
+        });
   }
 
   void Type(int id, const std::string& text) override {
@@ -92,13 +93,27 @@ class QtDriver : public BehaviourDriver {
   void Press(BehaviourKey key) override {
     Begin();
     switch (key) {
-      case BehaviourKey::kEnter: PressKey(Qt::Key_Return); break;
-      case BehaviourKey::kEscape: PressKey(Qt::Key_Escape); break;
-      case BehaviourKey::kTab: PressKey(Qt::Key_Tab); break;
-      case BehaviourKey::kShiftTab: PressKey(Qt::Key_Backtab, Qt::ShiftModifier); break;
-      case BehaviourKey::kAltSpace: PressKey(Qt::Key_Space, Qt::AltModifier); break;
-      case BehaviourKey::kAltF4: PressKey(Qt::Key_F4, Qt::AltModifier); break;
-      case BehaviourKey::kContextMenu: PressKey(Qt::Key_Menu); break;
+      case BehaviourKey::kEnter:
+        PressKey(Qt::Key_Return);
+        break;
+      case BehaviourKey::kEscape:
+        PressKey(Qt::Key_Escape);
+        break;
+      case BehaviourKey::kTab:
+        PressKey(Qt::Key_Tab);
+        break;
+      case BehaviourKey::kShiftTab:
+        PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+      case BehaviourKey::kAltSpace:
+        PressKey(Qt::Key_Space, Qt::AltModifier);
+        break;
+      case BehaviourKey::kAltF4:
+        PressKey(Qt::Key_F4, Qt::AltModifier);
+        break;
+      case BehaviourKey::kContextMenu:
+        PressKey(Qt::Key_Menu);
+        break;
     }
   }
 

@@ -104,14 +104,24 @@ class Win32Driver : public BehaviourDriver {
     Begin();
     const HWND focus = GetFocus() != nullptr ? GetFocus() : Top();
     switch (key) {
-      case BehaviourKey::kEnter: PressKey(Top(), focus, VK_RETURN); break;
-      case BehaviourKey::kEscape: PressKey(Top(), focus, VK_ESCAPE); break;
-      case BehaviourKey::kTab: PressKey(Top(), focus, VK_TAB); break;
+      case BehaviourKey::kEnter:
+        PressKey(Top(), focus, VK_RETURN);
+        break;
+      case BehaviourKey::kEscape:
+        PressKey(Top(), focus, VK_ESCAPE);
+        break;
+      case BehaviourKey::kTab:
+        PressKey(Top(), focus, VK_TAB);
+        break;
       case BehaviourKey::kShiftTab:
         WithKeysDown({VK_SHIFT}, [&] { PressKey(Top(), focus, VK_TAB); });
         break;
-      case BehaviourKey::kAltSpace: PressSystemKey(focus, VK_SPACE); break;
-      case BehaviourKey::kAltF4: PressSystemKey(focus, VK_F4); break;
+      case BehaviourKey::kAltSpace:
+        PressSystemKey(focus, VK_SPACE);
+        break;
+      case BehaviourKey::kAltF4:
+        PressSystemKey(focus, VK_F4);
+        break;
       case BehaviourKey::kContextMenu:
         // Shift+F10: Wine turns the Menu key (VK_APPS) posted to a window into no
         // WM_CONTEXTMENU, where the system's own keyboard gives one for either.

@@ -56,9 +56,12 @@ std::vector<std::size_t> NamedWords(const std::string& verb) {
 
 const std::map<std::string, BehaviourKey>& Keys() {
   static const std::map<std::string, BehaviourKey> keys = {
-      {"Enter", BehaviourKey::kEnter},         {"Escape", BehaviourKey::kEscape},
-      {"Tab", BehaviourKey::kTab},             {"ShiftTab", BehaviourKey::kShiftTab},
-      {"AltSpace", BehaviourKey::kAltSpace},   {"AltF4", BehaviourKey::kAltF4},
+      {"Enter", BehaviourKey::kEnter},
+      {"Escape", BehaviourKey::kEscape},
+      {"Tab", BehaviourKey::kTab},
+      {"ShiftTab", BehaviourKey::kShiftTab},
+      {"AltSpace", BehaviourKey::kAltSpace},
+      {"AltF4", BehaviourKey::kAltF4},
       {"ContextMenu", BehaviourKey::kContextMenu},
   };
   return keys;
@@ -85,9 +88,8 @@ std::optional<int> Resolve(const std::string& word, const std::map<std::string, 
   int offset = 0;
   if (plus != std::string::npos) offset = std::atoi(word.c_str() + plus + 1);
   if (const auto found = names.find(name); found != names.end()) return found->second + offset;
-  if (!name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-        return c >= '0' && c <= '9';
-      })) {
+  if (!name.empty() &&
+      std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     return std::atoi(name.c_str()) + offset;
   }
   return std::nullopt;
@@ -293,7 +295,42 @@ class CaseRunner {
   const std::string& m_file;
 };
 
-const std::map<std::string, int>* g_names = nullptr;
+// Runs one case on `driver`, on the calculator that opens for it.
+void RunBehaviourCase(const BehaviourCase& c, const std::string& file,
+                      const std::map<std::string, int>& names, BehaviourDriver& driver) {
+  CaseRunner runner(driver, names, file);
+  driver.RunCalculator([&] { runner.Run(c.rows); });
+}
+
+// A fault of a table's file, as a failing test.
+class TableProblemTest : public testing::Test {
+ public:
+  explicit TableProblemTest(std::string what) : m_what(std::move(what)) {}
+  void TestBody() override { ADD_FAILURE() << m_what; }
+
+ private:
+  std::string m_what;
+};
+
+// One case of a table, on a driver of its own.
+class BehaviourCaseTest : public testing::Test {
+ public:
+  BehaviourCaseTest(const BehaviourCase& c, const std::string& file,
+                    const std::map<std::string, int>& names,
+                    std::function<std::unique_ptr<BehaviourDriver>()> make)
+      : m_case(c), m_file(file), m_names(names), m_make(std::move(make)) {}
+
+  void TestBody() override {
+    const std::unique_ptr<BehaviourDriver> driver = m_make();
+    RunBehaviourCase(m_case, m_file, m_names, *driver);
+  }
+
+ private:
+  const BehaviourCase& m_case;
+  const std::string& m_file;
+  const std::map<std::string, int>& m_names;
+  std::function<std::unique_ptr<BehaviourDriver>()> m_make;
+};
 
 }  // namespace
 
@@ -318,7 +355,8 @@ std::map<std::string, int> BehaviourNames(const std::string& resourceHeader) {
   return names;
 }
 
-BehaviourTable ReadBehaviourTable(const std::string& path, const std::map<std::string, int>& names) {
+BehaviourTable ReadBehaviourTable(const std::string& path,
+                                  const std::map<std::string, int>& names) {
   BehaviourTable table;
   table.file = path.substr(path.find_last_of("/\\") + 1);
   std::ifstream in(path);
@@ -333,53 +371,29 @@ BehaviourTable ReadBehaviourTable(const std::string& path, const std::map<std::s
   return table;
 }
 
-void RunBehaviourCase(const BehaviourCase& c, const std::string& file, BehaviourDriver& driver) {
-  CaseRunner runner(driver, *g_names, file);
-  driver.RunCalculator([&] { runner.Run(c.rows); });
-}
-
 void RegisterBehaviourTable(const std::string& folder, const std::string& file,
                             const std::string& resourceHeader, const std::string& backend,
                             std::function<std::unique_ptr<BehaviourDriver>()> make) {
   static const std::map<std::string, int> names = BehaviourNames(resourceHeader);
-  g_names = &names;
   // The tests hold the table for as long as the program runs.
   static std::vector<std::unique_ptr<BehaviourTable>> tables;
-  tables.push_back(std::make_unique<BehaviourTable>(ReadBehaviourTable(folder + "/" + file, names)));
+  tables.push_back(
+      std::make_unique<BehaviourTable>(ReadBehaviourTable(folder + "/" + file, names)));
   const BehaviourTable& table = *tables.back();
   std::string suite = "Behaviour_" + file.substr(0, file.find('.'));
   for (std::size_t i = 0; i < table.problems.size(); ++i) {
     const std::string problem = table.problems[i];
     testing::RegisterTest(suite.c_str(), ("table_problem_" + std::to_string(i)).c_str(), nullptr,
                           nullptr, __FILE__, __LINE__,
-                          [problem]() -> testing::Test* {
-                            struct Problem : testing::Test {
-                              explicit Problem(std::string what) : m_what(std::move(what)) {}
-                              void TestBody() override { ADD_FAILURE() << m_what; }
-                              std::string m_what;
-                            };
-                            return new Problem(problem);
-                          });
+                          [problem]() -> testing::Test* { return new TableProblemTest(problem); });
   }
   for (const BehaviourCase& c : table.cases) {
     if (std::find(c.notOn.begin(), c.notOn.end(), backend) != c.notOn.end()) continue;
-    const BehaviourCase* row = &c;
+    const BehaviourCase* one = &c;
     const std::string* name = &table.file;
     testing::RegisterTest(suite.c_str(), c.name.c_str(), nullptr, nullptr, __FILE__, c.line,
-                          [row, name, make]() -> testing::Test* {
-                            struct Case : testing::Test {
-                              Case(const BehaviourCase* c, const std::string* f,
-                                   std::function<std::unique_ptr<BehaviourDriver>()> m)
-                                  : m_case(c), m_file(f), m_make(std::move(m)) {}
-                              void TestBody() override {
-                                const std::unique_ptr<BehaviourDriver> driver = m_make();
-                                RunBehaviourCase(*m_case, *m_file, *driver);
-                              }
-                              const BehaviourCase* m_case;
-                              const std::string* m_file;
-                              std::function<std::unique_ptr<BehaviourDriver>()> m_make;
-                            };
-                            return new Case(row, name, make);
+                          [one, name, make]() -> testing::Test* {
+                            return new BehaviourCaseTest(*one, *name, names, make);
                           });
   }
 }

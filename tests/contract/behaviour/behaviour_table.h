@@ -87,10 +87,9 @@ class BehaviourDriver {
 };
 
 // Registers each case of the table `file` (a name in `folder`) as a test of the suite named
-// after the file, run with the driver `make` gives; `backend` names this harness for `not-on`.
+// after the file (Behaviour_<name>), run with a driver that `make` gives for each case: each row
+// that does not hold is a failure of that test, and a fault of the file a failing test of its
+// own. `backend` names this harness for `not-on`.
 void RegisterBehaviourTable(const std::string& folder, const std::string& file,
                             const std::string& resourceHeader, const std::string& backend,
                             std::function<std::unique_ptr<BehaviourDriver>()> make);
-
-// Runs one case on `driver`, reporting every row that does not hold as a test failure.
-void RunBehaviourCase(const BehaviourCase& c, const std::string& file, BehaviourDriver& driver);
