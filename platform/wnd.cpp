@@ -8,6 +8,7 @@
 #include "platform/backend.h"
 #include "platform/codepage/codepage.h"
 #include "platform/menu.h"
+#include "platform/modal_loop.h"
 #include "platform/win_app.h"
 
 CWnd::CWnd() = default;
@@ -37,7 +38,9 @@ int CWnd::GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const {
 
 void CWnd::SetWindowText(LPCTSTR lpszString) {
   if (m_hWnd == nullptr) return;
-  backend::WriteWindowText(m_hWnd, Cp932ToUtf16(lpszString != nullptr ? lpszString : ""));
+  const std::u16string text = Cp932ToUtf16(lpszString != nullptr ? lpszString : "");
+  backend::WriteWindowText(m_hWnd, text);
+  ModalLoop::Written(m_hWnd, text);
 }
 
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {

@@ -26,10 +26,7 @@ std::u16string ReadWindowText(HWND hWnd, std::size_t maxCharacters) {
 }
 
 void WriteWindowText(HWND hWnd, std::u16string_view text) {
-  if (hWnd->controlClass == ControlClass::kEdit && !hWnd->isDialog) {
-    hWnd->undo.Written(hWnd->text, text);
-    hWnd->caret = 0;
-  }
+  if (hWnd->controlClass == ControlClass::kEdit && !hWnd->isDialog) hWnd->caret = 0;
   hWnd->text = std::u16string(text);
 }
 
@@ -43,8 +40,8 @@ bool IsWindowIconic(HWND) { return false; }
 
 RECT WindowClientRect(HWND hWnd) {
   RECT rect;
-  rect.right = hWnd->isDialog ? hWnd->plan.width : hWnd->rect.width;
-  rect.bottom = hWnd->isDialog ? hWnd->plan.height : hWnd->rect.height;
+  rect.right = hWnd->rect.width;
+  rect.bottom = hWnd->rect.height;
   return rect;
 }
 
