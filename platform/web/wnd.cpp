@@ -54,12 +54,6 @@ void WriteWindowText(HWND hWnd, std::u16string_view text) {
     page::SetText(PageHandleOf(hWnd), Utf8ToUtf16(SplitAccessKey(Utf16ToUtf8(text)).shown));
     return;
   }
-  WindowState& state = StateOf(hWnd);
-  if (!state.isDialog) {
-    // A program's write is one step of a field's undo.
-    state.undo.Written(state.shown, text);
-    state.shown = text;
-  }
   page::SetText(PageHandleOf(hWnd), text);
 }
 
