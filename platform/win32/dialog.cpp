@@ -140,10 +140,12 @@ DialogWindow CreateDialogWindow(CDialog& dialog, const DialogTemplate& dialogTem
   run->dialog = &dialog;
   run->dialogTemplate = &dialogTemplate;
   run->owner = owner;
-  // Made hidden: the face shows it once OnInitDialog has run.
+  // Made hidden: the face shows it once OnInitDialog has run. (The face is chosen once for the
+  // resource's own template.)
   DialogTemplate hidden = dialogTemplate;
   hidden.style &= ~static_cast<DWORD>(WS_VISIBLE);
-  const std::vector<WORD> memoryTemplate = BuildDialogTemplate(hidden, DialogFace(hidden));
+  const std::vector<WORD> memoryTemplate =
+      BuildDialogTemplate(hidden, DialogFace(dialogTemplate));
   const HWND hWnd = CreateDialogIndirectParamW(
       GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(memoryTemplate.data()), owner,
       &DialogProcedure, reinterpret_cast<LPARAM>(run.get()));
@@ -208,11 +210,17 @@ DialogEvent NextDialogEvent(HWND hWnd) {
 }
 
 void EndDialogEvents(HWND hWnd, int) {
-  if (DialogRun* run = RunOf(hWnd); run != nullptr) {
-    run->ended = true;
-    // Wakes a loop waiting for a message (one of a dialog over this one ends the dialog).
-    if (!run->destroyed) PostMessageW(hWnd, WM_NULL, 0, 0);
-  }
+  DialogRun* run = RunOf(hWnd);
+  if (run == nullptr) return;
+  run->ended = true;
+  if (run->destroyed) return;
+  // As the dialog manager ends a dialog: the owner has its input back first, so that it is the
+  // window activated, then the dialog is hidden at once (destroyed when its loop returns).
+  if (run->ownerDisabled) EnableWindow(run->owner, TRUE);
+  run->ownerDisabled = false;
+  ShowWindow(hWnd, SW_HIDE);
+  // Wakes a loop waiting for a message (a dialog over this one may end it).
+  PostMessageW(hWnd, WM_NULL, 0, 0);
 }
 
 void DestroyDialogWindow(HWND hWnd) {
