@@ -12,7 +12,7 @@
 #include "platform/resource_table.h"
 #include "platform/win_vocabulary.h"
 
-class CDialog;
+class CWnd;
 // The entry routine (platform/win_app.h), which starts the application.
 int AfxWinMain(int argc, char* argv[]);
 
@@ -32,8 +32,9 @@ namespace backend {
 std::u16string ReadWindowText(HWND hWnd, std::size_t maxCharacters);
 
 // Replaces the window's whole text. In an edit control the replacement is one step of the
-// control's undo history, and the control shows the new text from its start, the caret before
-// its first character.
+// control's undo history (the toolkit's own field's, or the face's record, which
+// ModalLoop::Written tells), and the control shows the new text from its start, the caret
+// before its first character.
 void WriteWindowText(HWND hWnd, std::u16string_view text);
 
 // Whether the check box (a button of style BS_AUTOCHECKBOX) is checked; false for any other
@@ -77,8 +78,7 @@ struct DialogWindow {
 // Makes the hidden window of `dialog` from `dialogTemplate`: its caption, style and font, and
 // its client size, the template's in dialog units mapped with the units measured. Its messages
 // go to `dialog`; `owner` (nullptr: none) will take no input while it is shown.
-DialogWindow CreateDialogWindow(CDialog& dialog, const DialogTemplate& dialogTemplate,
-                                HWND owner);
+DialogWindow CreateDialogWindow(CWnd& dialog, const DialogTemplate& dialogTemplate, HWND owner);
 
 // Makes control `index` of `plan` in the dialog window `hWnd`: a control of its item's class
 // with its style, text and identifier at its rectangle, taking the focus, a tab stop, shown and

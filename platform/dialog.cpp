@@ -30,7 +30,10 @@ INT_PTR CDialog::DoModal() {
   const DialogTemplate* dialogTemplate = FindDialogTemplate(static_cast<int>(m_nIDTemplate));
   if (dialogTemplate == nullptr || m_hWnd != nullptr) return -1;
   const CWnd* owner = ModalOwner();
-  return ModalLoop::Run(*this, *dialogTemplate, owner != nullptr ? owner->m_hWnd : nullptr);
+  ModalLoop loop(*this, *dialogTemplate, owner != nullptr ? owner->m_hWnd : nullptr);
+  if (!loop.Made()) return -1;
+  if (OnInitDialog() != FALSE) loop.FocusFirst();
+  return loop.Run();
 }
 
 void CDialog::EndDialog(int nResult) {

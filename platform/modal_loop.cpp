@@ -2,29 +2,11 @@
 
 #include <algorithm>
 #include <memory>
-#include <string>
 #include <utility>
-#include <vector>
 
 #include "platform/codepage/codepage.h"
-#include "platform/dialog.h"
-#include "platform/dialog_plan.h"
-#include "platform/edit_undo.h"
 #include "platform/menu.h"
-
-// One dialog while its loop runs.
-struct ModalLoop::Running {
-  CDialog* dialog = nullptr;
-  HWND window = nullptr;
-  DialogPlan plan;
-  // The controls in template order.
-  std::vector<HWND> controls;
-  // Each control's one-step undo (used by fields), and its text as the record last saw it.
-  std::vector<EditUndoRecord> undo;
-  std::vector<std::u16string> shown;
-  bool ended = false;
-  int result = 0;
-};
+#include "platform/wnd.h"
 
 namespace {
 
@@ -34,148 +16,155 @@ WPARAM Command(int id, UINT code) {
 
 }  // namespace
 
-std::vector<ModalLoop::Running*>& ModalLoop::Runs() {
-  static std::vector<Running*> runs;
-  return runs;
+std::vector<ModalLoop*>& ModalLoop::Loops() {
+  static std::vector<ModalLoop*> loops;
+  return loops;
 }
 
-ModalLoop::Running* ModalLoop::Find(HWND hWnd) {
+ModalLoop* ModalLoop::Find(HWND hWnd) {
   if (hWnd == nullptr) return nullptr;
-  for (Running* run : Runs()) {
-    if (run->window == hWnd) return run;
-    if (std::find(run->controls.begin(), run->controls.end(), hWnd) != run->controls.end()) {
-      return run;
-    }
+  for (ModalLoop* loop : Loops()) {
+    if (loop->m_window == hWnd || loop->IndexOf(hWnd)) return loop;
   }
   return nullptr;
 }
 
-void ModalLoop::Attach(Running& run) {
-  CWnd& window = *run.dialog;
-  window.m_hWnd = run.window;
-  for (std::size_t i = 0; i < run.controls.size(); ++i) {
-    auto child = std::make_unique<CWnd>();
-    child->m_hWnd = run.controls[i];
-    child->m_id = run.plan.controls[i].item->id;
-    window.m_children.push_back(std::move(child));
-  }
+std::optional<std::size_t> ModalLoop::IndexOf(HWND hWnd) const {
+  const auto at = std::find(m_controls.begin(), m_controls.end(), hWnd);
+  if (at == m_controls.end()) return std::nullopt;
+  return static_cast<std::size_t>(at - m_controls.begin());
 }
 
-void ModalLoop::Detach(Running& run) {
-  CWnd& window = *run.dialog;
-  window.m_systemMenu.reset();
-  window.m_children.clear();
-  window.m_hWnd = nullptr;
-}
-
-INT_PTR ModalLoop::Run(CDialog& dialog, const DialogTemplate& dialogTemplate, HWND owner) {
+ModalLoop::ModalLoop(CWnd& dialog, const DialogTemplate& dialogTemplate, HWND owner)
+    : m_dialog(dialog), m_template(dialogTemplate) {
   const backend::DialogWindow made = backend::CreateDialogWindow(dialog, dialogTemplate, owner);
-  if (made.hWnd == nullptr) return -1;
-  Running run;
-  run.dialog = &dialog;
-  run.window = made.hWnd;
-  run.plan = PlanDialog(dialogTemplate, made.units);
-  for (std::size_t i = 0; i < run.plan.controls.size(); ++i) {
-    run.controls.push_back(backend::CreateDialogControl(made.hWnd, run.plan, i));
-    run.shown.push_back(Utf8ToUtf16(run.plan.controls[i].item->text));
+  if (made.hWnd == nullptr) return;
+  m_window = made.hWnd;
+  m_plan = PlanDialog(dialogTemplate, made.units);
+  for (std::size_t i = 0; i < m_plan.controls.size(); ++i) {
+    m_controls.push_back(backend::CreateDialogControl(m_window, m_plan, i));
+    m_shown.push_back(Utf8ToUtf16(m_plan.controls[i].item->text));
   }
-  run.undo.resize(run.controls.size());
-  Runs().push_back(&run);
-  Attach(run);
+  m_undo.resize(m_controls.size());
+  Loops().push_back(this);
 
-  if (dialog.OnInitDialog() != FALSE && run.plan.firstFocus && !run.ended) {
-    backend::FocusDialogControl(run.controls[*run.plan.firstFocus]);
+  // The dialog and its controls stand for the window and the controls made.
+  m_dialog.m_hWnd = m_window;
+  for (std::size_t i = 0; i < m_controls.size(); ++i) {
+    auto child = std::make_unique<CWnd>();
+    child->m_hWnd = m_controls[i];
+    child->m_id = m_plan.controls[i].item->id;
+    m_dialog.m_children.push_back(std::move(child));
   }
+}
+
+ModalLoop::~ModalLoop() { Destroy(); }
+
+void ModalLoop::Destroy() {
+  if (m_window == nullptr) return;
+  std::erase(Loops(), this);
+  backend::DestroyDialogWindow(m_window);
+  m_window = nullptr;
+  m_controls.clear();
+  // The dialog and its controls stand for no window any more.
+  m_dialog.m_systemMenu.reset();
+  m_dialog.m_children.clear();
+  m_dialog.m_hWnd = nullptr;
+}
+
+void ModalLoop::FocusFirst() {
+  if (m_window != nullptr && !m_ended && m_plan.firstFocus) {
+    backend::FocusDialogControl(m_controls[*m_plan.firstFocus]);
+  }
+}
+
+INT_PTR ModalLoop::Run() {
+  if (m_window == nullptr) return -1;
   // A dialog that ended in OnInitDialog is never shown.
-  if (!run.ended) backend::ShowDialogWindow(run.window, dialogTemplate);
-  while (!run.ended) Dispatch(run, backend::NextDialogEvent(run.window));
-
-  std::erase(Runs(), &run);
-  backend::DestroyDialogWindow(run.window);
-  Detach(run);
-  return run.result;
+  if (!m_ended) backend::ShowDialogWindow(m_window, m_template);
+  while (!m_ended) Dispatch(backend::NextDialogEvent(m_window));
+  Destroy();
+  return m_result;
 }
 
 void ModalLoop::End(HWND hWnd, int result) {
-  Running* run = Find(hWnd);
-  if (run == nullptr || run->window != hWnd || run->ended) return;
-  run->ended = true;
-  run->result = result;
+  ModalLoop* loop = Find(hWnd);
+  if (loop == nullptr || loop->m_window != hWnd || loop->m_ended) return;
+  loop->m_ended = true;
+  loop->m_result = result;
   backend::EndDialogEvents(hWnd, result);
 }
 
 void ModalLoop::Written(HWND hWnd, std::u16string_view text) {
-  Running* run = Find(hWnd);
-  if (run == nullptr) return;
-  const auto at = std::find(run->controls.begin(), run->controls.end(), hWnd);
-  if (at == run->controls.end()) return;
-  const auto index = static_cast<std::size_t>(at - run->controls.begin());
-  if (run->plan.controls[index].item->controlClass != ControlClass::kEdit) return;
-  run->undo[index].Written(run->shown[index], text);
-  run->shown[index] = std::u16string(text);
+  ModalLoop* loop = Find(hWnd);
+  if (loop == nullptr) return;
+  const std::optional<std::size_t> index = loop->IndexOf(hWnd);
+  if (!index || loop->m_plan.controls[*index].item->controlClass != ControlClass::kEdit) return;
+  loop->m_undo[*index].Written(loop->m_shown[*index], text);
+  loop->m_shown[*index] = std::u16string(text);
 }
 
 bool ModalLoop::TakesKey(HWND hWnd, DialogKey key, std::optional<std::size_t> focus) {
-  const Running* run = Find(hWnd);
-  if (run == nullptr || run->ended) return false;
+  const ModalLoop* loop = Find(hWnd);
+  if (loop == nullptr || loop->m_ended) return false;
   DialogFocus state;
-  if (focus && *focus < run->controls.size()) state.focus = focus;
+  if (focus && *focus < loop->m_controls.size()) state.focus = focus;
+  // Whether a key is the control's does not depend on where the focus could go.
   state.canFocus = [](std::size_t) { return true; };
-  return DialogKeyActionFor(run->plan, key, state).kind != DialogKeyAction::Kind::kNone;
+  return DialogKeyActionFor(loop->m_plan, key, state).kind != DialogKeyAction::Kind::kNone;
 }
 
 void ModalLoop::CarryOut(HWND hWnd, const backend::DialogEvent& event) {
-  Running* run = Find(hWnd);
-  if (run != nullptr && run->window == hWnd && !run->ended) Dispatch(*run, event);
+  ModalLoop* loop = Find(hWnd);
+  if (loop != nullptr && loop->m_window == hWnd && !loop->m_ended) loop->Dispatch(event);
 }
 
-void ModalLoop::Dispatch(Running& run, const backend::DialogEvent& event) {
-  CDialog& dialog = *run.dialog;
+void ModalLoop::Dispatch(const backend::DialogEvent& event) {
   using Kind = backend::DialogEvent::Kind;
   switch (event.kind) {
     case Kind::kNone:
       break;
     case Kind::kCommand:
-      dialog.SendMessage(WM_COMMAND, Command(event.id, BN_CLICKED), 0);
+      m_dialog.SendMessage(WM_COMMAND, Command(event.id, BN_CLICKED), 0);
       break;
     case Kind::kSysCommand:
-      dialog.SendMessage(WM_SYSCOMMAND, event.command, event.point);
+      m_dialog.SendMessage(WM_SYSCOMMAND, event.command, event.point);
       break;
     case Kind::kContextMenu:
-      dialog.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(run.window), event.point);
+      m_dialog.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_window), event.point);
       break;
     case Kind::kKey:
-      RunKey(run, event.key, event.control);
+      RunKey(event.key, event.control);
       break;
     case Kind::kEdited:
-      if (event.control && *event.control < run.controls.size()) {
+      if (event.control && *event.control < m_controls.size()) {
         const std::size_t index = *event.control;
-        run.undo[index].Edited(run.shown[index], event.text, event.caret);
-        run.shown[index] = event.text;
+        m_undo[index].Edited(m_shown[index], event.text, event.caret);
+        m_shown[index] = event.text;
       }
       break;
     case Kind::kLayout:
       // Drawn controls change their sizes with the layout: their owner draws them again.
-      for (std::size_t i = 0; i < run.controls.size(); ++i) {
-        const DialogItemTemplate& item = *run.plan.controls[i].item;
+      for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        const DialogItemTemplate& item = *m_plan.controls[i].item;
         if (item.controlClass == ControlClass::kStatic &&
             (item.style & SS_TYPEMASK) == SS_OWNERDRAW) {
-          backend::InvalidateWindow(run.controls[i]);
+          backend::InvalidateWindow(m_controls[i]);
         }
       }
       break;
     case Kind::kLost:
       // Destroyed from outside: the dialog ends as a cancel would, through its message map.
-      if (!run.ended) dialog.SendMessage(WM_COMMAND, Command(IDCANCEL, BN_CLICKED), 0);
-      if (!run.ended) End(run.window, IDCANCEL);
+      if (!m_ended) m_dialog.SendMessage(WM_COMMAND, Command(IDCANCEL, BN_CLICKED), 0);
+      if (!m_ended) End(m_window, IDCANCEL);
       break;
   }
 }
 
-void ModalLoop::RunKey(Running& run, DialogKey key, std::optional<std::size_t> focus) {
-  const DialogPlan& plan = run.plan;
+void ModalLoop::RunKey(DialogKey key, std::optional<std::size_t> focus) {
+  const DialogPlan& plan = m_plan;
   DialogFocus state;
-  if (focus && *focus < run.controls.size()) state.focus = focus;
+  if (focus && *focus < m_controls.size()) state.focus = focus;
   state.canFocus = [&plan](std::size_t index) {
     return plan.controls[index].takesFocus && plan.controls[index].visible;
   };
@@ -185,25 +174,25 @@ void ModalLoop::RunKey(Running& run, DialogKey key, std::optional<std::size_t> f
     case DialogKeyAction::Kind::kTaken:
       break;
     case DialogKeyAction::Kind::kFocus:
-      backend::FocusDialogControl(run.controls[action.focus]);
+      backend::FocusDialogControl(m_controls[action.focus]);
       break;
     case DialogKeyAction::Kind::kMessage:
-      run.dialog->SendMessage(
+      m_dialog.SendMessage(
           action.message,
-          action.message == WM_CONTEXTMENU ? reinterpret_cast<WPARAM>(run.window) : action.wParam,
+          action.message == WM_CONTEXTMENU ? reinterpret_cast<WPARAM>(m_window) : action.wParam,
           action.lParam);
       break;
     case DialogKeyAction::Kind::kUndo:
     case DialogKeyAction::Kind::kRedo: {
       const std::size_t index = *state.focus;
-      const HWND field = run.controls[index];
+      const HWND field = m_controls[index];
       // Read whole (a field holds far less): a text cut short might pass for the record's.
       const std::u16string now = backend::ReadWindowText(field, std::size_t{1} << 16);
       const auto restored = action.kind == DialogKeyAction::Kind::kUndo
-                                ? run.undo[index].Undo(now)
-                                : run.undo[index].Redo(now);
+                                ? m_undo[index].Undo(now)
+                                : m_undo[index].Redo(now);
       if (!restored) break;
-      run.shown[index] = restored->text;
+      m_shown[index] = restored->text;
       backend::RestoreFieldText(field, restored->text, restored->caret);
       break;
     }

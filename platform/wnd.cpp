@@ -8,7 +8,6 @@
 #include "platform/backend.h"
 #include "platform/codepage/codepage.h"
 #include "platform/menu.h"
-#include "platform/modal_loop.h"
 #include "platform/win_app.h"
 
 CWnd::CWnd() = default;
@@ -38,9 +37,7 @@ int CWnd::GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const {
 
 void CWnd::SetWindowText(LPCTSTR lpszString) {
   if (m_hWnd == nullptr) return;
-  const std::u16string text = Cp932ToUtf16(lpszString != nullptr ? lpszString : "");
-  backend::WriteWindowText(m_hWnd, text);
-  ModalLoop::Written(m_hWnd, text);
+  backend::WriteWindowText(m_hWnd, Cp932ToUtf16(lpszString != nullptr ? lpszString : ""));
 }
 
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {

@@ -11,7 +11,7 @@
 
 namespace backend {
 
-DialogWindow CreateDialogWindow(CDialog& dialog, const DialogTemplate& dialogTemplate, HWND) {
+DialogWindow CreateDialogWindow(CWnd& dialog, const DialogTemplate& dialogTemplate, HWND) {
   auto window = std::make_unique<WindowHandle>();
   window->id = dialogTemplate.id;
   window->style = dialogTemplate.style;

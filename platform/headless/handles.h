@@ -9,7 +9,7 @@
 #include "platform/resource_table.h"
 #include "platform/win_vocabulary.h"
 
-class CDialog;
+class CWnd;
 
 // The in-memory objects the layer's handles stand for on the headless backend: no toolkit and
 // no display, only what a dialog's rules need.
@@ -51,7 +51,7 @@ struct WindowHandle {
   std::u16string text;
   bool isDialog = false;
   // The dialog whose window this is, or whose control.
-  CDialog* dialog = nullptr;
+  CWnd* dialog = nullptr;
   WindowHandle* parent = nullptr;
   // In pixels of the dialog's client area (a dialog's: its client area).
   PixelRect rect;

@@ -6,6 +6,7 @@
 #include "platform/dialog.h"
 #include "platform/headless/handles.h"
 #include "platform/headless/session.h"
+#include "platform/modal_loop.h"
 #include "platform/system_menu.h"
 
 namespace {
@@ -28,6 +29,8 @@ std::u16string ReadWindowText(HWND hWnd, std::size_t maxCharacters) {
 void WriteWindowText(HWND hWnd, std::u16string_view text) {
   if (hWnd->controlClass == ControlClass::kEdit && !hWnd->isDialog) hWnd->caret = 0;
   hWnd->text = std::u16string(text);
+  // A program's write is one step of a field's undo, which the face's dialog manager keeps.
+  ModalLoop::Written(hWnd, text);
 }
 
 bool ReadButtonCheck(HWND hWnd) { return IsCheckBox(*hWnd) && hWnd->checked; }

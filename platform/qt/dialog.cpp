@@ -79,8 +79,7 @@ DialogWidget& DialogOf(HWND hWnd) { return *static_cast<DialogWidget*>(WidgetOf(
 
 namespace backend {
 
-DialogWindow CreateDialogWindow(CDialog& dialog, const DialogTemplate& dialogTemplate,
-                                HWND owner) {
+DialogWindow CreateDialogWindow(CWnd& dialog, const DialogTemplate& dialogTemplate, HWND owner) {
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return {};
   auto* window =
       new DialogWidget(dialog, WidgetOf(owner),

@@ -65,7 +65,7 @@ std::optional<DialogKey> DialogKeyOf(const QKeyEvent& key) {
 
 }  // namespace
 
-DialogWidget::DialogWidget(CDialog& dialog, QWidget* parent, Qt::WindowFlags flags)
+DialogWidget::DialogWidget(CWnd& dialog, QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), m_dialog(dialog) {}
 
 backend::DialogEvent DialogWidget::NextEvent() {

@@ -11,7 +11,7 @@
 #include "platform/dialog_units.h"
 #include "platform/win_vocabulary.h"
 
-class CDialog;
+class CWnd;
 class QCloseEvent;
 class QEvent;
 class QContextMenuEvent;
@@ -32,7 +32,7 @@ class QPaintEvent;
 // box does not stay maximised, whoever asks.
 class DialogWidget final : public QDialog {
  public:
-  DialogWidget(CDialog& dialog, QWidget* parent, Qt::WindowFlags flags);
+  DialogWidget(CWnd& dialog, QWidget* parent, Qt::WindowFlags flags);
 
   // What the window keeps for the layer's default processing: the style of its template, the
   // icons WM_SETICON gave it, and its system menu once asked for.
@@ -45,7 +45,7 @@ class DialogWidget final : public QDialog {
   WindowState& State() { return m_state; }
 
   // The dialog the window belongs to.
-  CDialog& Dialog() const { return m_dialog; }
+  CWnd& Dialog() const { return m_dialog; }
 
   // The base units of the window's font.
   DialogBaseUnits Units() const { return m_units; }
@@ -106,7 +106,7 @@ class DialogWidget final : public QDialog {
   // A key the dialog manager takes, queued; true when `event` was one.
   bool HandleKey(const QKeyEvent& event);
 
-  CDialog& m_dialog;
+  CWnd& m_dialog;
   WindowState m_state;
   DialogBaseUnits m_units;
   std::vector<QWidget*> m_controls;

@@ -55,8 +55,7 @@ std::optional<std::size_t> ControlIndex(HWND window, std::int32_t index) {
 
 namespace backend {
 
-DialogWindow CreateDialogWindow(CDialog& dialog, const DialogTemplate& dialogTemplate,
-                                HWND owner) {
+DialogWindow CreateDialogWindow(CWnd& dialog, const DialogTemplate& dialogTemplate, HWND owner) {
   const int handle = page::OpenDialog(
       std::string(dialogTemplate.caption), dialogTemplate.cx, dialogTemplate.cy,
       std::string(dialogTemplate.font.face), dialogTemplate.font.pointSize,

@@ -6,7 +6,7 @@
 #include "platform/resource_table.h"
 #include "platform/win_vocabulary.h"
 
-class CDialog;
+class CWnd;
 
 // What the web backend keeps of each window it made, behind the window's handle: its style,
 // the dialog it belongs to, its icons and system menu, and for a dialog's window the end of
@@ -14,7 +14,7 @@ class CDialog;
 struct WindowState {
   DWORD style = 0;
   // The dialog whose window this is or whose control this is.
-  CDialog* dialog = nullptr;
+  CWnd* dialog = nullptr;
   bool isDialog = false;
   // A button: its text shows without its access-key marks.
   bool button = false;

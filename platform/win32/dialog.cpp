@@ -20,7 +20,7 @@ namespace {
 // from WM_INITDIALOG on. The system's dialog manager makes its controls from the template and
 // answers its keys, as it does for every dialog of the platform.
 struct DialogRun {
-  CDialog* dialog = nullptr;
+  CWnd* dialog = nullptr;
   const DialogTemplate* dialogTemplate = nullptr;
   HWND window = nullptr;
   HWND owner = nullptr;
@@ -93,7 +93,7 @@ INT_PTR CALLBACK DialogProcedure(HWND hWnd, UINT message, WPARAM, LPARAM lParam)
 
 LRESULT CALLBACK WindowProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
   DialogRun& run = *reinterpret_cast<DialogRun*>(GetWindowLongPtrW(hWnd, DWLP_USER));
-  CDialog& dialog = *run.dialog;
+  CWnd& dialog = *run.dialog;
   if (dialog.m_hWnd != hWnd) {
     // Before the face has attached the dialog, or once it has detached it: the dialog
     // manager's.
@@ -134,8 +134,7 @@ LRESULT CALLBACK WindowProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM 
 
 namespace backend {
 
-DialogWindow CreateDialogWindow(CDialog& dialog, const DialogTemplate& dialogTemplate,
-                                HWND owner) {
+DialogWindow CreateDialogWindow(CWnd& dialog, const DialogTemplate& dialogTemplate, HWND owner) {
   auto run = std::make_unique<DialogRun>();
   run->dialog = &dialog;
   run->dialogTemplate = &dialogTemplate;
