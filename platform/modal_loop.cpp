@@ -104,6 +104,18 @@ void ModalLoop::Written(HWND hWnd, std::u16string_view text) {
   loop->m_shown[*index] = std::u16string(text);
 }
 
+bool ModalLoop::CanUndo(HWND hWnd) {
+  const ModalLoop* loop = Find(hWnd);
+  const std::optional<std::size_t> index = loop != nullptr ? loop->IndexOf(hWnd) : std::nullopt;
+  return index && loop->m_undo[*index].CanUndo(backend::ReadWindowText(hWnd, std::size_t{1} << 16));
+}
+
+bool ModalLoop::CanRedo(HWND hWnd) {
+  const ModalLoop* loop = Find(hWnd);
+  const std::optional<std::size_t> index = loop != nullptr ? loop->IndexOf(hWnd) : std::nullopt;
+  return index && loop->m_undo[*index].CanRedo(backend::ReadWindowText(hWnd, std::size_t{1} << 16));
+}
+
 bool ModalLoop::TakesKey(HWND hWnd, DialogKey key, std::optional<std::size_t> focus) {
   const ModalLoop* loop = Find(hWnd);
   if (loop == nullptr || loop->m_ended) return false;

@@ -47,6 +47,11 @@ class ModalLoop {
   // its undo.
   static void Written(HWND hWnd, std::u16string_view text);
 
+  // Whether an undo or a redo in the field `hWnd` of a running dialog would bring a text back
+  // (for a backend's menu of the field).
+  static bool CanUndo(HWND hWnd);
+  static bool CanRedo(HWND hWnd);
+
   // For a backend that answers its toolkit's key at once: whether the dialog manager takes `key`
   // in the running dialog of window `hWnd` with the focus on control `focus` (none: the
   // background). A key it does not take is the focused control's.

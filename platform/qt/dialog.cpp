@@ -15,6 +15,7 @@
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/dialog_builder.h"
 #include "platform/qt/dialog_widget.h"
+#include "platform/qt/edit_history.h"
 #include "platform/qt/handles.h"
 #include "platform/qt/x11_window.h"
 #include "platform/resource_table.h"
@@ -136,10 +137,7 @@ void DestroyDialogWindow(HWND hWnd) {
 }
 
 void RestoreFieldText(HWND hWnd, std::u16string_view text, std::size_t caret) {
-  if (auto* edit = qobject_cast<QLineEdit*>(WidgetOf(hWnd))) {
-    edit->setText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
-    edit->setCursorPosition(static_cast<int>(caret));
-  }
+  if (auto* edit = qobject_cast<QLineEdit*>(WidgetOf(hWnd))) RestoreField(*edit, text, caret);
 }
 
 LRESULT DialogDefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -88,10 +88,10 @@ QWidget* MakeButton(const DialogItemTemplate& item, DialogWidget& window) {
 // A single-line field: any text, the widget's own length limit, scrolling sideways when the
 // text passes its width (which is what the automatic horizontal scroll style asks for), one
 // step of undo.
-QWidget* MakeEdit(const DialogItemTemplate& item, DialogWidget& window) {
+QWidget* MakeEdit(const DialogItemTemplate& item, std::size_t index, DialogWidget& window) {
   auto* edit = new QLineEdit(FromUtf8(item.text), &window);
   edit->setFrame((item.style & WS_BORDER) != 0);
-  KeepOneUndoStep(*edit);
+  KeepOneUndoStep(*edit, index);
   return edit;
 }
 
@@ -213,7 +213,7 @@ QWidget* BuildControl(const DialogPlan& plan, std::size_t index, DialogWidget& w
       widget = MakeButton(item, window);
       break;
     case ControlClass::kEdit:
-      widget = MakeEdit(item, window);
+      widget = MakeEdit(item, index, window);
       break;
     case ControlClass::kStatic:
       widget = MakeStatic(control, window);
