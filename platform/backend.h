@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/dialog_keys.h"
 #include "platform/dialog_plan.h"
@@ -118,6 +119,46 @@ struct DialogEvent {
   std::optional<std::size_t> control;
   std::u16string text;
   std::size_t caret = 0;
+
+  static DialogEvent Command(int id) {
+    DialogEvent event = Of(Kind::kCommand);
+    event.id = id;
+    return event;
+  }
+  static DialogEvent SysCommand(UINT command, LPARAM point) {
+    DialogEvent event = Of(Kind::kSysCommand);
+    event.command = command;
+    event.point = point;
+    return event;
+  }
+  static DialogEvent ContextMenu(LPARAM point) {
+    DialogEvent event = Of(Kind::kContextMenu);
+    event.point = point;
+    return event;
+  }
+  static DialogEvent Key(DialogKey key, std::optional<std::size_t> focus) {
+    DialogEvent event = Of(Kind::kKey);
+    event.key = key;
+    event.control = focus;
+    return event;
+  }
+  static DialogEvent Edited(std::optional<std::size_t> field, std::u16string text,
+                            std::size_t caret) {
+    DialogEvent event = Of(Kind::kEdited);
+    event.control = field;
+    event.text = std::move(text);
+    event.caret = caret;
+    return event;
+  }
+  static DialogEvent Layout() { return Of(Kind::kLayout); }
+  static DialogEvent Lost() { return Of(Kind::kLost); }
+
+ private:
+  static DialogEvent Of(Kind kind) {
+    DialogEvent event;
+    event.kind = kind;
+    return event;
+  }
 };
 
 // Waits for the next event of the dialog window `hWnd`, handling the toolkit's own meanwhile

@@ -57,9 +57,7 @@ DialogEvent NextDialogEvent(HWND hWnd) {
     headless::RunningDialog running(*hWnd);
     step(running);
   }
-  DialogEvent lost;
-  lost.kind = DialogEvent::Kind::kLost;
-  return hWnd->ended ? DialogEvent{} : lost;
+  return hWnd->ended ? DialogEvent{} : DialogEvent::Lost();
 }
 
 void EndDialogEvents(HWND hWnd, int result) {

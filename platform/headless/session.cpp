@@ -151,19 +151,11 @@ void RunningDialog::Type(int id, std::string_view text) {
 }
 
 void RunningDialog::Press(DialogKey key) {
-  backend::DialogEvent event;
-  event.kind = backend::DialogEvent::Kind::kKey;
-  event.key = key;
-  event.control = m_window.focus;
-  CarryOut(event);
+  CarryOut(backend::DialogEvent::Key(key, m_window.focus));
 }
 
 void RunningDialog::Undo() {
-  backend::DialogEvent event;
-  event.kind = backend::DialogEvent::Kind::kKey;
-  event.key = DialogKey::kUndo;
-  event.control = m_window.focus;
-  ModalLoop::CarryOut(&m_window, event);
+  ModalLoop::CarryOut(&m_window, backend::DialogEvent::Key(DialogKey::kUndo, m_window.focus));
 }
 
 void RunningDialog::Click(int id) {
@@ -176,10 +168,7 @@ void RunningDialog::Click(int id) {
     if (control.controlClass == ControlClass::kButton) {
       // A check box turns itself over before its owner hears of the click.
       if (IsCheckBox(control)) control.checked = !control.checked;
-      backend::DialogEvent event;
-      event.kind = backend::DialogEvent::Kind::kCommand;
-      event.id = id;
-      ModalLoop::CarryOut(&m_window, event);
+      ModalLoop::CarryOut(&m_window, backend::DialogEvent::Command(id));
     }
     break;
   }
@@ -187,19 +176,11 @@ void RunningDialog::Click(int id) {
 }
 
 void RunningDialog::RightClickBackground() {
-  backend::DialogEvent event;
-  event.kind = backend::DialogEvent::Kind::kContextMenu;
   // A point inside the window.
-  event.point = MAKELPARAM(4, 4);
-  CarryOut(event);
+  CarryOut(backend::DialogEvent::ContextMenu(MAKELPARAM(4, 4)));
 }
 
-void RunningDialog::Close() {
-  backend::DialogEvent event;
-  event.kind = backend::DialogEvent::Kind::kSysCommand;
-  event.command = SC_CLOSE;
-  CarryOut(event);
-}
+void RunningDialog::Close() { CarryOut(backend::DialogEvent::SysCommand(SC_CLOSE, 0)); }
 
 bool RunningDialog::Ended() const { return m_window.ended; }
 
@@ -221,12 +202,7 @@ std::vector<std::string> RunningDialog::DrawnTexts(int id) const {
 
 void RunningDialog::Edited(std::size_t index) {
   const WindowHandle& control = *m_window.controls[index];
-  backend::DialogEvent event;
-  event.kind = backend::DialogEvent::Kind::kEdited;
-  event.control = index;
-  event.text = control.text;
-  event.caret = control.caret;
-  ModalLoop::CarryOut(&m_window, event);
+  ModalLoop::CarryOut(&m_window, backend::DialogEvent::Edited(index, control.text, control.caret));
 }
 
 void RunningDialog::CarryOut(const backend::DialogEvent& event) {

@@ -69,19 +69,15 @@ DialogWidget::DialogWidget(CWnd& dialog, QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), m_dialog(dialog) {}
 
 backend::DialogEvent DialogWidget::NextEvent() {
-  backend::DialogEvent event;
-  while (!m_ended && !m_lost) {
+  while (!m_ended) {
     QEventLoop loop;
     m_waiting = &loop;
     const int status = loop.exec();
     m_waiting = nullptr;
     // The application is quitting: no event comes any more, and the window is as good as gone.
-    if (status == -1 && !m_ended) {
-      m_lost = true;
-      event.kind = backend::DialogEvent::Kind::kLost;
-    }
+    if (status == -1 && !m_ended) return backend::DialogEvent::Lost();
   }
-  return event;
+  return {};
 }
 
 void DialogWidget::Post(const backend::DialogEvent& event) {
@@ -97,12 +93,7 @@ void DialogWidget::End() {
   if (m_waiting != nullptr) m_waiting->quit();
 }
 
-void DialogWidget::Lose() {
-  if (m_ended || m_lost) return;
-  backend::DialogEvent event;
-  event.kind = backend::DialogEvent::Kind::kLost;
-  Post(event);
-}
+void DialogWidget::Lose() { Post(backend::DialogEvent::Lost()); }
 
 std::optional<std::size_t> DialogWidget::FocusIndex() const {
   const QWidget* focused = focusWidget();
@@ -128,12 +119,7 @@ void DialogWidget::DrawItem(int id, QWidget& control) {
   m_dialog.SendMessage(WM_DRAWITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&item));
 }
 
-void DialogWidget::ButtonClicked(int id) {
-  backend::DialogEvent event;
-  event.kind = backend::DialogEvent::Kind::kCommand;
-  event.id = id;
-  Post(event);
-}
+void DialogWidget::ButtonClicked(int id) { Post(backend::DialogEvent::Command(id)); }
 
 void DialogWidget::WatchControl(QWidget& control) { control.installEventFilter(this); }
 
@@ -178,11 +164,7 @@ bool DialogWidget::HandleKey(const QKeyEvent& event) {
   if (!key || m_ended) return false;
   const std::optional<std::size_t> focus = FocusIndex();
   if (!ModalLoop::TakesKey(HandleOf(this), *key, focus)) return false;
-  backend::DialogEvent queued;
-  queued.kind = backend::DialogEvent::Kind::kKey;
-  queued.key = *key;
-  queued.control = focus;
-  Post(queued);
+  Post(backend::DialogEvent::Key(*key, focus));
   return true;
 }
 
@@ -199,21 +181,13 @@ void DialogWidget::changeEvent(QEvent* event) {
 }
 
 void DialogWidget::closeEvent(QCloseEvent* event) {
-  if (!m_ended) {
-    backend::DialogEvent close;
-    close.kind = backend::DialogEvent::Kind::kSysCommand;
-    close.command = SC_CLOSE;
-    Post(close);
-  }
+  Post(backend::DialogEvent::SysCommand(SC_CLOSE, 0));
   // The window goes only when the dialog has ended.
   event->setAccepted(m_ended);
 }
 
 void DialogWidget::contextMenuEvent(QContextMenuEvent* event) {
   const QPoint at = event->globalPos();
-  backend::DialogEvent menu;
-  menu.kind = backend::DialogEvent::Kind::kContextMenu;
-  menu.point = MAKELPARAM(at.x(), at.y());
-  Post(menu);
+  Post(backend::DialogEvent::ContextMenu(MAKELPARAM(at.x(), at.y())));
   event->accept();
 }

@@ -114,5 +114,4 @@ class DialogWidget final : public QDialog {
   QEventLoop* m_waiting = nullptr;
   QPaintEvent* m_paintEvent = nullptr;
   bool m_ended = false;
-  bool m_lost = false;
 };

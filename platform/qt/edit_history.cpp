@@ -66,22 +66,15 @@ class FieldHistory final : public QObject {
 
   void Changed(const QString& now) {
     if (m_quiet) return;
-    backend::DialogEvent event;
-    event.kind = backend::DialogEvent::Kind::kEdited;
-    event.control = m_index;
-    event.text = std::u16string(View(now));
-    event.caret = static_cast<std::size_t>(m_edit.cursorPosition());
-    ModalLoop::CarryOut(Dialog(), event);
+    ModalLoop::CarryOut(Dialog(),
+                        backend::DialogEvent::Edited(
+                            m_index, std::u16string(View(now)),
+                            static_cast<std::size_t>(m_edit.cursorPosition())));
   }
 
   // Undo or redo in this field, as its keys ask for them.
   void Ask(DialogKey key) {
-    if (m_edit.isReadOnly()) return;
-    backend::DialogEvent event;
-    event.kind = backend::DialogEvent::Kind::kKey;
-    event.key = key;
-    event.control = m_index;
-    ModalLoop::CarryOut(Dialog(), event);
+    if (!m_edit.isReadOnly()) ModalLoop::CarryOut(Dialog(), backend::DialogEvent::Key(key, m_index));
   }
 
   // The widget's own menu, its first two entries (Undo and Redo, in a field that can be

@@ -118,44 +118,28 @@ void ShowDialogWindow(HWND hWnd, const DialogTemplate&) {
 }
 
 DialogEvent NextDialogEvent(HWND hWnd) {
-  DialogEvent event;
   // What the last event left invalid is drawn before the page is waited for.
   DrawInvalidControls(hWnd);
-  if (StateOf(hWnd).ended) return event;
+  if (StateOf(hWnd).ended) return {};
   // The program's code waits meanwhile; a dialog it runs from a handler runs its own loop over
   // this one.
   const page::Event next = page::NextEvent(PageHandleOf(hWnd));
-  using Kind = DialogEvent::Kind;
   switch (next.kind) {
     case page::EventKind::kCommand:
-      event.kind = Kind::kCommand;
-      event.id = next.a;
-      break;
+      return DialogEvent::Command(next.a);
     case page::EventKind::kSysCommand:
-      event.kind = Kind::kSysCommand;
-      event.command = static_cast<UINT>(next.a);
-      event.point = next.b;
-      break;
+      return DialogEvent::SysCommand(static_cast<UINT>(next.a), next.b);
     case page::EventKind::kContextMenu:
-      event.kind = Kind::kContextMenu;
-      event.point = MAKELPARAM(next.a, next.b);
-      break;
+      return DialogEvent::ContextMenu(MAKELPARAM(next.a, next.b));
     case page::EventKind::kKey:
-      event.kind = Kind::kKey;
-      event.key = static_cast<DialogKey>(next.a);
-      event.control = ControlIndex(hWnd, next.b);
-      break;
+      return DialogEvent::Key(static_cast<DialogKey>(next.a), ControlIndex(hWnd, next.b));
     case page::EventKind::kEdited:
-      event.kind = Kind::kEdited;
-      event.control = ControlIndex(hWnd, next.a);
-      event.caret = static_cast<std::size_t>(next.b < 0 ? 0 : next.b);
-      event.text = next.text;
-      break;
+      return DialogEvent::Edited(ControlIndex(hWnd, next.a), next.text,
+                                 static_cast<std::size_t>(next.b < 0 ? 0 : next.b));
     case page::EventKind::kLayout:
-      event.kind = Kind::kLayout;
-      break;
+      return DialogEvent::Layout();
   }
-  return event;
+  return {};
 }
 
 void EndDialogEvents(HWND hWnd, int result) {

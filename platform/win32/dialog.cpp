@@ -188,7 +188,6 @@ void ShowDialogWindow(HWND hWnd, const DialogTemplate& dialogTemplate) {
 
 DialogEvent NextDialogEvent(HWND hWnd) {
   DialogRun* run = RunOf(hWnd);
-  DialogEvent event;
   MSG message = {};
   while (run != nullptr && !run->ended && !run->destroyed) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
@@ -196,16 +195,14 @@ DialogEvent NextDialogEvent(HWND hWnd) {
       // The program is quitting: the dialog's loop makes way for the one that asked, as a lost
       // window does.
       if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
-      event.kind = DialogEvent::Kind::kLost;
-      return event;
+      return DialogEvent::Lost();
     }
     if (!IsDialogMessageW(hWnd, &message)) {
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }
   }
-  if (run != nullptr && run->destroyed && !run->ended) event.kind = DialogEvent::Kind::kLost;
-  return event;
+  return run != nullptr && run->destroyed && !run->ended ? DialogEvent::Lost() : DialogEvent{};
 }
 
 void EndDialogEvents(HWND hWnd, int) {
