@@ -40,6 +40,10 @@ void CWnd::SetWindowText(LPCTSTR lpszString) {
   backend::WriteWindowText(m_hWnd, Cp932ToUtf16(lpszString != nullptr ? lpszString : ""));
 }
 
+void CWnd::SetDlgItemText(int nID, LPCTSTR lpszString) {
+  if (CWnd* control = GetDlgItem(nID); control != nullptr) control->SetWindowText(lpszString);
+}
+
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
   return reinterpret_cast<HICON>(SendMessage(WM_SETICON, bBigIcon != FALSE ? ICON_BIG : ICON_SMALL,
                                              reinterpret_cast<LPARAM>(hIcon)));

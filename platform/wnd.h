@@ -33,6 +33,9 @@ class CWnd : public CCmdTarget {
   // the control shows the new text from its start, the caret before its first character.
   void SetWindowText(LPCTSTR lpszString);
 
+  // SetWindowText on the control `nID` of this dialog; does nothing for no such control.
+  void SetDlgItemText(int nID, LPCTSTR lpszString);
+
   // BST_CHECKED when the check box `nIDButton` of this dialog is checked, else BST_UNCHECKED
   // (also for no such control, or a control that is no check box).
   UINT IsDlgButtonChecked(int nIDButton) const;

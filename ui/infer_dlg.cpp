@@ -55,7 +55,8 @@ CInferDlg::CInferDlg(std::optional<InferFieldTexts>& kept, CWnd* pParent)
 BOOL CInferDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   if (m_kept) {
-    for (std::size_t i = 0; i < kFields.size(); ++i) SetText(kFields[i], (*m_kept)[i]);
+    for (std::size_t i = 0; i < kFields.size(); ++i)
+      SetDlgItemText(kFields[i], (*m_kept)[i].c_str());
   }
   Compute();
   return TRUE;
@@ -66,10 +67,6 @@ void CInferDlg::OnClickedCompute() { Compute(); }
 void CInferDlg::OnCancel() {
   KeepTexts();
   CDialog::OnCancel();
-}
-
-void CInferDlg::SetText(int nID, const std::string& text) {
-  if (CWnd* control = GetDlgItem(nID); control != nullptr) control->SetWindowText(text.c_str());
 }
 
 void CInferDlg::KeepTexts() {
@@ -98,16 +95,16 @@ void CInferDlg::Compute() {
   m_report = MakeInferReport(input);
 
   for (std::size_t s = 0; s < kInferSettings; ++s) {
-    SetText(IDC_INFER_POSTERIOR_FIRST + static_cast<int>(s), m_report.posteriors[s]);
+    SetDlgItemText(IDC_INFER_POSTERIOR_FIRST + static_cast<int>(s), m_report.posteriors[s].c_str());
     if (CWnd* bar = GetDlgItem(IDC_INFER_BAR_FIRST + static_cast<int>(s)); bar != nullptr) {
       bar->Invalidate();
     }
   }
-  SetText(IDC_INFER_MOST_LIKELY, m_report.mostLikely);
+  SetDlgItemText(IDC_INFER_MOST_LIKELY, m_report.mostLikely.c_str());
   for (std::size_t k = 0; k < kInferKinds; ++k) {
-    SetText(IDC_INFER_RATE_FIRST + static_cast<int>(k), m_report.rates[k]);
-    SetText(IDC_INFER_LOWER_FIRST + static_cast<int>(k), m_report.lowers[k]);
-    SetText(IDC_INFER_UPPER_FIRST + static_cast<int>(k), m_report.uppers[k]);
+    SetDlgItemText(IDC_INFER_RATE_FIRST + static_cast<int>(k), m_report.rates[k].c_str());
+    SetDlgItemText(IDC_INFER_LOWER_FIRST + static_cast<int>(k), m_report.lowers[k].c_str());
+    SetDlgItemText(IDC_INFER_UPPER_FIRST + static_cast<int>(k), m_report.uppers[k].c_str());
   }
   std::string message;
   if (m_report.problem != InferProblem::kNone) {
@@ -116,7 +113,7 @@ void CInferDlg::Compute() {
     message = static_cast<LPCTSTR>(text);
     message += m_report.problemSubject;
   }
-  SetText(IDC_INFER_MESSAGE, message);
+  SetDlgItemText(IDC_INFER_MESSAGE, message.c_str());
 }
 
 void CInferDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {

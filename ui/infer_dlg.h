@@ -55,7 +55,6 @@ class CInferDlg : public CDialog {
 
   void Compute();
   void KeepTexts();
-  void SetText(int nID, const std::string& text);
 
   std::optional<InferFieldTexts>& m_kept;
   InferFieldTexts m_texts;

@@ -136,8 +136,7 @@ constexpr MessageMap CPlannerDlg::kMessageMap = {&CDialog::kMessageMap, kMessage
 const MessageMap* CPlannerDlg::GetMessageMap() const { return &kMessageMap; }
 
 CPlannerDlg::CPlannerDlg(std::string_view numerator, std::string_view denominator,
-                         std::string_view repetitions, CWnd* pParent,
-                         PlannerFieldTexts* kept)
+                         std::string_view repetitions, CWnd* pParent, PlannerFieldTexts* kept)
     : CDialog(IDD_PLANNER, pParent),
       m_kept(kept),
       m_numerator(numerator),
@@ -157,7 +156,7 @@ BOOL CPlannerDlg::OnInitDialog() {
     texts[3] = m_repetitions;
   }
   if (m_kept != nullptr) m_kept->fromCalculator = fromCalculator;
-  for (std::size_t i = 0; i < kFieldIds.size(); ++i) SetText(kFieldIds[i], texts[i]);
+  for (std::size_t i = 0; i < kFieldIds.size(); ++i) SetDlgItemText(kFieldIds[i], texts[i].c_str());
   if (m_kept != nullptr && m_kept->kept) {
     CheckDlgButton(IDC_PLAN_GUARANTEED, m_kept->guaranteed ? BST_CHECKED : BST_UNCHECKED);
   }
@@ -185,10 +184,6 @@ void CPlannerDlg::Keep() {
   m_kept->kept = true;
 }
 
-void CPlannerDlg::SetText(int nID, const std::string& text) {
-  if (CWnd* control = GetDlgItem(nID); control != nullptr) control->SetWindowText(text.c_str());
-}
-
 void CPlannerDlg::Compute() {
   char buffers[kFieldIds.size()][kFieldBufferSize] = {};
   std::string_view texts[kFieldIds.size()];
@@ -208,40 +203,42 @@ void CPlannerDlg::Compute() {
   m_report = MakePlannerReport(input);
   Keep();
 
-  SetText(IDC_PLAN_CHANCE, m_report.chance);
-  SetText(IDC_PLAN_PERCENT, m_report.percent);
-  SetText(IDC_PLAN_DRAWS_COST, m_report.drawsCost);
-  SetText(IDC_PLAN_TARGET_DRAWS, m_report.targetDraws);
-  SetText(IDC_PLAN_TARGET_COST, m_report.targetCost);
-  SetText(IDC_PLAN_EXPECTED_DRAWS, m_report.expectedDraws);
-  SetText(IDC_PLAN_EXPECTED_COST, m_report.expectedCost);
+  SetDlgItemText(IDC_PLAN_CHANCE, m_report.chance.c_str());
+  SetDlgItemText(IDC_PLAN_PERCENT, m_report.percent.c_str());
+  SetDlgItemText(IDC_PLAN_DRAWS_COST, m_report.drawsCost.c_str());
+  SetDlgItemText(IDC_PLAN_TARGET_DRAWS, m_report.targetDraws.c_str());
+  SetDlgItemText(IDC_PLAN_TARGET_COST, m_report.targetCost.c_str());
+  SetDlgItemText(IDC_PLAN_EXPECTED_DRAWS, m_report.expectedDraws.c_str());
+  SetDlgItemText(IDC_PLAN_EXPECTED_COST, m_report.expectedCost.c_str());
   // What the expectation counts: the first win, or the K-th (featured) win.
   if (m_report.expectedWins == 1 && !m_report.featuredWins) {
-    SetText(IDC_PLAN_EXPECTED_DRAWS_HEAD, Loaded(IDS_PLAN_FIRST_MEAN));
-    SetText(IDC_PLAN_EXPECTED_COST_HEAD, Loaded(IDS_PLAN_FIRST_MEAN_COST));
+    SetDlgItemText(IDC_PLAN_EXPECTED_DRAWS_HEAD, Loaded(IDS_PLAN_FIRST_MEAN).c_str());
+    SetDlgItemText(IDC_PLAN_EXPECTED_COST_HEAD, Loaded(IDS_PLAN_FIRST_MEAN_COST).c_str());
   } else {
-    SetText(IDC_PLAN_EXPECTED_DRAWS_HEAD,
-            std::to_string(m_report.expectedWins)
-                .append(Loaded(m_report.featuredWins ? IDS_PLAN_FEATURED_MEAN : IDS_PLAN_WINS_MEAN)));
-    SetText(IDC_PLAN_EXPECTED_COST_HEAD, Loaded(IDS_PLAN_WINS_MEAN_COST));
+    SetDlgItemText(
+        IDC_PLAN_EXPECTED_DRAWS_HEAD,
+        std::to_string(m_report.expectedWins)
+            .append(Loaded(m_report.featuredWins ? IDS_PLAN_FEATURED_MEAN : IDS_PLAN_WINS_MEAN))
+            .c_str());
+    SetDlgItemText(IDC_PLAN_EXPECTED_COST_HEAD, Loaded(IDS_PLAN_WINS_MEAN_COST).c_str());
   }
   std::string message;
   for (const ProblemMessage& entry : kProblemMessages) {
     if (entry.problem == m_report.problem) message = Loaded(entry.stringId);
   }
-  SetText(IDC_PLAN_MESSAGE, message);
+  SetDlgItemText(IDC_PLAN_MESSAGE, message.c_str());
   for (std::size_t row = 0; row < m_report.targets.size(); ++row) {
     const PlannerTargetRow& target = m_report.targets[row];
     const int first = IDC_PLAN_TARGET_FIRST + static_cast<int>(row * kPlannerTargetColumns);
-    SetText(first, target.percent);
-    SetText(first + 1, target.draws);
-    SetText(first + 2, target.wholeDraws);
-    SetText(first + 3, target.cost);
+    SetDlgItemText(first, target.percent.c_str());
+    SetDlgItemText(first + 1, target.draws.c_str());
+    SetDlgItemText(first + 2, target.wholeDraws.c_str());
+    SetDlgItemText(first + 3, target.cost.c_str());
   }
   for (std::size_t column = 0; column < m_report.multiples.size(); ++column) {
     const int first = IDC_PLAN_MULTIPLE_FIRST + static_cast<int>(column * 2);
-    SetText(first, m_report.multiples[column].draws);
-    SetText(first + 1, m_report.multiples[column].percent);
+    SetDlgItemText(first, m_report.multiples[column].draws.c_str());
+    SetDlgItemText(first + 1, m_report.multiples[column].percent.c_str());
   }
   if (CWnd* curve = GetDlgItem(IDC_PLAN_CURVE); curve != nullptr) curve->Invalidate();
 }

@@ -75,7 +75,6 @@ class CPlannerDlg : public CDialog {
 
   void Compute();
   void Keep();
-  void SetText(int nID, const std::string& text);
 
   PlannerFieldTexts* m_kept;
   std::string m_numerator;

@@ -143,6 +143,6 @@ void CVarnodelDlg::OnClickedEnter() {
     texts.*field.text = ReadField(*this, field.controlId, buffers[i]);
   }
   if (const std::optional<FieldUpdate> update = ResolveEnter(texts)) {
-    GetDlgItem(ControlOf(update->field))->SetWindowText(update->text.c_str());
+    SetDlgItemText(ControlOf(update->field), update->text.c_str());
   }
 }

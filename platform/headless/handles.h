@@ -7,6 +7,7 @@
 
 #include "platform/dialog_units.h"
 #include "platform/resource_table.h"
+#include "platform/standin/numbered_icon.h"
 #include "platform/win_vocabulary.h"
 
 class CWnd;
@@ -24,10 +25,6 @@ struct MenuEntry {
 
 struct MenuHandle {
   std::vector<MenuEntry> entries;
-};
-
-struct IconResource {
-  int id = 0;
 };
 
 // One drawing call made through a device context, as a test reads it back.

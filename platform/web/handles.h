@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/standin/numbered_icon.h"
 #include "platform/win_vocabulary.h"
 
 // The page's objects the layer's handles stand for: an HWND is the page's number of a dialog
@@ -20,11 +21,6 @@ inline int PageHandleOf(HMENU hMenu) {
 inline HMENU MenuHandleOf(int handle) {
   return reinterpret_cast<HMENU>(static_cast<std::intptr_t>(handle));
 }
-
-// An icon of the resources: the page shows it by its number.
-struct IconResource {
-  int id = 0;
-};
 
 // A device context: drawing on the owner-drawn control (a canvas of the page) it stands for.
 struct DeviceContext {

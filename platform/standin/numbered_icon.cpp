@@ -1,7 +1,8 @@
+#include "platform/standin/numbered_icon.h"
+
 #include <map>
 
 #include "platform/resource_table.h"
-#include "platform/web/handles.h"
 #include "platform/win_vocabulary.h"
 
 HICON LoadIcon(UINT nIDResource) {
@@ -11,7 +12,7 @@ HICON LoadIcon(UINT nIDResource) {
   return &loaded.try_emplace(id, IconResource{id}).first->second;
 }
 
+// No device context of these backends draws an icon: the call only checks its arguments.
 BOOL DrawIcon(HDC hDC, int, int, HICON hIcon) {
-  // No device context ever opens in the page.
   return hDC != nullptr && hIcon != nullptr ? TRUE : FALSE;
 }
