@@ -31,12 +31,15 @@ constexpr PageConstant kConstants[] = {
     {"kLayout", Kind(page::EventKind::kLayout), false},
     {"kKey", Kind(page::EventKind::kKey), false},
     {"kEdited", Kind(page::EventKind::kEdited), false},
-    {"kUndo", Kind(page::EventKind::kUndo), false},
     // The dialog manager's keys the page hands on.
     {"kKeyEnter", Key(DialogKey::kEnter), false},
     {"kKeyEscape", Key(DialogKey::kEscape), false},
     {"kKeyContextMenu", Key(DialogKey::kContextMenu), false},
     {"kKeyAltSpace", Key(DialogKey::kAltSpace), false},
+    {"kKeyTab", Key(DialogKey::kTab), false},
+    {"kKeyShiftTab", Key(DialogKey::kShiftTab), false},
+    {"kKeyUndo", Key(DialogKey::kUndo), false},
+    {"kKeyRedo", Key(DialogKey::kRedo), false},
     // Commands.
     {"kIdOk", IDOK, false},
     {"kIdCancel", IDCANCEL, false},
@@ -48,7 +51,6 @@ constexpr PageConstant kConstants[] = {
     {"kStatic", Class(ControlClass::kStatic), false},
     // Style bits.
     {"kWsVisible", WS_VISIBLE, true},
-    {"kWsTabStop", WS_TABSTOP, true},
     {"kBsTypeMask", BS_TYPEMASK, true},
     {"kBsDefPushButton", BS_DEFPUSHBUTTON, true},
     {"kBsAutoCheckBox", BS_AUTOCHECKBOX, true},
