@@ -125,7 +125,7 @@ void ShowDialogWindow(HWND hWnd, const DialogTemplate& dialogTemplate) {
 
 DialogEvent NextDialogEvent(HWND hWnd) { return DialogOf(hWnd).NextEvent(); }
 
-void EndDialogEvents(HWND hWnd, int) { DialogOf(hWnd).End(); }
+void EndDialogEvents(HWND hWnd, int result) { DialogOf(hWnd).End(result); }
 
 void DestroyDialogWindow(HWND hWnd) {
   DialogWidget* window = &DialogOf(hWnd);

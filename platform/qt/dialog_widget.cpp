@@ -86,8 +86,9 @@ void DialogWidget::Post(const backend::DialogEvent& event) {
   if (!m_ended) ModalLoop::CarryOut(HandleOf(this), event);
 }
 
-void DialogWidget::End() {
+void DialogWidget::End(int result) {
   m_ended = true;
+  m_result = result;
   // Gone from the screen at once; the window itself goes when the loop is over.
   hide();
   if (m_waiting != nullptr) m_waiting->quit();

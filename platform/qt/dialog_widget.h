@@ -59,8 +59,8 @@ class DialogWidget final : public QDialog {
   // loss).
   backend::DialogEvent NextEvent();
 
-  // The dialog has ended: no event is waited for any more.
-  void End();
+  // The dialog has ended with `result`: no event is waited for any more.
+  void End(int result);
   // Creates the window on the platform before it is shown, leaving its controls without
   // native windows of their own.
   void CreatePlatformWindow() { create(); }
@@ -70,6 +70,8 @@ class DialogWidget final : public QDialog {
   void Lose();
 
   bool HasEnded() const { return m_ended; }
+  // The code the dialog ended with; 0 while it runs.
+  int Result() const { return m_result; }
 
   // Inside the paint event: a CPaintDC may open.
   bool IsPainting() const { return m_paintEvent != nullptr; }
@@ -114,4 +116,5 @@ class DialogWidget final : public QDialog {
   QEventLoop* m_waiting = nullptr;
   QPaintEvent* m_paintEvent = nullptr;
   bool m_ended = false;
+  int m_result = 0;
 };

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/dialog.h"
 #include "platform/qt/dialog_widget.h"
 #include "tests/contract/behaviour/behaviour_table.h"
 #include "tests/platform/qt_test_support.h"
@@ -68,7 +69,7 @@ class QtDriver : public BehaviourDriver {
           m_windows.pop_back();
           // A dialog the rows leave running is cancelled, as on every harness.
           auto* widget = dynamic_cast<DialogWidget*>(&window);
-          if (widget != nullptr && !widget->HasEnded()) widget->Dialog().EndDialog(IDCANCEL);
+          if (widget != nullptr && !widget->HasEnded()) static_cast<CDialog&>(widget->Dialog()).EndDialog(IDCANCEL);
         });
   }
 
