@@ -38,12 +38,12 @@ std::u16string ReadWindowText(HWND hWnd, std::size_t maxCharacters);
 // before its first character.
 void WriteWindowText(HWND hWnd, std::u16string_view text);
 
-// Whether the check box (a button of style BS_AUTOCHECKBOX) is checked; false for any other
-// control.
-bool ReadButtonCheck(HWND hWnd);
+// The value a control holds besides its text (see ControlValue in platform/dialog_plan.h): a
+// check box's BST_CHECKED or BST_UNCHECKED; 0 for a control without one.
+int ReadControlState(HWND hWnd);
 
-// Checks or clears the check box; does nothing to any other control. Sends no notification.
-void WriteButtonCheck(HWND hWnd, bool checked);
+// Sets that value; a control without one ignores the write. Sends no notification.
+void WriteControlState(HWND hWnd, int state);
 
 // Whether the window is minimised as the desktop shows it.
 bool IsWindowIconic(HWND hWnd);

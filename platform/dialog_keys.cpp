@@ -20,11 +20,10 @@ bool IsButton(const DialogPlan& plan, std::optional<std::size_t> index) {
   return index && plan.controls[*index].item->controlClass == ControlClass::kButton;
 }
 
-// A push button, which Enter presses when it has the focus (a check box leaves Enter to the
-// default button).
+// A push button, which Enter presses when it has the focus (a button with a value, a check
+// box, leaves Enter to the default button).
 bool IsPushButton(const DialogPlan& plan, std::optional<std::size_t> index) {
-  return IsButton(plan, index) &&
-         (plan.controls[*index].item->style & BS_TYPEMASK) != BS_AUTOCHECKBOX;
+  return IsButton(plan, index) && plan.controls[*index].value == ControlValue::kNone;
 }
 
 bool IsField(const DialogPlan& plan, std::optional<std::size_t> index) {

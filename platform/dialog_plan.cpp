@@ -35,6 +35,23 @@ std::size_t Utf16Length(std::string_view text) {
 
 }  // namespace
 
+ControlValue ValueOf(const DialogItemTemplate& item) {
+  if (item.controlClass == ControlClass::kButton && (item.style & BS_TYPEMASK) == BS_AUTOCHECKBOX) {
+    return ControlValue::kCheck;
+  }
+  return ControlValue::kNone;
+}
+
+int StateAfterClick(ControlValue value, int state) {
+  switch (value) {
+    case ControlValue::kCheck:
+      return static_cast<int>(state == static_cast<int>(BST_CHECKED) ? BST_UNCHECKED : BST_CHECKED);
+    case ControlValue::kNone:
+      break;
+  }
+  return 0;
+}
+
 AccessKeyText SplitAccessKey(std::string_view text) {
   AccessKeyText split;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -63,6 +80,7 @@ DialogPlan PlanDialog(const DialogTemplate& dialog, const DialogBaseUnits& units
       control.rect.height = GetSystemMetrics(SM_CYICON);
     }
     control.takesFocus = !IsStatic(item);
+    control.value = ValueOf(item);
     control.tabStop = control.takesFocus && (item.style & WS_TABSTOP) != 0;
     control.visible = (item.style & WS_VISIBLE) != 0;
     control.groupStart = i == 0 || (item.style & WS_GROUP) != 0;

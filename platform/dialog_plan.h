@@ -15,6 +15,18 @@
 // the default button, the access keys of statics and what a screen reader tells of each
 // control. A backend makes the controls the plan describes and leaves these rules to it.
 
+// The value a control holds besides its text, which backend::ReadControlState and
+// WriteControlState carry: a check box's check (BST_CHECKED or BST_UNCHECKED). A control
+// without one reads as 0 and ignores a write.
+enum class ControlValue { kNone, kCheck };
+
+// The value a control of `item` holds.
+ControlValue ValueOf(const DialogItemTemplate& item);
+
+// The state a control with `value` takes when clicked in `state`, for a backend whose toolkit has
+// no such control of its own: a check box turns over; a control without a value stays 0.
+int StateAfterClick(ControlValue value, int state);
+
 // One control of the plan, in template order.
 struct DialogControlPlan {
   const DialogItemTemplate* item = nullptr;
@@ -22,6 +34,8 @@ struct DialogControlPlan {
   PixelRect rect;
   // Buttons and edits take the keyboard focus, statics (texts, icons, drawn controls) never.
   bool takesFocus = false;
+  // What it holds besides its text.
+  ControlValue value = ControlValue::kNone;
   // WS_TABSTOP on a control that takes the focus: Tab stops there.
   bool tabStop = false;
   bool visible = false;

@@ -104,6 +104,12 @@ void ModalLoop::Written(HWND hWnd, std::u16string_view text) {
   loop->m_shown[*index] = std::u16string(text);
 }
 
+ControlValue ModalLoop::ValueOf(HWND hWnd) {
+  const ModalLoop* loop = Find(hWnd);
+  const std::optional<std::size_t> index = loop != nullptr ? loop->IndexOf(hWnd) : std::nullopt;
+  return index ? loop->m_plan.controls[*index].value : ControlValue::kNone;
+}
+
 bool ModalLoop::CanUndo(HWND hWnd) {
   const ModalLoop* loop = Find(hWnd);
   const std::optional<std::size_t> index = loop != nullptr ? loop->IndexOf(hWnd) : std::nullopt;

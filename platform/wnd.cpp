@@ -8,6 +8,7 @@
 #include "platform/backend.h"
 #include "platform/codepage/codepage.h"
 #include "platform/menu.h"
+#include "platform/modal_loop.h"
 #include "platform/win_app.h"
 
 CWnd::CWnd() = default;
@@ -49,16 +50,30 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
                                              reinterpret_cast<LPARAM>(hIcon)));
 }
 
+namespace {
+
+// The window of the control `nID` of `dialog` when it holds a check; nullptr otherwise.
+HWND CheckOf(const CWnd& dialog, int nID) {
+  const CWnd* control = dialog.GetDlgItem(nID);
+  if (control == nullptr || control->m_hWnd == nullptr) return nullptr;
+  return ModalLoop::ValueOf(control->m_hWnd) == ControlValue::kCheck ? control->m_hWnd : nullptr;
+}
+
+}  // namespace
+
 UINT CWnd::IsDlgButtonChecked(int nIDButton) const {
-  const CWnd* button = GetDlgItem(nIDButton);
-  if (button == nullptr || button->m_hWnd == nullptr) return BST_UNCHECKED;
-  return backend::ReadButtonCheck(button->m_hWnd) ? BST_CHECKED : BST_UNCHECKED;
+  const HWND button = CheckOf(*this, nIDButton);
+  return button != nullptr &&
+                 backend::ReadControlState(button) == static_cast<int>(BST_CHECKED)
+             ? BST_CHECKED
+             : BST_UNCHECKED;
 }
 
 void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) {
-  CWnd* button = GetDlgItem(nIDButton);
-  if (button == nullptr || button->m_hWnd == nullptr) return;
-  backend::WriteButtonCheck(button->m_hWnd, nCheck == BST_CHECKED);
+  const HWND button = CheckOf(*this, nIDButton);
+  if (button == nullptr) return;
+  backend::WriteControlState(
+      button, static_cast<int>(nCheck == BST_CHECKED ? BST_CHECKED : BST_UNCHECKED));
 }
 
 void CWnd::Invalidate(BOOL) {

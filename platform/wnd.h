@@ -41,7 +41,7 @@ class CWnd : public CCmdTarget {
   UINT IsDlgButtonChecked(int nIDButton) const;
 
   // Checks (BST_CHECKED) or clears (anything else) the check box `nIDButton`; sends no
-  // notification, and does nothing for no such control.
+  // notification, and does nothing for no such control or a control that is no check box.
   void CheckDlgButton(int nIDButton, UINT nCheck);
 
   // Sets the big (bBigIcon TRUE) or the small window icon through WM_SETICON; returns the

@@ -38,6 +38,7 @@ HWND CreateDialogControl(HWND hWnd, const DialogPlan& plan, std::size_t index) {
   control->parent = hWnd;
   control->rect = planned.rect;
   control->takesFocus = planned.takesFocus;
+  control->value = planned.value;
   control->invalid =
       item.controlClass == ControlClass::kStatic && (item.style & SS_TYPEMASK) == SS_OWNERDRAW;
   hWnd->controls.push_back(std::move(control));

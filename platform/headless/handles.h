@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialog_plan.h"
 #include "platform/dialog_units.h"
 #include "platform/resource_table.h"
 #include "platform/standin/numbered_icon.h"
@@ -59,8 +60,9 @@ struct WindowHandle {
   std::size_t caret = 0;
   // An owner-drawn control waiting for its owner to draw it.
   bool invalid = false;
-  // A check box's state.
-  bool checked = false;
+  // What the control holds besides its text, and its state (0 without a value).
+  ControlValue value = ControlValue::kNone;
+  int state = 0;
 
   // A dialog's window: its controls in template order, focus, icons, system menu and the end
   // of its modal loop.
@@ -74,12 +76,6 @@ struct WindowHandle {
   int result = 0;
   std::vector<DrawCall> drawn;
 };
-
-// Whether the control is a check box that checks itself when clicked.
-inline bool IsCheckBox(const WindowHandle& control) {
-  return control.controlClass == ControlClass::kButton && !control.isDialog &&
-         (control.style & BS_TYPEMASK) == BS_AUTOCHECKBOX;
-}
 
 // The base units of every dialog here: a font whose letters are 8 pixels wide and 16 high.
 inline constexpr int kHeadlessLetterWidth = 8;

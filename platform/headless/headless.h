@@ -29,8 +29,9 @@ class RunningDialog {
   // toolkit's field would hold it, lone surrogates and all.
   std::u16string Shown(int id) const;
   void SetShown(int id, std::u16string text);
-  // Whether the check box `id` is checked (false for any other control).
-  bool Checked(int id) const;
+  // The state of the control `id` (see backend::ReadControlState): a check box's BST_CHECKED
+  // or BST_UNCHECKED; 0 for a control without a value.
+  int State(int id) const;
   // The identifier of the control with the focus; none when the background has it.
   std::optional<int> FocusId() const;
 
@@ -40,8 +41,8 @@ class RunningDialog {
   void Press(DialogKey key);
   // Ctrl+Z in the focused field: back to the text before its last replacement, once.
   void Undo();
-  // A click on the control `id`: a button's command (a check box turns over first); a static
-  // takes no focus and does nothing.
+  // A click on the control `id`: a button's command (a control with a value, a check box, takes
+  // the face's StateAfterClick first); a static takes no focus and does nothing.
   void Click(int id);
   // A right click on the dialog's background.
   void RightClickBackground();

@@ -106,9 +106,9 @@ std::string RunningDialog::Text(int id) const {
   return control != nullptr ? Utf16ToUtf8(control->text) : std::string();
 }
 
-bool RunningDialog::Checked(int id) const {
+int RunningDialog::State(int id) const {
   const WindowHandle* control = ControlOf(m_window, id);
-  return control != nullptr && IsCheckBox(*control) && control->checked;
+  return control != nullptr ? control->state : 0;
 }
 
 std::u16string RunningDialog::Shown(int id) const {
@@ -166,8 +166,8 @@ void RunningDialog::Click(int id) {
     // Only a control that takes the focus takes it from a click.
     if (control.takesFocus) m_window.focus = i;
     if (control.controlClass == ControlClass::kButton) {
-      // A check box turns itself over before its owner hears of the click.
-      if (IsCheckBox(control)) control.checked = !control.checked;
+      // A control with a value takes its new state before its owner hears of the click.
+      control.state = StateAfterClick(control.value, control.state);
       ModalLoop::CarryOut(&m_window, backend::DialogEvent::Command(id));
     }
     break;

@@ -33,10 +33,10 @@ void WriteWindowText(HWND hWnd, std::u16string_view text) {
   ModalLoop::Written(hWnd, text);
 }
 
-bool ReadButtonCheck(HWND hWnd) { return IsCheckBox(*hWnd) && hWnd->checked; }
+int ReadControlState(HWND hWnd) { return hWnd->state; }
 
-void WriteButtonCheck(HWND hWnd, bool checked) {
-  if (IsCheckBox(*hWnd)) hWnd->checked = checked;
+void WriteControlState(HWND hWnd, int state) {
+  if (hWnd->value != ControlValue::kNone) hWnd->state = state;
 }
 
 bool IsWindowIconic(HWND) { return false; }

@@ -1,6 +1,5 @@
 #include <QAbstractButton>
 #include <QAction>
-#include <QCheckBox>
 #include <QCursor>
 #include <QEvent>
 #include <QIcon>
@@ -212,13 +211,19 @@ void WriteWindowText(HWND hWnd, std::u16string_view text) {
 
 void InvalidateWindow(HWND hWnd) { WidgetOf(hWnd)->update(); }
 
-bool ReadButtonCheck(HWND hWnd) {
-  const auto* box = qobject_cast<const QCheckBox*>(WidgetOf(hWnd));
-  return box != nullptr && box->isChecked();
+// By the widget's kind: a checkable button (a check box) holds its check; any other widget
+// holds no state.
+int ReadControlState(HWND hWnd) {
+  const auto* button = qobject_cast<const QAbstractButton*>(WidgetOf(hWnd));
+  if (button == nullptr || !button->isCheckable()) return 0;
+  return static_cast<int>(button->isChecked() ? BST_CHECKED : BST_UNCHECKED);
 }
 
-void WriteButtonCheck(HWND hWnd, bool checked) {
-  if (auto* box = qobject_cast<QCheckBox*>(WidgetOf(hWnd)); box != nullptr) box->setChecked(checked);
+void WriteControlState(HWND hWnd, int state) {
+  auto* button = qobject_cast<QAbstractButton*>(WidgetOf(hWnd));
+  if (button != nullptr && button->isCheckable()) {
+    button->setChecked(state == static_cast<int>(BST_CHECKED));
+  }
 }
 
 bool IsWindowIconic(HWND hWnd) { return IsMinimized(*WidgetOf(hWnd)); }

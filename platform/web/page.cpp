@@ -65,11 +65,9 @@ EM_JS(void, vn_set_text, (int handle, const char16_t* text, int length, int care
   VarnodelWeb.setText(handle, value, caret);
 });
 
-EM_JS(int, vn_get_check, (int handle), { return VarnodelWeb.getCheck(handle) ? 1 : 0; });
+EM_JS(int, vn_get_state, (int handle), { return VarnodelWeb.getState(handle); });
 
-EM_JS(void, vn_set_check, (int handle, int checked), {
-  VarnodelWeb.setCheck(handle, checked !== 0);
-});
+EM_JS(void, vn_set_state, (int handle, int state), { VarnodelWeb.setState(handle, state); });
 
 EM_JS(void, vn_set_icon, (int dialog, int iconId), { VarnodelWeb.setIcon(dialog, iconId); });
 
@@ -165,9 +163,9 @@ void SetText(int handle, std::u16string_view text, std::size_t caret) {
   vn_set_text(handle, text.data(), static_cast<int>(text.size()), static_cast<int>(caret));
 }
 
-bool GetCheck(int handle) { return vn_get_check(handle) != 0; }
+int GetState(int handle) { return vn_get_state(handle); }
 
-void SetCheck(int handle, bool checked) { vn_set_check(handle, checked ? 1 : 0); }
+void SetState(int handle, int state) { vn_set_state(handle, state); }
 
 void SetIcon(int dialog, int iconId) { vn_set_icon(dialog, iconId); }
 

@@ -83,10 +83,11 @@ std::u16string GetText(int handle, std::size_t maxUnits);
 // start, or with the caret at `caret`.
 void SetText(int handle, std::u16string_view text, std::size_t caret = 0);
 
-// Whether the check box `handle` is checked (false for any other control); checks or clears
-// it, without a notification.
-bool GetCheck(int handle);
-void SetCheck(int handle, bool checked);
+// The state the control `handle` holds besides its text (see backend::ReadControlState; 0 for
+// a control without one), and a new one for it, without a notification (a control without a
+// state ignores it).
+int GetState(int handle);
+void SetState(int handle, int state);
 
 // Shows the icon `iconId` in the dialog's title bar (0: none).
 void SetIcon(int dialog, int iconId);

@@ -50,6 +50,9 @@ constexpr PageConstant kConstants[] = {
     {"kBsDefPushButton", BS_DEFPUSHBUTTON, true},
     {"kBsAutoCheckBox", BS_AUTOCHECKBOX, true},
     {"kSsTypeMask", SS_TYPEMASK, true},
+    // A check box's states.
+    {"kBstUnchecked", BST_UNCHECKED, false},
+    {"kBstChecked", BST_CHECKED, false},
     {"kSsCenter", SS_CENTER, true},
     {"kSsRight", SS_RIGHT, true},
     {"kSsIcon", SS_ICON, true},

@@ -260,6 +260,9 @@ globalThis.VarnodelWeb = (() => {
     let element;
     let box = null;
     let caption = null;
+    // A control with a state (a check box's check) shows a new one through showState; the
+    // control keeps the state itself, which the C++ side reads and writes (getState, setState).
+    let showState = null;
     if (kind === kButton && (style & kBsTypeMask) === kBsAutoCheckBox) {
       // A check box: the box and its text in one label, so that a click on either turns it
       // over; its owner hears of the click once it has turned.
@@ -270,7 +273,11 @@ globalThis.VarnodelWeb = (() => {
       caption = document.createElement('span');
       caption.textContent = text;
       box.append(element, caption);
-      element.addEventListener('click', () => post(dialog, kCommand, id, 0));
+      showState = (state) => { element.checked = state === kBstChecked; };
+      element.addEventListener('click', () => {
+        control.state = element.checked ? kBstChecked : kBstUnchecked;
+        post(dialog, kCommand, id, 0);
+      });
     } else if (kind === kButton) {
       // As a field: the button's frame where the template puts it, the button finger-sized.
       box = document.createElement('span');
@@ -333,7 +340,7 @@ globalThis.VarnodelWeb = (() => {
     box.hidden = (style & kWsVisible) === 0;
     element.id = `vn-${handle}-${controlHandle}`;
     const control = {handle: controlHandle, dialog, kind, id, element, box, caption,
-      wide: {x, y, cx, cy}, narrow: null,
+      state: 0, showState, wide: {x, y, cx, cy}, narrow: null,
       icon: kind === kStatic && (style & kSsTypeMask) === kSsIcon};
     placeControl(control, control.wide, units.cx, units.cy);
     controls.set(controlHandle, control);
@@ -509,16 +516,19 @@ globalThis.VarnodelWeb = (() => {
     return control.kind === kEdit ? control.element.value : control.element.textContent;
   }
 
-  // Whether the check box `controlHandle` is checked (false for any other control).
-  function getCheck(controlHandle) {
+  // The state the control `controlHandle` holds besides its text (0 for a control without one).
+  function getState(controlHandle) {
     const control = controls.get(controlHandle);
-    return Boolean(control && control.caption && control.element.checked);
+    return control ? control.state : 0;
   }
 
-  // Checks or clears the check box `controlHandle`, without telling its owner.
-  function setCheck(controlHandle, checked) {
+  // Gives the control `controlHandle` a new state and shows it, without telling its owner; a
+  // control without a state ignores it.
+  function setState(controlHandle, state) {
     const control = controls.get(controlHandle);
-    if (control && control.caption) control.element.checked = checked;
+    if (!control || !control.showState) return;
+    control.state = state;
+    control.showState(state);
   }
 
   // Replaces the whole text; a field then shows it from its start, or with the caret at
@@ -791,6 +801,6 @@ globalThis.VarnodelWeb = (() => {
   }
 
   return {openDialog, addControl, setNarrowSize, setNarrowPlace, showDialog, focusControl, nextEvent, eventA, eventB, eventText,
-    closeDialog, getText, setText, getCheck, setCheck, setIcon, clientSize, createMenu, appendMenu, destroyMenu,
+    closeDialog, getText, setText, getState, setState, setIcon, clientSize, createMenu, appendMenu, destroyMenu,
     trackMenu, beginDrawing, drawPolyline, fillRectangle, measureText, drawText, ended, run};
 })();

@@ -60,9 +60,9 @@ void WriteWindowText(HWND hWnd, std::u16string_view text) {
   ModalLoop::Written(hWnd, text);
 }
 
-bool ReadButtonCheck(HWND hWnd) { return page::GetCheck(PageHandleOf(hWnd)); }
+int ReadControlState(HWND hWnd) { return page::GetState(PageHandleOf(hWnd)); }
 
-void WriteButtonCheck(HWND hWnd, bool checked) { page::SetCheck(PageHandleOf(hWnd), checked); }
+void WriteControlState(HWND hWnd, int state) { page::SetState(PageHandleOf(hWnd), state); }
 
 bool IsWindowIconic(HWND) {
   // A page is never minimised as a window: the browser shows or hides it whole.

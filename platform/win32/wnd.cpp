@@ -8,10 +8,14 @@
 
 namespace {
 
-bool IsEditControl(HWND hWnd) {
+bool HasClass(HWND hWnd, const wchar_t* name) {
   wchar_t className[16] = {};
-  return GetClassNameW(hWnd, className, 16) > 0 && lstrcmpiW(className, L"Edit") == 0;
+  return GetClassNameW(hWnd, className, 16) > 0 && lstrcmpiW(className, name) == 0;
 }
+
+bool IsEditControl(HWND hWnd) { return HasClass(hWnd, L"Edit"); }
+
+bool IsButtonControl(HWND hWnd) { return HasClass(hWnd, L"Button"); }
 
 }  // namespace
 
@@ -45,13 +49,15 @@ void WriteWindowText(HWND hWnd, std::u16string_view text) {
 
 void InvalidateWindow(HWND hWnd) { InvalidateRect(hWnd, nullptr, TRUE); }
 
-bool ReadButtonCheck(HWND hWnd) {
-  return ::SendMessageW(hWnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
+// A button's state is the system's own check (BM_GETCHECK, BM_SETCHECK: a push button reads
+// as BST_UNCHECKED and ignores a write); any other control holds none.
+int ReadControlState(HWND hWnd) {
+  if (!IsButtonControl(hWnd)) return 0;
+  return static_cast<int>(::SendMessageW(hWnd, BM_GETCHECK, 0, 0));
 }
 
-void WriteButtonCheck(HWND hWnd, bool checked) {
-  // A push button ignores BM_SETCHECK, as ReadButtonCheck's answer for it stays false.
-  ::SendMessageW(hWnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+void WriteControlState(HWND hWnd, int state) {
+  if (IsButtonControl(hWnd)) ::SendMessageW(hWnd, BM_SETCHECK, static_cast<WPARAM>(state), 0);
 }
 
 bool IsWindowIconic(HWND hWnd) { return ::IsIconic(hWnd) != FALSE; }

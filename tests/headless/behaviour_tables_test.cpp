@@ -69,7 +69,7 @@ class HeadlessDriver : public BehaviourDriver {
   std::string Caption() override { return Top().Caption(); }
   std::optional<int> FocusId() override { return Top().FocusId(); }
   std::string Text(int id) override { return Top().Text(id); }
-  bool Checked(int id) override { return Top().Checked(id); }
+  bool Checked(int id) override { return Top().State(id) == static_cast<int>(BST_CHECKED); }
   bool Ended() override { return Top().Ended(); }
   int Result() override { return Top().Result(); }
   bool SystemMenuOpened() override { return m_menuOpened; }
