@@ -6,6 +6,7 @@
 #include "platform/headless/headless.h"
 #include "platform/wnd.h"
 #include "res/resource.h"
+#include "tests/contract/control_state_contract.h"
 #include "tests/contract/window_text_cases.h"
 
 // The contract of a window's text on the headless backend: CP932 bytes through GetWindowText and
@@ -52,5 +53,16 @@ TEST_P(HeadlessSetWindowTextTest, ReplacesTheWholeTextWithTheDecodedBytes) {
 INSTANTIATE_TEST_SUITE_P(Contract, HeadlessSetWindowTextTest,
                          testing::ValuesIn(WindowTextWriteCases()),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// A control's state: the contract, and a click on the check box turns it over.
+TEST(HeadlessControlStateTest, KeepsTheContractAndAClickTurnsTheBoxOver) {
+  CDialog dialog(IDD_PLANNER);
+  RunDialog(dialog, [&](RunningDialog& running) {
+    ExpectControlStatesAsTheContractSays(dialog);
+    EXPECT_EQ(running.State(IDC_PLAN_GUARANTEED), static_cast<int>(BST_CHECKED));
+    running.Click(IDC_PLAN_GUARANTEED);
+    EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_PLAN_GUARANTEED), BST_UNCHECKED);
+  });
+}
 
 }  // namespace

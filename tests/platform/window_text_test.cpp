@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
@@ -12,6 +13,7 @@
 #include "platform/dialog.h"
 #include "platform/wnd.h"
 #include "res/resource.h"
+#include "tests/contract/control_state_contract.h"
 #include "tests/contract/field_texts.h"
 #include "tests/contract/window_text_cases.h"
 #include "tests/platform/qt_test_support.h"
@@ -177,6 +179,20 @@ TEST_P(WrittenTextFitTest, ShowsWholeInItsField) {
 
 INSTANTIATE_TEST_SUITE_P(Contract, WrittenTextFitTest, testing::ValuesIn(WrittenFieldTexts()),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// A control's state is the widget's own: the check box shows what CheckDlgButton wrote, and a
+// click on it is what IsDlgButtonChecked reads.
+TEST(ControlStateTest, GoesThroughTheWidgetsOwnState) {
+  CDialog dialog(IDD_PLANNER);
+  RunModal(dialog, [&](QWidget& window) {
+    ExpectControlStatesAsTheContractSays(dialog);
+    auto* box = qobject_cast<QAbstractButton*>(Control(window, IDC_PLAN_GUARANTEED));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isChecked());
+    box->click();
+    EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_PLAN_GUARANTEED), BST_UNCHECKED);
+  });
+}
 
 TEST(WindowTextTest, NothingHappensWithoutAWindow) {
   CDialog dialog(IDD_CALCULATOR);

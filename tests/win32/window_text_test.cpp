@@ -6,6 +6,7 @@
 #include "platform/dialog.h"
 #include "platform/wnd.h"
 #include "res/resource.h"
+#include "tests/contract/control_state_contract.h"
 #include "tests/contract/field_texts.h"
 #include "tests/contract/window_text_cases.h"
 #include "tests/win32/win32_test_support.h"
@@ -127,6 +128,15 @@ TEST(WindowTextTest, WithoutAWindowNothingHappens) {
   EXPECT_EQ(window.GetWindowText(buffer, 4), 0);
   EXPECT_EQ(buffer[0], '\0');
   window.SetWindowText("1");
+}
+
+// A control's state is the system's own check: the check box shows what CheckDlgButton wrote.
+TEST(ControlStateTest, GoesThroughTheSystemsOwnCheck) {
+  CDialog dialog(IDD_PLANNER);
+  RunModal(dialog, [&](HWND window) {
+    ExpectControlStatesAsTheContractSays(dialog);
+    EXPECT_EQ(SendMessageW(Control(window, IDC_PLAN_GUARANTEED), BM_GETCHECK, 0, 0), BST_CHECKED);
+  });
 }
 
 }  // namespace
