@@ -54,6 +54,7 @@ ModalLoop::ModalLoop(CWnd& dialog, const DialogTemplate& dialogTemplate, HWND ow
     auto child = std::make_unique<CWnd>();
     child->m_hWnd = m_controls[i];
     child->m_id = m_plan.controls[i].item->id;
+    child->m_value = m_plan.controls[i].value;
     m_dialog.m_children.push_back(std::move(child));
   }
 }
@@ -102,12 +103,6 @@ void ModalLoop::Written(HWND hWnd, std::u16string_view text) {
   if (!index || loop->m_plan.controls[*index].item->controlClass != ControlClass::kEdit) return;
   loop->m_undo[*index].Written(loop->m_shown[*index], text);
   loop->m_shown[*index] = std::u16string(text);
-}
-
-ControlValue ModalLoop::ValueOf(HWND hWnd) {
-  const ModalLoop* loop = Find(hWnd);
-  const std::optional<std::size_t> index = loop != nullptr ? loop->IndexOf(hWnd) : std::nullopt;
-  return index ? loop->m_plan.controls[*index].value : ControlValue::kNone;
 }
 
 bool ModalLoop::CanUndo(HWND hWnd) {

@@ -47,10 +47,6 @@ class ModalLoop {
   // its undo.
   static void Written(HWND hWnd, std::u16string_view text);
 
-  // The value the control `hWnd` of a running dialog holds besides its text (kNone for any
-  // other window).
-  static ControlValue ValueOf(HWND hWnd);
-
   // Whether an undo or a redo in the field `hWnd` of a running dialog would bring a text back
   // (for a backend's menu of the field).
   static bool CanUndo(HWND hWnd);

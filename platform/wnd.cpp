@@ -8,7 +8,6 @@
 #include "platform/backend.h"
 #include "platform/codepage/codepage.h"
 #include "platform/menu.h"
-#include "platform/modal_loop.h"
 #include "platform/win_app.h"
 
 CWnd::CWnd() = default;
@@ -50,19 +49,14 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
                                              reinterpret_cast<LPARAM>(hIcon)));
 }
 
-namespace {
-
-// The window of the control `nID` of `dialog` when it holds a check; nullptr otherwise.
-HWND CheckOf(const CWnd& dialog, int nID) {
-  const CWnd* control = dialog.GetDlgItem(nID);
+HWND CWnd::CheckOf(int nID) const {
+  const CWnd* control = GetDlgItem(nID);
   if (control == nullptr || control->m_hWnd == nullptr) return nullptr;
-  return ModalLoop::ValueOf(control->m_hWnd) == ControlValue::kCheck ? control->m_hWnd : nullptr;
+  return control->m_value == ControlValue::kCheck ? control->m_hWnd : nullptr;
 }
 
-}  // namespace
-
 UINT CWnd::IsDlgButtonChecked(int nIDButton) const {
-  const HWND button = CheckOf(*this, nIDButton);
+  const HWND button = CheckOf(nIDButton);
   return button != nullptr &&
                  backend::ReadControlState(button) == static_cast<int>(BST_CHECKED)
              ? BST_CHECKED
@@ -70,7 +64,7 @@ UINT CWnd::IsDlgButtonChecked(int nIDButton) const {
 }
 
 void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) {
-  const HWND button = CheckOf(*this, nIDButton);
+  const HWND button = CheckOf(nIDButton);
   if (button == nullptr) return;
   backend::WriteControlState(
       button, static_cast<int>(nCheck == BST_CHECKED ? BST_CHECKED : BST_UNCHECKED));

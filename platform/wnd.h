@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/cmd_target.h"
+#include "platform/dialog_plan.h"
 #include "platform/win_vocabulary.h"
 
 class CMenu;
@@ -107,8 +108,13 @@ class CWnd : public CCmdTarget {
     LPARAM lParam = 0;
   };
 
-  // The control's identifier in its dialog (0 for a dialog).
+  // The window of the control `nID` when it holds a check; nullptr otherwise.
+  HWND CheckOf(int nID) const;
+
+  // The control's identifier in its dialog (0 for a dialog), and what it holds besides its
+  // text.
   int m_id = 0;
+  ControlValue m_value = ControlValue::kNone;
   // The controls of a dialog's window while it has one, in template order.
   std::vector<std::unique_ptr<CWnd>> m_children;
   // The window's own system menu, once GetSystemMenu has been asked for it.
