@@ -47,6 +47,11 @@ BS_DEFPUSHBUTTON = 0x0001
 SS_TYPEMASK = 0x001F
 SS_CENTER = 0x0001
 SS_RIGHT = 0x0002
+# The base units of the template fonts by their size in CSS px (the average width of A-Z a-z
+# and the height, as the backend's layout measures them) where the page's font list resolves
+# as in Debian's chromium: the first frame is laid out in these before the page is drawn, and
+# again once it is drawn where the page's own differ.
+ASSUMED_UNITS = {16: (10, 16)}
 LAYOUT_SCRIPT = "varnodel_layout.js"
 STYLE_SHEET = "varnodel_web.css"
 # A comment of a style sheet.
@@ -188,6 +193,8 @@ def first_frame(dialog, title_bar):
     frame = (f'<div id="vn-first-frame" class="vn-window" role="dialog" aria-modal="true" '
              f'aria-labelledby="vn-first-title" hidden data-font="{attribute(font)}" '
              f'data-wide="{dialog["cx"]} {dialog["cy"]}"')
+    units = ", ".join(f"{px} {cx} {cy}" for px, (cx, cy) in sorted(ASSUMED_UNITS.items()))
+    frame += f' data-units="{units}"'
     if narrow:
         frame += f' data-narrow="{narrow["cx"]} {narrow["cy"]}"'
     parts = [frame + ">", '<div class="vn-titlebar">']
