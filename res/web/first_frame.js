@@ -3,8 +3,8 @@
 // before the page's first layout, as a window or a phone's sheet, in the units the template
 // font has where the page's font list resolves as it does in Debian's chromium (the frame's
 // data-units, by font size, written by the build): nothing is measured before the frame is
-// drawn. Once it is on screen the page measures the font's units and lays the frame out again
-// only where they differ, and again when the screen turns. Its fields take typing at once; a
+// drawn. Once it is on screen the page measures the font's units (on a line drawn with it) and
+// lays the frame out again only where they differ, and again when the screen turns. Its fields take typing at once; a
 // press of its default button (a click, Enter, a phone keyboard's Go) is kept for the program,
 // which takes the window over with its texts, its focus and that press (varnodel_web.js). The
 // program's scripts (the main element's data-program, in order; the page preloads them) are
@@ -12,6 +12,12 @@
 'use strict';
 
 (() => {
+  // The program's WebAssembly, compiled while the frame is drawn (its bytes as the page
+  // preloads them); start.js instantiates it.
+  if (typeof WebAssembly === 'object' && WebAssembly.compileStreaming) {
+    globalThis.varnodelCompiled = WebAssembly.compileStreaming(fetch('varnodel.wasm'));
+    globalThis.varnodelCompiled.catch(() => {});
+  }
   const loadProgram = () => {
     for (const name of document.getElementById('varnodel').dataset.program.split(' ')) {
       const script = document.createElement('script');
@@ -86,7 +92,10 @@
   };
   // The first frame: written, not read. A window is centred in the page by its own size until
   // the page places it where it stands.
-  shape(VarnodelLayout.layoutFor(templateFont, wide, narrow, client, known));
+  const assumed = VarnodelLayout.layoutFor(templateFont, wide, narrow, client, known);
+  shape(assumed);
+  // The line the font's units are measured on, laid out with the frame.
+  const line = VarnodelLayout.unitsLine(assumed.font, frame);
   if (!frame.classList.contains('vn-sheet')) {
     frame.style.inset = '0';
     frame.style.margin = 'auto';
@@ -96,6 +105,7 @@
   frame.hidden = false;
   afterFirstFrame(() => {
     loadProgram();
+    VarnodelLayout.measureLine(line, assumed.font);
     layOut();
     window.addEventListener('resize', layOut);
   });

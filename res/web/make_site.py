@@ -176,7 +176,16 @@ def digest_source(text):
 
 
 def without_comment_lines(text):
-    return "".join(line for line in text.splitlines(keepends=True) if not COMMENT_LINE.match(line))
+    """A script without its lines of comment, its blank lines and the indentation of the others
+    (none of its strings spans lines): every byte is sent."""
+    return "".join(line.lstrip(" ") for line in text.splitlines(keepends=True)
+                   if line.strip() and not COMMENT_LINE.match(line))
+
+
+def compact_style(text):
+    """A style sheet without its comments, its blank lines and its indentation."""
+    return "".join(line.lstrip(" ") for line in CSS_COMMENT.sub("", text).splitlines(keepends=True)
+                   if line.strip())
 
 
 def attribute(value):
@@ -185,8 +194,9 @@ def attribute(value):
 
 def first_frame(dialog, title_bar):
     """The calculator's window as the backend's script draws it (varnodel_web.js: openDialog,
-    addControl and the labels of showDialog), hidden until the page's script lays it out: each
-    box with its places in dialog units, wide and narrow."""
+    addControl and the labels of showDialog; the names and descriptions that have no text of
+    their own on screen as attributes and hidden elements), hidden until the page's script lays
+    it out: each box with its places in dialog units, wide and narrow."""
     items = dialog["items"]
     narrow = dialog.get("narrow")
     font = json.dumps(dialog["font"], ensure_ascii=False, separators=(",", ":"))
@@ -209,7 +219,8 @@ def first_frame(dialog, title_bar):
                      f'aria-label="{attribute(title_bar["close"])}">×</button>')
     parts.append('</div><form class="vn-client" novalidate>')
     # A static labels the one control that names it; one that labels several stands beside
-    # none of them, and each of those has a label of its own for a screen reader.
+    # none of them, and each of those is named by its own name. Descriptions are hidden
+    # elements, read through aria-describedby and never laid out.
     users = {}
     for item in items:
         if item["label"]:
@@ -228,7 +239,7 @@ def first_frame(dialog, title_bar):
         hidden = "" if item["style"] & WS_VISIBLE else " hidden"
         described = ""
         if item["description"] and item["class"] != "static":
-            readers.append(f'<span class="vn-reader-only" id="{element_id}-description">'
+            readers.append(f'<span id="{element_id}-description" hidden>'
                            f'{html.escape(item["description"])}</span>')
             described = f' aria-describedby="{element_id}-description"'
         if item["class"] == "button":
@@ -246,12 +257,11 @@ def first_frame(dialog, title_bar):
                          f'{described}>{html.escape(item["text"].replace("&", ""))}</button>'
                          '</span>')
         elif item["class"] == "edit":
+            # Named by its label where one names it alone, by its own name otherwise (no box of
+            # the page's own to lay out before the frame is drawn).
             name = ""
-            if item["label"] in labelled and item["name"] and item["name"] != item["label"]:
+            if item["name"] and (item["label"] not in labelled or item["name"] != item["label"]):
                 name = f' aria-label="{attribute(item["name"])}"'
-            elif item["label"] not in labelled and item["name"]:
-                readers.append(f'<label class="vn-reader-only" for="{element_id}">'
-                               f'{html.escape(item["name"])}</label>')
             if first_stop is None and item["style"] & WS_TABSTOP and item["style"] & WS_VISIBLE:
                 first_stop = index
             parts.append(f'<span class="vn-edit" {places}{hidden}><input id="{element_id}" '
@@ -268,8 +278,10 @@ def first_frame(dialog, title_bar):
                 target = f' for="{labelled.pop(item["text"])}"'
             parts.append(f'<{tag} class="vn-static{align}" {places}{hidden}{target}>'
                          f'{html.escape(item["text"])}</{tag}>')
+    # The descriptions stand outside the client area, among none of its boxes.
+    parts.append("</form>")
     parts.extend(readers)
-    parts.append("</form></div>")
+    parts.append("</div>")
     return "".join(parts)
 
 
@@ -297,7 +309,7 @@ def main():
     style = ""
     for path in (inlined[STYLE_SHEET], os.path.join(sources, "site.css")):
         with open(path, encoding="utf-8") as source:
-            style += CSS_COMMENT.sub("", source.read())
+            style += compact_style(source.read())
     with open(inlined[LAYOUT_SCRIPT], encoding="utf-8") as source:
         script = without_comment_lines(source.read())
     with open(os.path.join(sources, "first_frame.js"), encoding="utf-8") as source:
