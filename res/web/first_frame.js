@@ -113,6 +113,22 @@
   // lay the page out before it is drawn). A press of it is kept at its click (Enter in a field
   // clicks it too) and goes no further: a form's submission would lay out a page that may not
   // have been drawn yet.
+  // What the program reads and writes of the frame to answer a kept press as soon as it is
+  // loaded, before its window is made (start.js): the fields by control id. An answered field
+  // keeps what it held before, which the window takes over in its place to answer the press
+  // itself (varnodel_web.js).
+  const fieldOf = (id) => client.querySelector(`[data-id="${id}"] input`);
+  globalThis.VarnodelFirstFrame = {
+    pressed: () => frame.isConnected && frame.dataset.pressed === 'true',
+    text: (id) => fieldOf(id)?.value ?? '',
+    answer: (id, text) => {
+      const field = fieldOf(id);
+      if (field === null) return;
+      field.dataset.before = field.value;
+      field.dataset.answer = text;
+      field.value = text;
+    },
+  };
   const keep = (event) => {
     event.preventDefault();
     frame.dataset.pressed = 'true';

@@ -264,7 +264,8 @@ def first_frame(dialog, title_bar):
                 name = f' aria-label="{attribute(item["name"])}"'
             if first_stop is None and item["style"] & WS_TABSTOP and item["style"] & WS_VISIBLE:
                 first_stop = index
-            parts.append(f'<span class="vn-edit" {places}{hidden}><input id="{element_id}" '
+            parts.append(f'<span class="vn-edit" data-id="{item["id"]}" {places}{hidden}>'
+                         f'<input id="{element_id}" '
                          f'type="text" value="{attribute(item["text"])}" inputmode="decimal" '
                          'enterkeyhint="go" autocomplete="off" spellcheck="false" '
                          f'autocapitalize="off" autocorrect="off"{name}{described}></span>')

@@ -1,7 +1,9 @@
 // Starts the calculator in the page, and keeps the site's files for offline use. The program's
 // WebAssembly is the module the page compiled while its first frame was drawn (first_frame.js),
-// fetched and compiled here where that failed; the service worker is registered once the
-// page has loaded, so that filling its cache does not compete with the program's start.
+// fetched and compiled here where that failed. A press kept by the first frame is answered as
+// soon as the program is loaded (app/first_answer_web.cpp), and that answer drawn, before the
+// program's main makes its window. The service worker is registered once the page has
+// loaded, so that filling its cache does not compete with the program's start.
 'use strict';
 
 const compiledProgram = () => {
@@ -10,12 +12,23 @@ const compiledProgram = () => {
 };
 
 VarnodelWeb.run(() => createVarnodel({
+  noInitialRun: true,
   instantiateWasm(imports, receive) {
     compiledProgram()
         .then((module) => WebAssembly.instantiate(module, imports)
             .then((instance) => receive(instance, module)));
     return {};
   },
+}).then((program) => {
+  if (!globalThis.VarnodelFirstFrame?.pressed()) {
+    program.callMain([]);
+    return;
+  }
+  try {
+    program._varnodel_answer_first_frame();
+  } finally {
+    requestAnimationFrame(() => setTimeout(() => program.callMain([]), 0));
+  }
 }));
 
 if ('serviceWorker' in navigator) {
