@@ -91,7 +91,7 @@
     VarnodelLayout.placeWindow(frame);
   };
   // The first frame: written, not read. A window is centred in the page by its own size until
-  // the page places it where it stands.
+  // the page lays it out again and places it.
   const assumed = VarnodelLayout.layoutFor(templateFont, wide, narrow, client, known);
   shape(assumed);
   // The line the font's units are measured on, laid out with the frame.
@@ -106,7 +106,10 @@
   afterFirstFrame(() => {
     loadProgram();
     VarnodelLayout.measureLine(line, assumed.font);
-    layOut();
+    // Laid out again only where the page's own measures differ from those assumed.
+    if (VarnodelLayout.layoutFor(templateFont, wide, narrow, client).key !== assumed.key) {
+      layOut();
+    }
     window.addEventListener('resize', layOut);
   });
   // Its default button has the focus as the page draws it (autofocus: focusing it here would
