@@ -1,7 +1,7 @@
 // Prints the constants that the page's script (varnodel_web.js) shares with the C++ side, as
 // the script's declarations, from where C++ defines them: the event kinds of page.h, the dialog
-// manager's keys, the control classes of the resource table and the Win32 vocabulary's commands
-// and style bits. Run with
+// manager's keys, the control classes of the resource table and the Win32 vocabulary's commands,
+// style bits and standard icon size. Run with
 // node at build time; make_page_script.py puts its output into the script.
 #include <cstdint>
 #include <cstdio>
@@ -57,6 +57,8 @@ constexpr PageConstant kConstants[] = {
     {"kSsRight", SS_RIGHT, true},
     {"kSsIcon", SS_ICON, true},
     {"kSsOwnerDraw", SS_OWNERDRAW, true},
+    // The size an icon static takes (SM_CXICON, SM_CYICON), in pixels.
+    {"kStandardIconSize", kStandardIconSize, false},
 };
 
 }  // namespace

@@ -119,10 +119,17 @@ globalThis.VarnodelWeb = (() => {
   }
 
   // Puts a control's box where its place in dialog units falls with `ux`, `uy` (CSS px per 4
-  // horizontal and 8 vertical units); a drawn control's canvas takes the box's size at the
-  // display's resolution. Returns whether a canvas changed its size.
+  // horizontal and 8 vertical units); at its template's place an icon static takes the
+  // standard icon size, as on the desktop (a narrow variant's place sizes it for the phone). A
+  // drawn control's canvas takes the box's size at the display's resolution. Returns whether a
+  // canvas changed its size.
   function placeControl(control, place, ux, uy) {
-    const {width, height} = VarnodelLayout.placeBox(control.box, place, ux, uy);
+    let {width, height} = VarnodelLayout.placeBox(control.box, place, ux, uy);
+    if (control.icon && place === control.wide) {
+      [width, height] = [kStandardIconSize, kStandardIconSize];
+      control.box.style.width = `${width}px`;
+      control.box.style.height = `${height}px`;
+    }
     if (!(control.element instanceof HTMLCanvasElement)) return false;
     const scale = window.devicePixelRatio || 1;
     const [pixelsWide, pixelsHigh] = [Math.trunc(width * scale), Math.trunc(height * scale)];
@@ -338,7 +345,8 @@ globalThis.VarnodelWeb = (() => {
     box.hidden = (style & kWsVisible) === 0;
     element.id = `vn-${handle}-${controlHandle}`;
     const control = {handle: controlHandle, dialog, kind, id, element, box, caption,
-      tabStop: (style & kWsTabStop) !== 0, wide: {x, y, cx, cy}, narrow: null};
+      tabStop: (style & kWsTabStop) !== 0, wide: {x, y, cx, cy}, narrow: null,
+      icon: kind === kStatic && (style & kSsTypeMask) === kSsIcon};
     placeControl(control, control.wide, units.cx, units.cy);
     controls.set(controlHandle, control);
     dialog.controls.push(control);
