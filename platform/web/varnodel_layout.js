@@ -42,19 +42,13 @@ globalThis.VarnodelLayout = (() => {
   // page resolves the font once, for this and for the dialog's layout alike; the line stands
   // in `within` (the body without it) for as long as it is measured.
   const unitsCache = new Map();
-  // The line of `font` that is measured, put in `within`: laid out with whatever the page lays
-  // out next.
-  function unitsLine(font, within = null) {
+  function baseUnits(font, within = null) {
+    if (unitsCache.has(font)) return unitsCache.get(font);
     const line = document.createElement('span');
     line.style.cssText = 'position:absolute;visibility:hidden;white-space:pre;line-height:normal';
     line.style.font = font;
     line.textContent = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz';
     (within || document.body || document.documentElement).append(line);
-    return line;
-  }
-  // The units of `font` measured on `line` (its unitsLine), which is taken out of the page; kept
-  // for that font from then on.
-  function measureLine(line, font) {
     const box = line.getBoundingClientRect();
     line.remove();
     const width = Math.round(box.width);
@@ -62,10 +56,6 @@ globalThis.VarnodelLayout = (() => {
     const units = {cx: Math.floor((Math.floor(width / 26) + 1) / 2), cy: height};
     unitsCache.set(font, units);
     return units;
-  }
-  function baseUnits(font, within = null) {
-    if (unitsCache.has(font)) return unitsCache.get(font);
-    return measureLine(unitsLine(font, within), font);
   }
 
   function narrowScreen() {
@@ -150,5 +140,5 @@ globalThis.VarnodelLayout = (() => {
     frame.style.top = `${Math.max(margin, (height - h * scale) / 2)}px`;
   }
 
-  return {cssFont, baseUnits, unitsLine, measureLine, narrowScreen, kNarrowScreenQuery, layoutFor, mulDiv, placeBox, shapeFrame, placeWindow};
+  return {cssFont, baseUnits, narrowScreen, kNarrowScreenQuery, layoutFor, mulDiv, placeBox, shapeFrame, placeWindow};
 })();

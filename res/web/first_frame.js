@@ -3,8 +3,8 @@
 // before the page's first layout, as a window or a phone's sheet, in the units the template
 // font has where the page's font list resolves as it does in Debian's chromium (the frame's
 // data-units, by font size, written by the build): nothing is measured before the frame is
-// drawn. Once it is on screen the page measures the font's units (on a line drawn with it) and
-// lays the frame out again only where they differ, and again when the screen turns. Its fields take typing at once; a
+// drawn. Once it is on screen the page measures the font's units and lays the frame out again
+// only where they differ, and again when the screen turns. Its fields take typing at once; a
 // press of its default button (a click, Enter, a phone keyboard's Go) is kept for the program,
 // which takes the window over with its texts, its focus and that press (varnodel_web.js). The
 // program's scripts (the main element's data-program, in order; the page preloads them) are
@@ -94,8 +94,6 @@
   // the page lays it out again and places it.
   const assumed = VarnodelLayout.layoutFor(templateFont, wide, narrow, client, known);
   shape(assumed);
-  // The line the font's units are measured on, laid out with the frame.
-  const line = VarnodelLayout.unitsLine(assumed.font, frame);
   if (!frame.classList.contains('vn-sheet')) {
     frame.style.inset = '0';
     frame.style.margin = 'auto';
@@ -105,12 +103,14 @@
   frame.hidden = false;
   afterFirstFrame(() => {
     loadProgram();
-    VarnodelLayout.measureLine(line, assumed.font);
-    // Laid out again only where the page's own measures differ from those assumed.
-    if (VarnodelLayout.layoutFor(templateFont, wide, narrow, client).key !== assumed.key) {
-      layOut();
-    }
-    window.addEventListener('resize', layOut);
+    // Measured in a task of its own, after what the drawn frame has queued: laid out again only
+    // where the page's own measures differ from those assumed.
+    setTimeout(() => {
+      if (VarnodelLayout.layoutFor(templateFont, wide, narrow, client).key !== assumed.key) {
+        layOut();
+      }
+      window.addEventListener('resize', layOut);
+    }, 0);
   });
   // Its default button has the focus as the page draws it (autofocus: focusing it here would
   // lay the page out before it is drawn). A press of it is kept at its click (Enter in a field
