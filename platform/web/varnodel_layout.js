@@ -140,5 +140,6 @@ globalThis.VarnodelLayout = (() => {
     frame.style.top = `${Math.max(margin, (height - h * scale) / 2)}px`;
   }
 
-  return {cssFont, baseUnits, narrowScreen, kNarrowScreenQuery, layoutFor, mulDiv, placeBox, shapeFrame, placeWindow};
+  return {cssFont, baseUnits, narrowScreen, kNarrowScreenQuery, layoutFor, mulDiv, placeBox,
+    shapeFrame, placeWindow};
 })();

@@ -12,13 +12,13 @@
 'use strict';
 
 (() => {
-  // The program's WebAssembly, compiled while the frame is drawn (its bytes as the page
-  // preloads them); start.js instantiates it.
-  if (typeof WebAssembly === 'object' && WebAssembly.compileStreaming) {
-    globalThis.varnodelCompiled = WebAssembly.compileStreaming(fetch('varnodel.wasm'));
-    globalThis.varnodelCompiled.catch(() => {});
-  }
+  // The program's WebAssembly (its bytes as the page preloads them) is compiled while its
+  // scripts load; start.js instantiates it.
   const loadProgram = () => {
+    if (typeof WebAssembly === 'object' && WebAssembly.compileStreaming) {
+      globalThis.varnodelCompiled = WebAssembly.compileStreaming(fetch('varnodel.wasm'));
+      globalThis.varnodelCompiled.catch(() => {});
+    }
     for (const name of document.getElementById('varnodel').dataset.program.split(' ')) {
       const script = document.createElement('script');
       script.src = name;
