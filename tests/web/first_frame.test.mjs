@@ -99,6 +99,26 @@ describe('the first frame, before the program runs', () => {
                    'the answer is the program\'s own write, undone as one');
     }));
 
+  it('runs where the host sends the WebAssembly as another type than application/wasm', () =>
+    withSite(kDesktop, async (session) => {
+      const {page} = session;
+      await page.route('**/varnodel.wasm', async (route) => {
+        const response = await route.fetch();
+        await route.fulfill({response, headers: {...response.headers(),
+          'content-type': 'application/octet-stream'}});
+      });
+      await page.goto(session.url);
+      await programRuns(page);
+      await page.keyboard.press('Tab');
+      await page.keyboard.type('1');
+      await page.keyboard.press('Tab');
+      await page.keyboard.type('319');
+      await page.keyboard.press('Tab');
+      await page.keyboard.type('319');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => document.querySelectorAll('input')[3].value === '63.27');
+    }));
+
   it('is a sheet on a phone that takes taps and typing, answered once the program runs', () =>
     withSite({viewport: {width: 360, height: 640}, isMobile: true, hasTouch: true,
       deviceScaleFactor: 2}, async (session) => {
