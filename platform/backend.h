@@ -1,14 +1,19 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "platform/dialog_keys.h"
+#include "platform/dialog_plan.h"
+#include "platform/dialog_units.h"
 #include "platform/resource_table.h"
 #include "platform/win_vocabulary.h"
 
-class CDialog;
+class CWnd;
 // The entry routine (platform/win_app.h), which starts the application.
 int AfxWinMain(int argc, char* argv[]);
 
@@ -28,8 +33,9 @@ namespace backend {
 std::u16string ReadWindowText(HWND hWnd, std::size_t maxCharacters);
 
 // Replaces the window's whole text. In an edit control the replacement is one step of the
-// control's undo history, and the control shows the new text from its start, the caret before
-// its first character.
+// control's undo history (the toolkit's own field's, or the face's record, which
+// ModalLoop::Written tells), and the control shows the new text from its start, the caret
+// before its first character.
 void WriteWindowText(HWND hWnd, std::u16string_view text);
 
 // Whether the check box (a button of style BS_AUTOCHECKBOX) is checked; false for any other
@@ -57,47 +63,119 @@ LRESULT WindowDefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 // once the messages waiting now are handled.
 void InvalidateWindow(HWND hWnd);
 
-// CDialog.
+// CDialog. The face runs a dialog (platform/modal_loop.h): it plans the template, has the
+// backend make the window and each control, attaches the dialog, calls OnInitDialog, gives the
+// first focus, has the window shown, carries out the events NextDialogEvent returns until the
+// dialog ends, and has the window destroyed. A backend only makes, shows and destroys.
 
-// One control of a dialog's window, as the backend made it from its template item.
-struct ControlWindow {
+// A dialog's window as the backend made it, not shown yet.
+struct DialogWindow {
+  // nullptr: the window cannot be made (no application to run it in).
   HWND hWnd = nullptr;
-  int id = 0;
+  // The dialog base units of the window's font, as the backend measured it.
+  DialogBaseUnits units;
 };
 
-// A dialog while DoModal runs it, as RunModalDialog sees it.
-class ModalDialog {
- public:
-  ModalDialog(const ModalDialog&) = delete;
-  ModalDialog& operator=(const ModalDialog&) = delete;
+// Makes the hidden window of `dialog` from `dialogTemplate`: its caption, style and font, and
+// its client size, the template's in dialog units mapped with the units measured. Its messages
+// go to `dialog`; `owner` (nullptr: none) will take no input while it is shown.
+DialogWindow CreateDialogWindow(CWnd& dialog, const DialogTemplate& dialogTemplate, HWND owner);
 
-  // The dialog: messages go to it through SendMessage, OnInitDialog is called on it.
-  CDialog& Dialog() const { return m_dialog; }
+// Makes control `index` of `plan` in the dialog window `hWnd`: a control of its item's class
+// with its style, text and identifier at its rectangle, taking the focus, a tab stop, shown and
+// labelled for a screen reader as the plan says. The face makes them in template order, so that
+// the controls one refers back to (its label, the static whose access key leads to it) exist.
+HWND CreateDialogControl(HWND hWnd, const DialogPlan& plan, std::size_t index);
 
-  // The dialog's window and its controls exist: from now on the dialog and its controls stand
-  // for them (m_hWnd, GetDlgItem). Call once, before OnInitDialog.
-  void Attach(HWND hWnd, std::span<const ControlWindow> controls);
+// Gives the keyboard focus to a control as the dialog manager moves it: a field then has its
+// whole text selected (before the window is shown: once it is).
+void FocusDialogControl(HWND hWnd);
 
-  // The window is gone or about to go: the dialog and its controls stand for no window any
-  // more. Call once the dialog's last message is handled; calling it again does nothing.
-  void Detach();
+// Shows the dialog window, placed as its template says (DS_CENTER: in the work area; at 0, 0
+// centred over its owner; elsewhere from the owner's client area in dialog units), over its
+// owner, which takes no input until the window is destroyed.
+void ShowDialogWindow(HWND hWnd, const DialogTemplate& dialogTemplate);
+
+// A user's action on a dialog, for the face to carry out.
+struct DialogEvent {
+  enum class Kind {
+    kNone,         // nothing to do: the dialog's loop has ended, or woke for nothing
+    kCommand,      // a button's click: `id`
+    kSysCommand,   // a system command: `command`, `point` the pointer's packed point (0 from
+                   // the keyboard)
+    kContextMenu,  // the context menu asked for on the background: `point`, the screen point
+                   // packed (-1, -1 from the keyboard)
+    kKey,          // a key of the dialog manager: `key`, `control` the focused control
+    kEdited,       // the user edited the field `control`: `text` after it, `caret` after it
+    kLayout,       // the window was laid out anew: its drawn controls are drawn again
+    kLost,         // the window is gone, destroyed from outside
+  };
+  Kind kind = Kind::kNone;
+  int id = 0;
+  UINT command = 0;
+  LPARAM point = 0;
+  DialogKey key = DialogKey::kEnter;
+  // A control's index in template order; none: the background.
+  std::optional<std::size_t> control;
+  std::u16string text;
+  std::size_t caret = 0;
+
+  static DialogEvent Command(int id) {
+    DialogEvent event = Of(Kind::kCommand);
+    event.id = id;
+    return event;
+  }
+  static DialogEvent SysCommand(UINT command, LPARAM point) {
+    DialogEvent event = Of(Kind::kSysCommand);
+    event.command = command;
+    event.point = point;
+    return event;
+  }
+  static DialogEvent ContextMenu(LPARAM point) {
+    DialogEvent event = Of(Kind::kContextMenu);
+    event.point = point;
+    return event;
+  }
+  static DialogEvent Key(DialogKey key, std::optional<std::size_t> focus) {
+    DialogEvent event = Of(Kind::kKey);
+    event.key = key;
+    event.control = focus;
+    return event;
+  }
+  static DialogEvent Edited(std::optional<std::size_t> field, std::u16string text,
+                            std::size_t caret) {
+    DialogEvent event = Of(Kind::kEdited);
+    event.control = field;
+    event.text = std::move(text);
+    event.caret = caret;
+    return event;
+  }
+  static DialogEvent Layout() { return Of(Kind::kLayout); }
+  static DialogEvent Lost() { return Of(Kind::kLost); }
 
  private:
-  friend class ::CDialog;
-  explicit ModalDialog(CDialog& dialog) : m_dialog(dialog) {}
-
-  CDialog& m_dialog;
+  static DialogEvent Of(Kind kind) {
+    DialogEvent event;
+    event.kind = kind;
+    return event;
+  }
 };
 
-// Runs `dialog` modally from `dialogTemplate` over `owner` (nullptr: none), as CDialog::DoModal
-// documents: makes the window and its controls, Attach, OnInitDialog (the focus to the first
-// tab-stop control when it returns TRUE), places and shows the window, runs until
-// EndModalDialog or the window's loss, destroys the window and Detach. Returns the code given
-// to EndModalDialog, or -1 when the window cannot be made (no application to run it in).
-INT_PTR RunModalDialog(ModalDialog& dialog, const DialogTemplate& dialogTemplate, HWND owner);
+// Waits for the next event of the dialog window `hWnd`, handling the toolkit's own meanwhile
+// (painting, a check box turning over). Returns kNone without waiting once EndDialogEvents has
+// been called. May wait.
+DialogEvent NextDialogEvent(HWND hWnd);
 
-// Ends the modal loop of the dialog window `hWnd`: RunModalDialog returns `result`.
-void EndModalDialog(HWND hWnd, int result);
+// The dialog of `hWnd` has ended with `result`: NextDialogEvent returns at once from now on.
+void EndDialogEvents(HWND hWnd, int result);
+
+// Destroys the dialog window and its controls; the owner takes input again and the keyboard
+// back.
+void DestroyDialogWindow(HWND hWnd);
+
+// Puts `text` back in the field as its undo brings it back (no step of its own), the caret at
+// `caret`.
+void RestoreFieldText(HWND hWnd, std::u16string_view text, std::size_t caret);
 
 // The platform's default processing of a message for a dialog's window that CDialog's own
 // defaults (WM_CLOSE as IDCANCEL) leave (see CDialog::DefWindowProc).

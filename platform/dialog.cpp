@@ -1,10 +1,8 @@
 #include "platform/dialog.h"
 
-#include <memory>
-#include <utility>
-
 #include "platform/backend.h"
 #include "platform/menu.h"
+#include "platform/modal_loop.h"
 #include "platform/resource_table.h"
 #include "platform/win_app.h"
 
@@ -32,15 +30,14 @@ INT_PTR CDialog::DoModal() {
   const DialogTemplate* dialogTemplate = FindDialogTemplate(static_cast<int>(m_nIDTemplate));
   if (dialogTemplate == nullptr || m_hWnd != nullptr) return -1;
   const CWnd* owner = ModalOwner();
-  backend::ModalDialog run(*this);
-  const INT_PTR result =
-      backend::RunModalDialog(run, *dialogTemplate, owner != nullptr ? owner->m_hWnd : nullptr);
-  run.Detach();
-  return result;
+  ModalLoop loop(*this, *dialogTemplate, owner != nullptr ? owner->m_hWnd : nullptr);
+  if (!loop.Made()) return -1;
+  if (OnInitDialog() != FALSE) loop.FocusFirst();
+  return loop.Run();
 }
 
 void CDialog::EndDialog(int nResult) {
-  if (m_hWnd != nullptr) backend::EndModalDialog(m_hWnd, nResult);
+  if (m_hWnd != nullptr) ModalLoop::End(m_hWnd, nResult);
 }
 
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -59,25 +56,3 @@ CWnd* CDialog::ModalOwner() const {
   if (owner == this || owner == nullptr || owner->m_hWnd == nullptr) return nullptr;
   return owner;
 }
-
-namespace backend {
-
-void ModalDialog::Attach(HWND hWnd, std::span<const ControlWindow> controls) {
-  CWnd& window = m_dialog;
-  window.m_hWnd = hWnd;
-  for (const ControlWindow& control : controls) {
-    auto child = std::make_unique<CWnd>();
-    child->m_hWnd = control.hWnd;
-    child->m_id = control.id;
-    window.m_children.push_back(std::move(child));
-  }
-}
-
-void ModalDialog::Detach() {
-  CWnd& window = m_dialog;
-  window.m_systemMenu.reset();
-  window.m_children.clear();
-  window.m_hWnd = nullptr;
-}
-
-}  // namespace backend

@@ -89,6 +89,11 @@ DialogKeyAction DialogKeyActionFor(const DialogPlan& plan, DialogKey key,
       return next && *next != *state.focus ? FocusOn(*next)
                                            : DialogKeyAction{DialogKeyAction::Kind::kTaken};
     }
+    case DialogKey::kUndo:
+    case DialogKey::kRedo:
+      if (!IsField(plan, state.focus)) return {};
+      return {key == DialogKey::kUndo ? DialogKeyAction::Kind::kUndo
+                                      : DialogKeyAction::Kind::kRedo};
   }
   return {};
 }

@@ -22,6 +22,8 @@ enum class DialogKey {
   kF1,           // F1 alone: help
   kPrevious,     // Left or Up alone
   kNext,         // Right or Down alone
+  kUndo,         // Ctrl+Z
+  kRedo,         // Ctrl+Y or Ctrl+Shift+Z
 };
 
 // Where the focus is and what may take it, as the backend sees it now.
@@ -36,9 +38,10 @@ struct DialogFocus {
 
 // What the dialog does with a key: nothing (the control has it), a message to send the dialog
 // (WM_COMMAND, WM_SYSCOMMAND or WM_CONTEXTMENU, whose wParam the backend sets to the dialog's
-// window), the key taken with nothing done, or the focus moved to a control.
+// window), the key taken with nothing done, the focus moved to a control, or the focused field's
+// one-step undo (EditUndoRecord) asked to undo or redo.
 struct DialogKeyAction {
-  enum class Kind { kNone, kMessage, kTaken, kFocus };
+  enum class Kind { kNone, kMessage, kTaken, kFocus, kUndo, kRedo };
   Kind kind = Kind::kNone;
   UINT message = 0;
   WPARAM wParam = 0;
@@ -55,5 +58,6 @@ struct DialogKeyAction {
 //                  point -1, -1, which opens the system menu;
 //   F1             WM_COMMAND ID_HELP (CN_COMMAND);
 //   arrows         on a button: the next or previous control of its group that can take the
-//                  focus, round; in a field: kNone.
+//                  focus, round; in a field: kNone;
+//   Ctrl+Z, Ctrl+Y in a field: its undo or redo; elsewhere kNone.
 DialogKeyAction DialogKeyActionFor(const DialogPlan& plan, DialogKey key, const DialogFocus& state);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -13,6 +15,33 @@
 
 // The predefined control classes a template names.
 enum class ControlClass { kButton, kEdit, kStatic };
+
+// Each class, with its window class's name and the ordinal a binary dialog template names it
+// by: the one list a backend or a generated constant walks.
+struct ControlClassEntry {
+  ControlClass controlClass;
+  std::string_view name;
+  std::uint16_t templateOrdinal;
+};
+inline constexpr ControlClassEntry kControlClasses[] = {
+    {ControlClass::kButton, "Button", 0x0080},
+    {ControlClass::kEdit, "Edit", 0x0081},
+    {ControlClass::kStatic, "Static", 0x0082},
+};
+
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < std::size(kControlClasses); ++i) {
+        if (static_cast<std::size_t>(kControlClasses[i].controlClass) != i) return false;
+      }
+      return true;
+    }(),
+    "kControlClasses lists every class once, in the enumeration's order");
+
+// The list's entry of `controlClass`.
+constexpr const ControlClassEntry& ControlClassEntryOf(ControlClass controlClass) {
+  return kControlClasses[static_cast<std::size_t>(controlClass)];
+}
 
 // One control of a dialog template.
 struct DialogItemTemplate {

@@ -8,9 +8,7 @@
 
 class CMenu;
 
-namespace backend {
-class ModalDialog;
-}
+class ModalLoop;
 
 // A window: a dialog or one of its controls. It forwards to the backend's window its handle
 // stands for, which exists from the dialog's creation to the end of its modal loop; without
@@ -101,7 +99,7 @@ class CWnd : public CCmdTarget {
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
-  friend class backend::ModalDialog;
+  friend class ModalLoop;
 
   struct Message {
     UINT message = 0;

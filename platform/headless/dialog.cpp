@@ -1,7 +1,6 @@
 #include "platform/dialog.h"
 
 #include <memory>
-#include <vector>
 
 #include "platform/backend.h"
 #include "platform/codepage/codepage.h"
@@ -12,54 +11,65 @@
 
 namespace backend {
 
-INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND) {
+DialogWindow CreateDialogWindow(CWnd& dialog, const DialogTemplate& dialogTemplate, HWND) {
   auto window = std::make_unique<WindowHandle>();
-  window->id = dialog.id;
-  window->style = dialog.style;
-  window->text = Utf8ToUtf16(dialog.caption);
+  window->id = dialogTemplate.id;
+  window->style = dialogTemplate.style;
+  window->text = Utf8ToUtf16(dialogTemplate.caption);
   window->isDialog = true;
-  window->dialog = &run.Dialog();
-  window->plan =
-      PlanDialog(dialog, BaseUnitsFromMetrics(52 * kHeadlessLetterWidth, kHeadlessLineHeight));
-
-  std::vector<ControlWindow> controls;
-  for (const DialogControlPlan& planned : window->plan.controls) {
-    const DialogItemTemplate& item = *planned.item;
-    auto control = std::make_unique<WindowHandle>();
-    control->id = item.id;
-    control->controlClass = item.controlClass;
-    control->style = item.style;
-    control->text = Utf8ToUtf16(planned.shownText);
-    control->dialog = &run.Dialog();
-    control->parent = window.get();
-    control->rect = planned.rect;
-    control->invalid =
-        item.controlClass == ControlClass::kStatic && (item.style & SS_TYPEMASK) == SS_OWNERDRAW;
-    controls.push_back({control.get(), item.id});
-    window->controls.push_back(std::move(control));
-  }
-  run.Attach(window.get(), controls);
-  if (run.Dialog().OnInitDialog() != FALSE) window->focus = window->plan.firstFocus;
-  headless::DrawInvalidControls(*window);
-
-  // The test's step is the dialog's whole run; what it leaves running ends as a lost window.
-  if (const auto step = headless::TakeNextDialogStep()) {
-    headless::RunningDialog running(*window);
-    step(running);
-  }
-  if (!window->ended) {
-    run.Dialog().SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-    if (!window->ended) EndModalDialog(window.get(), IDCANCEL);
-  }
-  const int result = window->result;
-  run.Detach();
-  return result;
+  window->dialog = &dialog;
+  const DialogBaseUnits units =
+      BaseUnitsFromMetrics(52 * kHeadlessLetterWidth, kHeadlessLineHeight);
+  window->rect = {0, 0, DialogUnitsToPixelsX(units, dialogTemplate.cx),
+                  DialogUnitsToPixelsY(units, dialogTemplate.cy)};
+  return {window.release(), units};
 }
 
-void EndModalDialog(HWND hWnd, int result) {
-  if (!hWnd->isDialog || hWnd->ended) return;
+HWND CreateDialogControl(HWND hWnd, const DialogPlan& plan, std::size_t index) {
+  const DialogControlPlan& planned = plan.controls[index];
+  const DialogItemTemplate& item = *planned.item;
+  auto control = std::make_unique<WindowHandle>();
+  control->id = item.id;
+  control->index = index;
+  control->controlClass = item.controlClass;
+  control->style = item.style;
+  control->text = Utf8ToUtf16(planned.shownText);
+  control->dialog = hWnd->dialog;
+  control->parent = hWnd;
+  control->rect = planned.rect;
+  control->takesFocus = planned.takesFocus;
+  control->invalid =
+      item.controlClass == ControlClass::kStatic && (item.style & SS_TYPEMASK) == SS_OWNERDRAW;
+  hWnd->controls.push_back(std::move(control));
+  return hWnd->controls.back().get();
+}
+
+void FocusDialogControl(HWND hWnd) {
+  if (hWnd->parent != nullptr) hWnd->parent->focus = hWnd->index;
+}
+
+void ShowDialogWindow(HWND hWnd, const DialogTemplate&) { headless::DrawInvalidControls(*hWnd); }
+
+DialogEvent NextDialogEvent(HWND hWnd) {
+  if (hWnd->ended) return {};
+  // The test's step is the dialog's whole run; what it leaves running ends as a lost window.
+  if (const auto step = headless::TakeNextDialogStep()) {
+    headless::RunningDialog running(*hWnd);
+    step(running);
+  }
+  return hWnd->ended ? DialogEvent{} : DialogEvent::Lost();
+}
+
+void EndDialogEvents(HWND hWnd, int result) {
   hWnd->ended = true;
   hWnd->result = result;
+}
+
+void DestroyDialogWindow(HWND hWnd) { delete hWnd; }
+
+void RestoreFieldText(HWND hWnd, std::u16string_view text, std::size_t caret) {
+  hWnd->text = std::u16string(text);
+  hWnd->caret = caret;
 }
 
 LRESULT DialogDefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {

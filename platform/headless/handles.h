@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialog_plan.h"
-#include "platform/edit_undo.h"
+#include "platform/dialog_units.h"
+#include "platform/resource_table.h"
 #include "platform/standin/numbered_icon.h"
 #include "platform/win_vocabulary.h"
 
-class CDialog;
+class CWnd;
 
 // The in-memory objects the layer's handles stand for on the headless backend: no toolkit and
 // no display, only what a dialog's rules need.
@@ -48,20 +48,22 @@ struct WindowHandle {
   std::u16string text;
   bool isDialog = false;
   // The dialog whose window this is, or whose control.
-  CDialog* dialog = nullptr;
+  CWnd* dialog = nullptr;
   WindowHandle* parent = nullptr;
+  // In pixels of the dialog's client area (a dialog's: its client area).
   PixelRect rect;
-  // A field's one-step undo, and its caret.
-  EditUndoRecord undo;
+  // A control's index in template order, and whether it takes the keyboard focus.
+  std::size_t index = 0;
+  bool takesFocus = false;
+  // A field's caret.
   std::size_t caret = 0;
   // An owner-drawn control waiting for its owner to draw it.
   bool invalid = false;
   // A check box's state.
   bool checked = false;
 
-  // A dialog's window: its plan, controls in template order, focus, icons, system menu and the
-  // end of its modal loop.
-  DialogPlan plan;
+  // A dialog's window: its controls in template order, focus, icons, system menu and the end
+  // of its modal loop.
   std::vector<std::unique_ptr<WindowHandle>> controls;
   std::optional<std::size_t> focus;
   HICON bigIcon = nullptr;

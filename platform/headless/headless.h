@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/dialog_keys.h"
 #include "platform/win_vocabulary.h"
 
@@ -56,6 +57,10 @@ class RunningDialog {
   std::vector<std::string> DrawnTexts(int id) const;
 
  private:
+  // The field of index `index` holds the text the user's edit left: the dialog hears of it.
+  void Edited(std::size_t index);
+  // Carries `event` out on the dialog, then has its invalid drawn controls drawn.
+  void CarryOut(const backend::DialogEvent& event);
   void Settle();
 
   WindowHandle& m_window;

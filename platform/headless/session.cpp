@@ -6,6 +6,7 @@
 #include "platform/backend.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dialog.h"
+#include "platform/modal_loop.h"
 
 namespace headless {
 namespace {
@@ -30,10 +31,6 @@ WindowHandle* ControlOf(WindowHandle& window, int id) {
     if (control->id == id) return control.get();
   }
   return nullptr;
-}
-
-WPARAM Command(int id, UINT code) {
-  return MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(code));
 }
 
 }  // namespace
@@ -133,72 +130,45 @@ void RunningDialog::Type(int id, std::string_view text) {
     WindowHandle& control = *m_window.controls[i];
     if (control.id != id || control.controlClass != ControlClass::kEdit) continue;
     m_window.focus = i;
-    // As the keyboard does it: the whole text selected, then one character after another.
+    // As the keyboard does it: the whole text selected, then one character after another,
+    // each an edit the dialog hears of.
     const std::u16string typed = Utf8ToUtf16(text);
     for (std::size_t n = 0; n < typed.size(); ++n) {
       std::u16string after = n == 0 ? std::u16string() : control.text;
       const std::size_t at = n == 0 ? 0 : control.caret;
       after.insert(at, 1, typed[n]);
-      control.undo.Edited(control.text, after, at + 1);
       control.text = std::move(after);
       control.caret = at + 1;
+      Edited(i);
     }
     if (typed.empty() && !control.text.empty()) {
-      control.undo.Edited(control.text, u"", 0);
       control.text.clear();
       control.caret = 0;
+      Edited(i);
     }
     return;
   }
 }
 
 void RunningDialog::Press(DialogKey key) {
-  if (m_window.ended) return;
-  DialogFocus state;
-  state.focus = m_window.focus;
-  state.canFocus = [this](std::size_t index) {
-    const DialogControlPlan& control = m_window.plan.controls[index];
-    return control.takesFocus && control.visible;
-  };
-  const DialogKeyAction action = DialogKeyActionFor(m_window.plan, key, state);
-  switch (action.kind) {
-    case DialogKeyAction::Kind::kNone:
-    case DialogKeyAction::Kind::kTaken:
-      break;
-    case DialogKeyAction::Kind::kFocus:
-      m_window.focus = action.focus;
-      break;
-    case DialogKeyAction::Kind::kMessage:
-      m_window.dialog->SendMessage(
-          action.message,
-          action.message == WM_CONTEXTMENU ? reinterpret_cast<WPARAM>(&m_window) : action.wParam,
-          action.lParam);
-      break;
-  }
-  Settle();
+  CarryOut(backend::DialogEvent::Key(key, m_window.focus));
 }
 
 void RunningDialog::Undo() {
-  if (!m_window.focus) return;
-  WindowHandle& control = *m_window.controls[*m_window.focus];
-  if (control.controlClass != ControlClass::kEdit) return;
-  if (const auto restored = control.undo.Undo(control.text)) {
-    control.text = restored->text;
-    control.caret = restored->caret;
-  }
+  ModalLoop::CarryOut(&m_window, backend::DialogEvent::Key(DialogKey::kUndo, m_window.focus));
 }
 
 void RunningDialog::Click(int id) {
   if (m_window.ended) return;
   for (std::size_t i = 0; i < m_window.controls.size(); ++i) {
-    const WindowHandle& control = *m_window.controls[i];
+    WindowHandle& control = *m_window.controls[i];
     if (control.id != id) continue;
     // Only a control that takes the focus takes it from a click.
-    if (m_window.plan.controls[i].takesFocus) m_window.focus = i;
+    if (control.takesFocus) m_window.focus = i;
     if (control.controlClass == ControlClass::kButton) {
       // A check box turns itself over before its owner hears of the click.
-      if (IsCheckBox(control)) m_window.controls[i]->checked = !control.checked;
-      m_window.dialog->SendMessage(WM_COMMAND, Command(id, BN_CLICKED), 0);
+      if (IsCheckBox(control)) control.checked = !control.checked;
+      ModalLoop::CarryOut(&m_window, backend::DialogEvent::Command(id));
     }
     break;
   }
@@ -206,18 +176,11 @@ void RunningDialog::Click(int id) {
 }
 
 void RunningDialog::RightClickBackground() {
-  if (m_window.ended) return;
   // A point inside the window.
-  m_window.dialog->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(&m_window),
-                               MAKELPARAM(4, 4));
-  Settle();
+  CarryOut(backend::DialogEvent::ContextMenu(MAKELPARAM(4, 4)));
 }
 
-void RunningDialog::Close() {
-  if (m_window.ended) return;
-  m_window.dialog->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
-  Settle();
-}
+void RunningDialog::Close() { CarryOut(backend::DialogEvent::SysCommand(SC_CLOSE, 0)); }
 
 bool RunningDialog::Ended() const { return m_window.ended; }
 
@@ -235,6 +198,16 @@ std::vector<std::string> RunningDialog::DrawnTexts(int id) const {
     if (call.id == id && call.kind == DrawCall::Kind::kText) texts.push_back(Utf16ToUtf8(call.text));
   }
   return texts;
+}
+
+void RunningDialog::Edited(std::size_t index) {
+  const WindowHandle& control = *m_window.controls[index];
+  ModalLoop::CarryOut(&m_window, backend::DialogEvent::Edited(index, control.text, control.caret));
+}
+
+void RunningDialog::CarryOut(const backend::DialogEvent& event) {
+  ModalLoop::CarryOut(&m_window, event);
+  Settle();
 }
 
 void RunningDialog::Settle() { DrawInvalidControls(m_window); }

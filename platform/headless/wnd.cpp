@@ -6,6 +6,7 @@
 #include "platform/dialog.h"
 #include "platform/headless/handles.h"
 #include "platform/headless/session.h"
+#include "platform/modal_loop.h"
 #include "platform/system_menu.h"
 
 namespace {
@@ -26,11 +27,10 @@ std::u16string ReadWindowText(HWND hWnd, std::size_t maxCharacters) {
 }
 
 void WriteWindowText(HWND hWnd, std::u16string_view text) {
-  if (hWnd->controlClass == ControlClass::kEdit && !hWnd->isDialog) {
-    hWnd->undo.Written(hWnd->text, text);
-    hWnd->caret = 0;
-  }
+  if (hWnd->controlClass == ControlClass::kEdit && !hWnd->isDialog) hWnd->caret = 0;
   hWnd->text = std::u16string(text);
+  // A program's write is one step of a field's undo, which the face's dialog manager keeps.
+  ModalLoop::Written(hWnd, text);
 }
 
 bool ReadButtonCheck(HWND hWnd) { return IsCheckBox(*hWnd) && hWnd->checked; }
@@ -43,8 +43,8 @@ bool IsWindowIconic(HWND) { return false; }
 
 RECT WindowClientRect(HWND hWnd) {
   RECT rect;
-  rect.right = hWnd->isDialog ? hWnd->plan.width : hWnd->rect.width;
-  rect.bottom = hWnd->isDialog ? hWnd->plan.height : hWnd->rect.height;
+  rect.right = hWnd->rect.width;
+  rect.bottom = hWnd->rect.height;
   return rect;
 }
 

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QRect>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 #include "platform/backend.h"
@@ -15,6 +15,7 @@
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/dialog_builder.h"
 #include "platform/qt/dialog_widget.h"
+#include "platform/qt/edit_history.h"
 #include "platform/qt/handles.h"
 #include "platform/qt/x11_window.h"
 #include "platform/resource_table.h"
@@ -55,11 +56,11 @@ QPoint DialogPosition(const DialogTemplate& dialog, const DialogBaseUnits& units
   return KeptInside(placed, workArea).topLeft();
 }
 
-// The dialogs whose modal loops run, outermost first; each one runs over the ones before it.
+// The dialogs shown, outermost first; each one runs over the ones before it.
 std::vector<DialogWidget*> g_running;
 
-// The window `id` is gone: the dialog it belonged to ends as a cancel would end it, and so
-// does every dialog that runs over it (their owner is gone with it), the innermost first.
+// The window `id` is gone: the dialog it belonged to loses its window, and so does every dialog
+// that runs over it (their owner is gone with it), the innermost first.
 void WindowLost(WId id) {
   std::size_t lost = g_running.size();
   for (std::size_t i = 0; i < g_running.size(); ++i) {
@@ -72,73 +73,77 @@ void WindowLost(WId id) {
   for (auto it = ending.rbegin(); it != ending.rend(); ++it) (*it)->Lose();
 }
 
+// A dialog's window is always its DialogWidget.
+DialogWidget& DialogOf(HWND hWnd) { return *static_cast<DialogWidget*>(WidgetOf(hWnd)); }
+
 }  // namespace
 
 namespace backend {
 
-INT_PTR RunModalDialog(ModalDialog& run, const DialogTemplate& dialog, HWND owner) {
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return -1;
-  QWidget* ownerWidget = WidgetOf(owner);
-
-  auto dialogWidget = std::make_unique<DialogWidget>(
-      run.Dialog(), ownerWidget, DialogWindowFlags(dialog.style, dialog.exStyle));
-  DialogWidget& window = *dialogWidget;
-  window.State().style = dialog.style;
-  window.setObjectName(QStringLiteral("dialog_%1").arg(dialog.id));
-  window.setWindowTitle(FromUtf8(dialog.caption));
-  const QFont font = DialogFont(dialog.style, dialog.font);
-  window.setFont(font);
+DialogWindow CreateDialogWindow(CWnd& dialog, const DialogTemplate& dialogTemplate, HWND owner) {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return {};
+  auto* window =
+      new DialogWidget(dialog, WidgetOf(owner),
+                       DialogWindowFlags(dialogTemplate.style, dialogTemplate.exStyle));
+  window->State().style = dialogTemplate.style;
+  window->setObjectName(QStringLiteral("dialog_%1").arg(dialogTemplate.id));
+  window->setWindowTitle(FromUtf8(dialogTemplate.caption));
+  const QFont font = DialogFont(dialogTemplate.style, dialogTemplate.font);
+  window->setFont(font);
   const DialogBaseUnits units = BaseUnitsOf(font);
-  const DialogPlan plan = PlanDialog(dialog, units);
+  window->SetUnits(units);
   // A dialog frame has no sizing border: the window keeps its template's size.
-  window.setFixedSize(plan.width, plan.height);
+  window->setFixedSize(DialogUnitsToPixelsX(units, dialogTemplate.cx),
+                       DialogUnitsToPixelsY(units, dialogTemplate.cy));
   // The owner (and only the owner) takes no input while the dialog runs.
-  window.setWindowModality(Qt::WindowModal);
-  window.SetControls(plan, BuildControls(plan, window));
-  std::vector<ControlWindow> controls;
-  for (const BuiltControl& control : window.Controls()) {
-    controls.push_back({HandleOf(control.widget), control.id});
-  }
-  run.Attach(HandleOf(&window), controls);
+  window->setWindowModality(Qt::WindowModal);
+  return {HandleOf(window), units};
+}
 
-  if (run.Dialog().OnInitDialog() != FALSE) {
-    // The first tab stop that OnInitDialog left shown and enabled.
-    for (const std::size_t index : plan.tabOrder) {
-      QWidget* widget = window.Controls()[index].widget;
-      if (!widget->isHidden() && widget->isEnabled()) {
-        widget->setFocus(Qt::TabFocusReason);
-        break;
-      }
-    }
-  }
+HWND CreateDialogControl(HWND hWnd, const DialogPlan& plan, std::size_t index) {
+  return HandleOf(BuildControl(plan, index, DialogOf(hWnd)));
+}
+
+void FocusDialogControl(HWND hWnd) {
+  QWidget* widget = WidgetOf(hWnd);
+  // A tab focus: a field has its whole text selected.
+  if (!widget->isHidden() && widget->isEnabled()) widget->setFocus(Qt::TabFocusReason);
+}
+
+void ShowDialogWindow(HWND hWnd, const DialogTemplate& dialogTemplate) {
+  DialogWidget& window = DialogOf(hWnd);
   // The window exists before it is shown, so that its frame is known where the platform
   // tells it; the frame is what gets centred. Created, not asked for its id: a window asked
   // for its id turns its owner's controls into native windows of their own.
   window.CreatePlatformWindow();
-  window.move(DialogPosition(dialog, units, window.frameGeometry().size(), ownerWidget));
-
+  window.move(DialogPosition(dialogTemplate, window.Units(), window.frameGeometry().size(),
+                             window.parentWidget()));
   WatchX11WindowLoss(WindowLost);
   g_running.push_back(&window);
-  const int result = window.HasEnded() ? window.Result() : window.exec();
-  std::erase(g_running, &window);
-
-  run.Detach();
-  dialogWidget.reset();
-  // The owner takes input again and gets the keyboard back.
-  if (ownerWidget != nullptr) ownerWidget->activateWindow();
-  return result;
+  window.show();
 }
 
-void EndModalDialog(HWND hWnd, int result) {
-  // A dialog's window is always its DialogWidget.
-  static_cast<DialogWidget*>(WidgetOf(hWnd))->End(result);
+DialogEvent NextDialogEvent(HWND hWnd) { return DialogOf(hWnd).NextEvent(); }
+
+void EndDialogEvents(HWND hWnd, int result) { DialogOf(hWnd).End(result); }
+
+void DestroyDialogWindow(HWND hWnd) {
+  DialogWidget* window = &DialogOf(hWnd);
+  std::erase(g_running, window);
+  QWidget* owner = window->parentWidget();
+  delete window;
+  // The owner takes input again and gets the keyboard back.
+  if (owner != nullptr) owner->activateWindow();
+}
+
+void RestoreFieldText(HWND hWnd, std::u16string_view text, std::size_t caret) {
+  if (auto* edit = qobject_cast<QLineEdit*>(WidgetOf(hWnd))) RestoreField(*edit, text, caret);
 }
 
 LRESULT DialogDefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* window = static_cast<DialogWidget*>(WidgetOf(hWnd));
   switch (message) {
     case WM_PAINT:
-      window->PaintDefault();
+      DialogOf(hWnd).PaintDefault();
       return 0;
     default:
       return WindowDefaultProc(hWnd, message, wParam, lParam);

@@ -88,10 +88,10 @@ QWidget* MakeButton(const DialogItemTemplate& item, DialogWidget& window) {
 // A single-line field: any text, the widget's own length limit, scrolling sideways when the
 // text passes its width (which is what the automatic horizontal scroll style asks for), one
 // step of undo.
-QWidget* MakeEdit(const DialogItemTemplate& item, DialogWidget& window) {
+QWidget* MakeEdit(const DialogItemTemplate& item, std::size_t index, DialogWidget& window) {
   auto* edit = new QLineEdit(FromUtf8(item.text), &window);
   edit->setFrame((item.style & WS_BORDER) != 0);
-  KeepOneUndoStep(*edit);
+  KeepOneUndoStep(*edit, index);
   return edit;
 }
 
@@ -117,28 +117,32 @@ QWidget* MakeStatic(const DialogControlPlan& control, DialogWidget& window) {
   return label;
 }
 
-// Names and describes the controls for a screen reader and ties each to its label (see
-// DialogControlPlan).
-void ApplyAccessibleTexts(const DialogPlan& plan, DialogWidget& window,
-                          const std::vector<BuiltControl>& controls) {
-  for (std::size_t i = 0; i < plan.controls.size(); ++i) {
-    const DialogControlPlan& control = plan.controls[i];
-    QWidget* widget = controls[i].widget;
-    if (!control.accessibleName.empty() || !control.accessibleDescription.empty()) {
-      widget->setAccessibleName(FromUtf8(control.accessibleName));
-      widget->setAccessibleDescription(FromUtf8(control.accessibleDescription));
-    }
-    if (control.label) {
-      static_cast<QLabel*>(controls[*control.label].widget)->setBuddy(widget);
-    } else if (control.readerLabel) {
-      // The shared static keeps its place on the screen; the reader hears this control's own
-      // label, a hidden one that reads as its name.
-      auto* label = new QLabel(FromUtf8(control.accessibleName), &window);
-      label->setObjectName(QStringLiteral("reader_label_%1").arg(control.item->id));
-      label->setFocusPolicy(Qt::NoFocus);
-      label->hide();
-      label->setBuddy(widget);
-    }
+// Names and describes control `index` for a screen reader and ties it to its label (see
+// DialogControlPlan), which exists already.
+void ApplyAccessibleTexts(const DialogPlan& plan, std::size_t index, DialogWidget& window) {
+  const DialogControlPlan& control = plan.controls[index];
+  QWidget* widget = window.Controls()[index];
+  if (!control.accessibleName.empty() || !control.accessibleDescription.empty()) {
+    widget->setAccessibleName(FromUtf8(control.accessibleName));
+    widget->setAccessibleDescription(FromUtf8(control.accessibleDescription));
+  }
+  if (control.label) {
+    static_cast<QLabel*>(window.Controls()[*control.label])->setBuddy(widget);
+  }
+}
+
+// Once every control exists: each control labelled for the reader only has its own label, a
+// hidden one that reads as its name, after the controls (the shared static keeps its place on
+// the screen).
+void AddReaderLabels(const DialogPlan& plan, DialogWidget& window) {
+  for (std::size_t index = 0; index < plan.controls.size(); ++index) {
+    const DialogControlPlan& control = plan.controls[index];
+    if (control.label || !control.readerLabel) continue;
+    auto* label = new QLabel(FromUtf8(control.accessibleName), &window);
+    label->setObjectName(QStringLiteral("reader_label_%1").arg(control.item->id));
+    label->setFocusPolicy(Qt::NoFocus);
+    label->hide();
+    label->setBuddy(window.Controls()[index]);
   }
 }
 
@@ -200,47 +204,43 @@ Qt::WindowFlags DialogWindowFlags(DWORD style, DWORD exStyle) {
   return flags;
 }
 
-std::vector<BuiltControl> BuildControls(const DialogPlan& plan, DialogWidget& window) {
-  std::vector<BuiltControl> controls;
-  controls.reserve(plan.controls.size());
-  QWidget* previousTabStop = nullptr;
-  for (std::size_t index = 0; index < plan.controls.size(); ++index) {
-    const DialogControlPlan& control = plan.controls[index];
-    const DialogItemTemplate& item = *control.item;
-    QWidget* widget = nullptr;
-    switch (item.controlClass) {
-      case ControlClass::kButton:
-        widget = MakeButton(item, window);
-        break;
-      case ControlClass::kEdit:
-        widget = MakeEdit(item, window);
-        break;
-      case ControlClass::kStatic:
-        widget = MakeStatic(control, window);
-        break;
-    }
-    widget->setGeometry(control.rect.x, control.rect.y, control.rect.width, control.rect.height);
-    if (!control.takesFocus) {
-      widget->setFocusPolicy(Qt::NoFocus);
-    } else {
-      widget->setFocusPolicy(control.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-    }
-    if (control.tabStop) {
-      if (previousTabStop != nullptr) QWidget::setTabOrder(previousTabStop, widget);
-      previousTabStop = widget;
-    }
-    if (!control.visible) widget->hide();
-    window.WatchControl(*widget);
-    widget->setObjectName(item.id == IDC_STATIC ? QStringLiteral("static_%1").arg(index)
-                                                : QStringLiteral("control_%1").arg(item.id));
-    controls.push_back({item.id, item.style, widget});
+QWidget* BuildControl(const DialogPlan& plan, std::size_t index, DialogWidget& window) {
+  const DialogControlPlan& control = plan.controls[index];
+  const DialogItemTemplate& item = *control.item;
+  QWidget* widget = nullptr;
+  switch (item.controlClass) {
+    case ControlClass::kButton:
+      widget = MakeButton(item, window);
+      break;
+    case ControlClass::kEdit:
+      widget = MakeEdit(item, index, window);
+      break;
+    case ControlClass::kStatic:
+      widget = MakeStatic(control, window);
+      break;
   }
+  widget->setGeometry(control.rect.x, control.rect.y, control.rect.width, control.rect.height);
+  if (!control.takesFocus) {
+    widget->setFocusPolicy(Qt::NoFocus);
+  } else {
+    widget->setFocusPolicy(control.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+  if (control.tabStop) {
+    if (window.LastTabStop() != nullptr) QWidget::setTabOrder(window.LastTabStop(), widget);
+    window.LastTabStop() = widget;
+  }
+  if (!control.visible) widget->hide();
+  window.WatchControl(*widget);
+  widget->setObjectName(item.id == IDC_STATIC ? QStringLiteral("static_%1").arg(index)
+                                              : QStringLiteral("control_%1").arg(item.id));
+  window.Controls().push_back(widget);
   // A static's access key moves the focus to its target.
-  for (std::size_t index = 0; index < plan.controls.size(); ++index) {
-    if (const std::optional<std::size_t> target = plan.controls[index].accessKeyTarget) {
-      static_cast<QLabel*>(controls[index].widget)->setBuddy(controls[*target].widget);
+  for (std::size_t before = 0; before < index; ++before) {
+    if (plan.controls[before].accessKeyTarget == index) {
+      static_cast<QLabel*>(window.Controls()[before])->setBuddy(widget);
     }
   }
-  ApplyAccessibleTexts(plan, window, controls);
-  return controls;
+  ApplyAccessibleTexts(plan, index, window);
+  if (index + 1 == plan.controls.size()) AddReaderLabels(plan, window);
+  return widget;
 }

@@ -32,8 +32,8 @@ DialogBaseUnits BaseUnitsOf(const QFont& font);
 // WS_EX_APPWINDOW, a dialog over its owner otherwise.
 Qt::WindowFlags DialogWindowFlags(DWORD style, DWORD exStyle);
 
-// Creates the controls of `plan` as children of `window`, in template order (which is their tab
-// order), where the plan places them, with its focus, access keys and reader labels. Buttons
-// report their clicks to `window`. The controls are named "control_<id>" (statics
-// "static_<index>").
-std::vector<BuiltControl> BuildControls(const DialogPlan& plan, DialogWidget& window);
+// Creates control `index` of `plan` as a child of `window`, after the ones before it in template
+// order (which is their tab order), where the plan places it, with its focus, access key and
+// reader label. Buttons report their clicks to `window`. A control is named "control_<id>" (a
+// static "static_<index>").
+QWidget* BuildControl(const DialogPlan& plan, std::size_t index, DialogWidget& window);

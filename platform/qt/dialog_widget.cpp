@@ -14,14 +14,11 @@
 
 #include "platform/dialog.h"
 #include "platform/dialog_keys.h"
+#include "platform/modal_loop.h"
 #include "platform/qt/device_context.h"
 #include "platform/qt/handles.h"
 
 namespace {
-
-WPARAM CommandParam(int id, UINT code) {
-  return MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(code));
-}
 
 // Shift+F10 and the Menu key: the keyboard's way to a context menu.
 bool IsContextMenuKey(const QKeyEvent& key) {
@@ -68,24 +65,43 @@ std::optional<DialogKey> DialogKeyOf(const QKeyEvent& key) {
 
 }  // namespace
 
-DialogWidget::DialogWidget(CDialog& dialog, QWidget* parent, Qt::WindowFlags flags)
+DialogWidget::DialogWidget(CWnd& dialog, QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), m_dialog(dialog) {}
 
-void DialogWidget::SetControls(DialogPlan plan, std::vector<BuiltControl> controls) {
-  m_plan = std::move(plan);
-  m_controls = std::move(controls);
+backend::DialogEvent DialogWidget::NextEvent() {
+  while (!m_ended) {
+    QEventLoop loop;
+    m_waiting = &loop;
+    const int status = loop.exec();
+    m_waiting = nullptr;
+    // The application is quitting: no event comes any more, and the window is as good as gone.
+    if (status == -1 && !m_ended) return backend::DialogEvent::Lost();
+  }
+  return {};
+}
+
+void DialogWidget::Post(const backend::DialogEvent& event) {
+  // Carried out at once, as the toolkit's event is handled: the dialog has answered before the
+  // toolkit goes on.
+  if (!m_ended) ModalLoop::CarryOut(HandleOf(this), event);
 }
 
 void DialogWidget::End(int result) {
   m_ended = true;
   m_result = result;
-  done(result);
+  // Gone from the screen at once; the window itself goes when the loop is over.
+  hide();
+  if (m_waiting != nullptr) m_waiting->quit();
 }
 
-void DialogWidget::Lose() {
-  if (m_ended) return;
-  ButtonClicked(IDCANCEL);
-  if (!m_ended) End(IDCANCEL);
+void DialogWidget::Lose() { Post(backend::DialogEvent::Lost()); }
+
+std::optional<std::size_t> DialogWidget::FocusIndex() const {
+  const QWidget* focused = focusWidget();
+  for (std::size_t i = 0; i < m_controls.size(); ++i) {
+    if (m_controls[i] == focused) return i;
+  }
+  return std::nullopt;
 }
 
 void DialogWidget::PaintDefault() {
@@ -104,9 +120,7 @@ void DialogWidget::DrawItem(int id, QWidget& control) {
   m_dialog.SendMessage(WM_DRAWITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&item));
 }
 
-void DialogWidget::ButtonClicked(int id) {
-  m_dialog.SendMessage(WM_COMMAND, CommandParam(id, BN_CLICKED), 0);
-}
+void DialogWidget::ButtonClicked(int id) { Post(backend::DialogEvent::Command(id)); }
 
 void DialogWidget::WatchControl(QWidget& control) { control.installEventFilter(this); }
 
@@ -117,15 +131,14 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
                            (key.key() == Qt::Key_Space || key.key() == Qt::Key_F4);
     if (systemKey && HandleKey(key)) return true;
     if (IsContextMenuKey(key)) {
-      // A field opens its own menu (undo, cut, copy, paste) below its caret; any other
-      // control leaves the menu to the dialog.
+      if (HandleKey(key)) return true;
+      // A field opens its own menu (undo, cut, copy, paste) below its caret.
       if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
         const QPoint at = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft();
         QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, edit->mapToGlobal(at));
         QCoreApplication::sendEvent(edit, &menuEvent);
         return true;
       }
-      return HandleKey(key);
     }
   }
   return QDialog::eventFilter(watched, event);
@@ -149,36 +162,11 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
 
 bool DialogWidget::HandleKey(const QKeyEvent& event) {
   const std::optional<DialogKey> key = DialogKeyOf(event);
-  if (!key || *key == DialogKey::kTab || *key == DialogKey::kShiftTab) return false;
-  DialogFocus state;
-  const QWidget* focused = focusWidget();
-  for (std::size_t i = 0; i < m_controls.size(); ++i) {
-    if (m_controls[i].widget == focused) state.focus = i;
-  }
-  state.canFocus = [this](std::size_t index) {
-    const QWidget* widget = m_controls[index].widget;
-    return widget->isVisible() && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus;
-  };
-  if (m_plan.defaultButton)
-    state.defaultEnabled = m_controls[*m_plan.defaultButton].widget->isEnabled();
-  const DialogKeyAction action = DialogKeyActionFor(m_plan, *key, state);
-  switch (action.kind) {
-    case DialogKeyAction::Kind::kNone:
-      return false;
-    case DialogKeyAction::Kind::kTaken:
-      return true;
-    case DialogKeyAction::Kind::kFocus:
-      m_controls[action.focus].widget->setFocus(Qt::OtherFocusReason);
-      return true;
-    case DialogKeyAction::Kind::kMessage:
-      m_dialog.SendMessage(action.message,
-                           action.message == WM_CONTEXTMENU
-                               ? reinterpret_cast<WPARAM>(HandleOf(this))
-                               : action.wParam,
-                           action.lParam);
-      return true;
-  }
-  return false;
+  if (!key || m_ended) return false;
+  const std::optional<std::size_t> focus = FocusIndex();
+  if (!ModalLoop::TakesKey(HandleOf(this), *key, focus)) return false;
+  Post(backend::DialogEvent::Key(*key, focus));
+  return true;
 }
 
 void DialogWidget::changeEvent(QEvent* event) {
@@ -194,14 +182,13 @@ void DialogWidget::changeEvent(QEvent* event) {
 }
 
 void DialogWidget::closeEvent(QCloseEvent* event) {
-  if (!m_ended) m_dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+  Post(backend::DialogEvent::SysCommand(SC_CLOSE, 0));
   // The window goes only when the dialog has ended.
   event->setAccepted(m_ended);
 }
 
 void DialogWidget::contextMenuEvent(QContextMenuEvent* event) {
   const QPoint at = event->globalPos();
-  m_dialog.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(HandleOf(this)),
-                       MAKELPARAM(at.x(), at.y()));
+  Post(backend::DialogEvent::ContextMenu(MAKELPARAM(at.x(), at.y())));
   event->accept();
 }

@@ -1,43 +1,38 @@
 #pragma once
 
 #include <QDialog>
+#include <QEventLoop>
 #include <QMenu>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "platform/dialog_plan.h"
+#include "platform/backend.h"
+#include "platform/dialog_units.h"
 #include "platform/win_vocabulary.h"
 
-class CDialog;
+class CWnd;
 class QCloseEvent;
 class QEvent;
 class QContextMenuEvent;
 class QKeyEvent;
 class QPaintEvent;
 
-// One control of the window, made from a template item.
-struct BuiltControl {
-  int id = 0;
-  DWORD style = 0;
-  QWidget* widget = nullptr;
-};
-
-// The Qt window of a CDialog. It turns the window's events into the dialog's messages:
-//   paint event                          -> WM_PAINT
-//   Enter / Return (focus not on a button) -> WM_COMMAND, BN_CLICKED, the default button's id
-//   Escape (and QDialog::reject)         -> WM_COMMAND, BN_CLICKED, IDCANCEL
-//   the close button, Alt+F4             -> WM_SYSCOMMAND, SC_CLOSE
-//   Alt+Space                            -> WM_SYSCOMMAND, SC_KEYMENU
-//   Shift+F10, the Menu key              -> WM_CONTEXTMENU at -1, -1 (in a field: the
-//                                           field's own context menu)
-//   F1                                   -> WM_COMMAND, ID_HELP
-//   right click on the background        -> WM_CONTEXTMENU at the click's screen point
-// and moves the focus with the arrow keys among the controls of a button's group. A window
-// without a maximise box does not stay maximised, whoever asks.
+// The Qt window of a CDialog. It paints through the dialog (paint event -> WM_PAINT, an
+// owner-drawn control's -> WM_DRAWITEM) and turns the user's actions into the neutral events of
+// the face's modal loop (backend::DialogEvent), which the face carries out at once, while the
+// toolkit's event is handled (what a handler does is done when the toolkit goes on):
+//   a button's click                     -> a command (Escape and QDialog::reject: IDCANCEL)
+//   the close button                     -> the system command SC_CLOSE
+//   the dialog manager's keys (Enter, Escape, Alt+Space, Alt+F4, Shift+F10, the Menu key, F1,
+//   the arrows) that the face takes      -> a key; the others stay the focused control's
+//   right click on the background        -> the context menu at the click's screen point
+//   the window gone from the screen      -> its loss
+// Tab stays Qt's, whose focus chain follows the plan's tab order. A window without a maximise
+// box does not stay maximised, whoever asks.
 class DialogWidget final : public QDialog {
  public:
-  DialogWidget(CDialog& dialog, QWidget* parent, Qt::WindowFlags flags);
+  DialogWidget(CWnd& dialog, QWidget* parent, Qt::WindowFlags flags);
 
   // What the window keeps for the layer's default processing: the style of its template, the
   // icons WM_SETICON gave it, and its system menu once asked for.
@@ -50,27 +45,32 @@ class DialogWidget final : public QDialog {
   WindowState& State() { return m_state; }
 
   // The dialog the window belongs to.
-  CDialog& Dialog() const { return m_dialog; }
+  CWnd& Dialog() const { return m_dialog; }
 
-  // The dialog's controls in template order.
-  const std::vector<BuiltControl>& Controls() const { return m_controls; }
+  // The base units of the window's font.
+  DialogBaseUnits Units() const { return m_units; }
+  void SetUnits(DialogBaseUnits units) { m_units = units; }
 
-  // The dialog's plan and its controls in template order, once they are built.
-  void SetControls(DialogPlan plan, std::vector<BuiltControl> controls);
+  // The dialog's controls in template order, as they are made; the last tab stop made.
+  std::vector<QWidget*>& Controls() { return m_controls; }
+  QWidget*& LastTabStop() { return m_lastTabStop; }
 
-  // Ends the modal loop with `result`, or has exec() not start it when it has not started.
+  // Runs the Qt event loop until the dialog ends (none) or the application quits (the window's
+  // loss).
+  backend::DialogEvent NextEvent();
+
+  // The dialog has ended with `result`: no event is waited for any more.
   void End(int result);
   // Creates the window on the platform before it is shown, leaving its controls without
   // native windows of their own.
   void CreatePlatformWindow() { create(); }
 
-  // The window is gone from the screen (destroyed from outside): the dialog ends as a
-  // cancel ends it (IDCANCEL through its message map), and with IDCANCEL if that does not end
-  // it. Nothing when it has ended.
+  // The window is gone from the screen (destroyed from outside): the dialog hears of its loss.
+  // Nothing when the dialog has ended.
   void Lose();
 
-  // Whether End has been called, and with which result.
   bool HasEnded() const { return m_ended; }
+  // The code the dialog ended with; 0 while it runs.
   int Result() const { return m_result; }
 
   // Inside the paint event: a CPaintDC may open.
@@ -101,14 +101,19 @@ class DialogWidget final : public QDialog {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  // The keys the dialog manager (DialogKeyActionFor) handles, carried out; true when `event`
-  // was one of them. Tab stays Qt's, whose focus chain follows the plan's tab order.
+  // Has the face carry `event` out.
+  void Post(const backend::DialogEvent& event);
+  // The index of the control with the focus; none for the background.
+  std::optional<std::size_t> FocusIndex() const;
+  // A key the dialog manager takes, queued; true when `event` was one.
   bool HandleKey(const QKeyEvent& event);
 
-  CDialog& m_dialog;
+  CWnd& m_dialog;
   WindowState m_state;
-  DialogPlan m_plan;
-  std::vector<BuiltControl> m_controls;
+  DialogBaseUnits m_units;
+  std::vector<QWidget*> m_controls;
+  QWidget* m_lastTabStop = nullptr;
+  QEventLoop* m_waiting = nullptr;
   QPaintEvent* m_paintEvent = nullptr;
   bool m_ended = false;
   int m_result = 0;

@@ -31,8 +31,6 @@ enum class EventKind {
   // The user edited a field: `a` its index in template order, `b` the caret after the edit,
   // `text` the field's text after it.
   kEdited = 6,
-  // Ctrl+Z (`b` 0) or Ctrl+Y (`b` 1) in the field of index `a`: undo or redo.
-  kUndo = 7,
 };
 
 struct Event {
@@ -67,7 +65,8 @@ void SetNarrowPlace(int control, int x, int y, int cx, int cy);
 // Shows the dialog over `owner` (0: none), which takes no input until the dialog closes.
 void ShowDialog(int dialog, int owner);
 
-// Gives the keyboard focus to the control.
+// Gives the keyboard focus to the control as the dialog manager moves it: a field then has its
+// whole text selected (before the dialog shows: the focus once it does).
 void FocusControl(int control);
 
 // Waits for the next event of the dialog; the rest of the program's code waits with it.

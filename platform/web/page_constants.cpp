@@ -20,7 +20,6 @@ struct PageConstant {
 };
 
 constexpr std::uint32_t Kind(page::EventKind kind) { return static_cast<std::uint32_t>(kind); }
-constexpr std::uint32_t Class(ControlClass kind) { return static_cast<std::uint32_t>(kind); }
 constexpr std::uint32_t Key(DialogKey key) { return static_cast<std::uint32_t>(key); }
 
 constexpr PageConstant kConstants[] = {
@@ -31,24 +30,22 @@ constexpr PageConstant kConstants[] = {
     {"kLayout", Kind(page::EventKind::kLayout), false},
     {"kKey", Kind(page::EventKind::kKey), false},
     {"kEdited", Kind(page::EventKind::kEdited), false},
-    {"kUndo", Kind(page::EventKind::kUndo), false},
     // The dialog manager's keys the page hands on.
     {"kKeyEnter", Key(DialogKey::kEnter), false},
     {"kKeyEscape", Key(DialogKey::kEscape), false},
     {"kKeyContextMenu", Key(DialogKey::kContextMenu), false},
     {"kKeyAltSpace", Key(DialogKey::kAltSpace), false},
+    {"kKeyTab", Key(DialogKey::kTab), false},
+    {"kKeyShiftTab", Key(DialogKey::kShiftTab), false},
+    {"kKeyUndo", Key(DialogKey::kUndo), false},
+    {"kKeyRedo", Key(DialogKey::kRedo), false},
     // Commands.
     {"kIdOk", IDOK, false},
     {"kIdCancel", IDCANCEL, false},
     {"kScKeyMenu", SC_KEYMENU, true},
     {"kScClose", SC_CLOSE, true},
-    // Control classes.
-    {"kButton", Class(ControlClass::kButton), false},
-    {"kEdit", Class(ControlClass::kEdit), false},
-    {"kStatic", Class(ControlClass::kStatic), false},
     // Style bits.
     {"kWsVisible", WS_VISIBLE, true},
-    {"kWsTabStop", WS_TABSTOP, true},
     {"kBsTypeMask", BS_TYPEMASK, true},
     {"kBsDefPushButton", BS_DEFPUSHBUTTON, true},
     {"kBsAutoCheckBox", BS_AUTOCHECKBOX, true},
@@ -69,6 +66,11 @@ int main() {
   for (const PageConstant& constant : kConstants) {
     std::printf(constant.hex ? "  const %s = 0x%x;\n" : "  const %s = %u;\n", constant.name,
                 static_cast<unsigned>(constant.value));
+  }
+  // The control classes, each as k and its window class's name.
+  for (const ControlClassEntry& entry : kControlClasses) {
+    std::printf("  const k%.*s = %u;\n", static_cast<int>(entry.name.size()), entry.name.data(),
+                static_cast<unsigned>(entry.controlClass));
   }
   return 0;
 }

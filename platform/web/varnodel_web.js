@@ -48,11 +48,6 @@ globalThis.VarnodelWeb = (() => {
     return running.length > 0 ? running[running.length - 1] : null;
   }
 
-  function tabStops(dialog) {
-    return dialog.controls.filter((c) => c.tabStop && !c.box.hidden && !c.element.disabled)
-        .map((c) => c.element);
-  }
-
   function keyboardOnly(event) {
     return !event.ctrlKey && !event.metaKey && !event.altKey;
   }
@@ -73,16 +68,9 @@ globalThis.VarnodelWeb = (() => {
     } else if (event.key === 'Escape' && keyboardOnly(event)) {
       event.preventDefault();
       postKey(dialog, kKeyEscape, target);
-    } else if (event.key === 'Tab' && !event.ctrlKey && !event.metaKey && !event.altKey) {
+    } else if (event.key === 'Tab' && keyboardOnly(event)) {
       event.preventDefault();
-      const stops = tabStops(dialog);
-      if (stops.length === 0) return;
-      const at = stops.indexOf(document.activeElement);
-      const step = event.shiftKey ? -1 : 1;
-      const next = at < 0 ? (event.shiftKey ? stops.length - 1 : 0) :
-                            (at + step + stops.length) % stops.length;
-      stops[next].focus();
-      if (stops[next] instanceof HTMLInputElement) stops[next].select();
+      postKey(dialog, event.shiftKey ? kKeyShiftTab : kKeyTab, target);
     } else if (!inField && (event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey &&
                                                            !event.ctrlKey && !event.altKey))) {
       event.preventDefault();
@@ -93,13 +81,13 @@ globalThis.VarnodelWeb = (() => {
     } else if (event.key === ' ' && event.altKey && !event.ctrlKey && !event.metaKey) {
       event.preventDefault();
       postKey(dialog, kKeyAltSpace, target);
-    } else if (inField && (event.ctrlKey || event.metaKey) && !event.altKey &&
+    } else if ((event.ctrlKey || event.metaKey) && !event.altKey &&
                ['z', 'y'].includes(event.key.toLowerCase())) {
-      // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo: what they bring back is the C++ side's to
-      // say, from the field's record.
+      // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z: what they do (a field's undo or redo) is the C++
+      // side's to say; the browser's own history stays out.
       event.preventDefault();
       const redo = event.key.toLowerCase() === 'y' || event.shiftKey;
-      post(dialog, kUndo, dialog.controls.findIndex((c) => c.element === target), redo ? 1 : 0);
+      postKey(dialog, redo ? kKeyRedo : kKeyUndo, target);
     }
   }
 
@@ -345,7 +333,7 @@ globalThis.VarnodelWeb = (() => {
     box.hidden = (style & kWsVisible) === 0;
     element.id = `vn-${handle}-${controlHandle}`;
     const control = {handle: controlHandle, dialog, kind, id, element, box, caption,
-      tabStop: (style & kWsTabStop) !== 0, wide: {x, y, cx, cy}, narrow: null,
+      wide: {x, y, cx, cy}, narrow: null,
       icon: kind === kStatic && (style & kSsTypeMask) === kSsIcon};
     placeControl(control, control.wide, units.cx, units.cy);
     controls.set(controlHandle, control);
@@ -475,13 +463,15 @@ globalThis.VarnodelWeb = (() => {
     }
   }
 
-  // Gives the focus to control `controlHandle` (before its dialog shows, once it does).
+  // Gives the focus to control `controlHandle` as the dialog manager moves it, a field's whole
+  // text selected (before its dialog shows: the focus once it does).
   function focusControl(controlHandle) {
     const control = controls.get(controlHandle);
     if (control.dialog.frame.hidden) {
       control.dialog.pendingFocus = control.element;
     } else {
       control.element.focus();
+      if (control.element instanceof HTMLInputElement) control.element.select();
     }
   }
 

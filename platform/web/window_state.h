@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
+#include <vector>
 
 #include "platform/backend.h"
-#include "platform/edit_undo.h"
+#include "platform/resource_table.h"
 #include "platform/win_vocabulary.h"
 
-class CDialog;
+class CWnd;
 
 // What the web backend keeps of each window it made, behind the window's handle: its style,
 // the dialog it belongs to, its icons and system menu, and for a dialog's window the end of
@@ -14,7 +14,7 @@ class CDialog;
 struct WindowState {
   DWORD style = 0;
   // The dialog whose window this is or whose control this is.
-  CDialog* dialog = nullptr;
+  CWnd* dialog = nullptr;
   bool isDialog = false;
   // A button: its text shows without its access-key marks.
   bool button = false;
@@ -22,14 +22,18 @@ struct WindowState {
   HICON smallIcon = nullptr;
   // The page's menu, made on the first request; the window destroys it.
   HMENU systemMenu = nullptr;
+  // A dialog's window: its owner, the narrow variant of its template (nullptr: none), its
+  // controls in template order, and the end of its modal loop.
+  HWND owner = nullptr;
+  const DialogTemplate* narrow = nullptr;
+  std::vector<HWND> controls;
   bool ended = false;
   int result = 0;
+  // A control's identifier.
+  int id = 0;
   // An owner-drawn control: its owner draws it (WM_DRAWITEM) whenever it is invalid.
   bool ownerDrawn = false;
   bool invalid = false;
-  // A field: its one-step undo, and its text as the record last saw it.
-  EditUndoRecord undo;
-  std::u16string shown;
 };
 
 // The state of the window `hWnd`, made empty on the first request.

@@ -7,6 +7,7 @@
 #include "platform/codepage/codepage.h"
 #include "platform/dialog.h"
 #include "platform/dialog_plan.h"
+#include "platform/modal_loop.h"
 #include "platform/system_menu.h"
 #include "platform/web/handles.h"
 #include "platform/web/page.h"
@@ -32,7 +33,7 @@ std::string CloseEntryText() {
 // when the pointer chose it, 0 from the keyboard.
 void TrackSystemMenu(HWND hWnd, int x, int y) {
   const HMENU menu = backend::WindowSystemMenu(hWnd);
-  CDialog* dialog = StateOf(hWnd).dialog;
+  CWnd* dialog = StateOf(hWnd).dialog;
   if (menu == nullptr || dialog == nullptr) return;
   const page::MenuChoice choice = page::TrackMenu(PageHandleOf(hWnd), PageHandleOf(menu), x, y);
   if (choice.command == 0) return;
@@ -54,13 +55,9 @@ void WriteWindowText(HWND hWnd, std::u16string_view text) {
     page::SetText(PageHandleOf(hWnd), Utf8ToUtf16(SplitAccessKey(Utf16ToUtf8(text)).shown));
     return;
   }
-  WindowState& state = StateOf(hWnd);
-  if (!state.isDialog) {
-    // A program's write is one step of a field's undo.
-    state.undo.Written(state.shown, text);
-    state.shown = text;
-  }
   page::SetText(PageHandleOf(hWnd), text);
+  // A program's write is one step of a field's undo, which the face's dialog manager keeps.
+  ModalLoop::Written(hWnd, text);
 }
 
 bool ReadButtonCheck(HWND hWnd) { return page::GetCheck(PageHandleOf(hWnd)); }

@@ -6,23 +6,6 @@
 
 namespace {
 
-// The ordinals of the predefined control classes in a template.
-constexpr WORD kButtonClass = 0x0080;
-constexpr WORD kEditClass = 0x0081;
-constexpr WORD kStaticClass = 0x0082;
-
-WORD ClassOrdinal(ControlClass controlClass) {
-  switch (controlClass) {
-    case ControlClass::kButton:
-      return kButtonClass;
-    case ControlClass::kEdit:
-      return kEditClass;
-    case ControlClass::kStatic:
-      break;
-  }
-  return kStaticClass;
-}
-
 // Appends the fields of a template, 16 bits at a time, little-endian as Windows reads them.
 class TemplateWriter {
  public:
@@ -91,7 +74,7 @@ std::vector<WORD> BuildDialogTemplate(const DialogTemplate& dialog, std::wstring
     out.Short(item.cx);
     out.Short(item.cy);
     out.Dword(static_cast<DWORD>(item.id));
-    out.Ordinal(ClassOrdinal(item.controlClass));
+    out.Ordinal(ControlClassEntryOf(item.controlClass).templateOrdinal);
     if (item.iconId != 0) {
       out.Ordinal(item.iconId);
     } else {

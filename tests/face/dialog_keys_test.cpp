@@ -236,7 +236,21 @@ INSTANTIATE_TEST_SUITE_P(
                 0},
         // "enter" is alone in its group: the arrow is taken and the focus stays.
         KeyCase{
-            "ArrowOnALoneButton", DialogKey::kPrevious, IDOK, {}, true, Kind::kTaken, 0, 0, 0, 0}),
+            "ArrowOnALoneButton", DialogKey::kPrevious, IDOK, {}, true, Kind::kTaken, 0, 0, 0, 0},
+        // Undo and redo are a field's; on a button or the background they do nothing.
+        KeyCase{"UndoInAField", DialogKey::kUndo, IDC_NUMERATOR, {}, true, Kind::kUndo, 0, 0, 0, 0},
+        KeyCase{"RedoInAField", DialogKey::kRedo, IDC_NUMERATOR, {}, true, Kind::kRedo, 0, 0, 0, 0},
+        KeyCase{"UndoOnAButton", DialogKey::kUndo, IDOK, {}, true, Kind::kNone, 0, 0, 0, 0},
+        KeyCase{"RedoOnTheBackground",
+                DialogKey::kRedo,
+                std::nullopt,
+                {},
+                true,
+                Kind::kNone,
+                0,
+                0,
+                0,
+                0}),
     testing::PrintToStringParamName());
 
 }  // namespace

@@ -120,14 +120,12 @@ TEST_P(AboutCloseTest, TheEntryOpensTheAboutBoxOverTheCalculator) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, AboutCloseTest,
+    // Enter, Escape and the close button are the behaviour tables' (about.txt).
     testing::Values(CloseCase{"ok_button",
                               [](QWidget& about) {
                                 QTest::mouseClick(qobject_cast<QPushButton*>(Control(about, IDOK)),
                                                   Qt::LeftButton);
-                              }},
-                    CloseCase{"enter", [](QWidget&) { PressKey(Qt::Key_Return); }},
-                    CloseCase{"escape", [](QWidget&) { PressKey(Qt::Key_Escape); }},
-                    CloseCase{"close_button", [](QWidget& about) { about.close(); }}),
+                              }}),
     testing::PrintToStringParamName());
 
 // The About box leaves the calculator's controls as they were: drawn by the calculator's

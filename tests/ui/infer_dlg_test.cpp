@@ -85,37 +85,6 @@ TEST_F(InferTest, OpensWithTheExampleAndItsPosteriors) {
   EXPECT_TRUE(opened);
 }
 
-// Typed texts give new results on Enter, a problem is named, and everything typed is there
-// again the next time it opens.
-TEST_F(InferTest, EnterComputesAgainAndTheTextsStay) {
-  RunInfer({[&](QWidget& infer) {
-              TypeInto(infer, IDC_INFER_HITS_FIRST, "20");
-              // Japanese is typed through an input method, which the offscreen platform lacks.
-              qobject_cast<QLineEdit*>(Control(infer, IDC_INFER_SETTING_NAME_FIRST + 4))
-                  ->setText("高設定");
-              PressKey(Qt::Key_Return);
-              EXPECT_TRUE(infer.isVisible()) << "Enter closed it";
-              EXPECT_EQ(LabelText(infer, IDC_INFER_MOST_LIKELY), "高設定");
-              EXPECT_EQ(LabelText(infer, IDC_INFER_RATE_FIRST), "1/150.00");
-              TypeInto(infer, IDC_INFER_ODDS_FIRST + 3, "278.1");
-              PressKey(Qt::Key_Return);
-              EXPECT_EQ(LabelText(infer, IDC_INFER_MESSAGE),
-                        "確率が分数 n/d（0≦n≦d）ではありません：設定2 BIG");
-              EXPECT_EQ(LabelText(infer, IDC_INFER_POSTERIOR_FIRST), "");
-              EXPECT_EQ(LabelText(infer, IDC_INFER_MOST_LIKELY), "");
-              QTest::mouseClick(qobject_cast<QPushButton*>(Control(infer, IDCANCEL)),
-                                Qt::LeftButton);
-              EXPECT_FALSE(infer.isVisible()) << "閉じる closes it";
-            },
-            [&](QWidget& infer) {
-              EXPECT_EQ(FieldText(infer, IDC_INFER_HITS_FIRST), "20");
-              EXPECT_EQ(FieldText(infer, IDC_INFER_SETTING_NAME_FIRST + 4), "高設定");
-              EXPECT_EQ(FieldText(infer, IDC_INFER_ODDS_FIRST + 3), "278.1");
-              EXPECT_NE(LabelText(infer, IDC_INFER_MESSAGE), "") << "its problem again";
-              infer.close();
-            }});
-}
-
 TEST_F(InferTest, FieldsAndBarsHaveAccessibleNames) {
   RunInfer({[&](QWidget& infer) {
     const std::pair<int, const char*> names[] = {

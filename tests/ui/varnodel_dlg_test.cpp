@@ -25,7 +25,10 @@
 #include "res/resource.h"
 #include "tests/platform/qt_test_support.h"
 
-// The calculator driven with real key events, in-process on the offscreen platform.
+// The calculator driven with real key events, in-process on the offscreen platform: what Qt
+// does of its own (the keypad's Enter, Space on a button, the fields' reading of long texts,
+// its translated menus, the accessibility bridge, pixels and icons, the window's end). Its
+// keys, focus, texts, undo and system menu are the behaviour tables' (behaviour_tables_test).
 
 namespace {
 
@@ -60,37 +63,6 @@ Fields ReadFields(const QWidget& window) {
           FieldText(window, IDC_REPETITIONS), FieldText(window, IDC_WIN_PERCENT)};
 }
 
-TEST(CalculatorTest, RoadOfOneRequest) {
-  CVarnodelDlg dlg;
-  RunModal(dlg, [&](QWidget& window) {
-    ASSERT_EQ(QApplication::focusWidget(), Control(window, IDOK));
-    PressKey(Qt::Key_Tab);
-    TypeText("1");
-    PressKey(Qt::Key_Tab);
-    TypeText("319");
-    PressKey(Qt::Key_Tab);
-    TypeText("319");
-    PressKey(Qt::Key_Return);
-    EXPECT_EQ(ReadFields(window), (Fields{"1", "319", "319", "63.27"}));
-    EXPECT_TRUE(window.isVisible()) << "Enter closed the calculator";
-    EXPECT_EQ(QApplication::focusWidget(), Control(window, IDC_REPETITIONS)) << "the focus moved";
-  });
-}
-
-TEST(CalculatorTest, InverseFollowUpFromTheWrittenPercentage) {
-  CVarnodelDlg dlg;
-  RunModal(dlg, [&](QWidget& window) {
-    TypeInto(window, IDC_NUMERATOR, "1");
-    TypeInto(window, IDC_DENOMINATOR, "319");
-    TypeInto(window, IDC_REPETITIONS, "319");
-    PressKey(Qt::Key_Return);
-    ASSERT_EQ(FieldText(window, IDC_WIN_PERCENT), "63.27");
-    TypeInto(window, IDC_REPETITIONS, "");
-    PressKey(Qt::Key_Return);
-    EXPECT_EQ(ReadFields(window), (Fields{"1", "319", "319.00", "63.27"}));
-  });
-}
-
 struct EnterCase {
   std::string name;
   int focus;
@@ -116,12 +88,7 @@ TEST_P(EnterKeyTest, RunsTheCalculationWhereverTheFocusIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EnterKeyTest,
-    testing::Values(EnterCase{"numerator", IDC_NUMERATOR, Qt::Key_Return, Qt::NoModifier},
-                    EnterCase{"denominator", IDC_DENOMINATOR, Qt::Key_Return, Qt::NoModifier},
-                    EnterCase{"repetitions", IDC_REPETITIONS, Qt::Key_Return, Qt::NoModifier},
-                    EnterCase{"percentage", IDC_WIN_PERCENT, Qt::Key_Return, Qt::NoModifier},
-                    EnterCase{"keypad_enter", IDC_NUMERATOR, Qt::Key_Enter, Qt::KeypadModifier},
-                    EnterCase{"enter_button", IDOK, Qt::Key_Return, Qt::NoModifier},
+    testing::Values(EnterCase{"keypad_enter", IDC_NUMERATOR, Qt::Key_Enter, Qt::KeypadModifier},
                     EnterCase{"space_on_button", IDOK, Qt::Key_Space, Qt::NoModifier}),
     testing::PrintToStringParamName());
 
@@ -169,39 +136,6 @@ INSTANTIATE_TEST_SUITE_P(
                    {"1", "2", kZeros97.mid(1) + "10", ""},
                    {"1", "2", kZeros97.mid(1) + "10", "99.90"}}),
     testing::PrintToStringParamName());
-
-// The message written for an unreachable target is no number of draws: a second press keeps
-// the typed target and answers it again, and a new target replaces the message.
-TEST(CalculatorTest, UnreachableTargetSurvivesASecondPress) {
-  CVarnodelDlg dlg;
-  RunModal(dlg, [&](QWidget& window) {
-    SetFields(window, {"1", "319", "", "100"});
-    Control(window, IDC_WIN_PERCENT)->setFocus(Qt::TabFocusReason);
-    PressKey(Qt::Key_Return);
-    EXPECT_EQ(ReadFields(window), (Fields{"1", "319", "確率99%まで", "100"}));
-    PressKey(Qt::Key_Return);
-    EXPECT_EQ(ReadFields(window), (Fields{"1", "319", "確率99%まで", "100"})) << "a second press";
-    SetFields(window, {"1", "319", "確率99%まで", "50"});
-    PressKey(Qt::Key_Return);
-    EXPECT_EQ(ReadFields(window), (Fields{"1", "319", "220.77", "50"}));
-  });
-}
-
-// With both fields typed, the press replaces the typed percentage; Ctrl+Z in that field
-// brings it back.
-TEST(CalculatorTest, OverwrittenPercentageComesBackWithUndo) {
-  CVarnodelDlg dlg;
-  RunModal(dlg, [&](QWidget& window) {
-    TypeInto(window, IDC_NUMERATOR, "1");
-    TypeInto(window, IDC_DENOMINATOR, "319");
-    TypeInto(window, IDC_REPETITIONS, "319");
-    TypeInto(window, IDC_WIN_PERCENT, "12");
-    PressKey(Qt::Key_Return);
-    ASSERT_EQ(FieldText(window, IDC_WIN_PERCENT), "63.27");
-    PressKey(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(ReadFields(window), (Fields{"1", "319", "319", "12"}));
-  });
-}
 
 // Qt's own texts speak Japanese too: every entry of a field's context menu (undo, cut, copy,
 // paste, delete, select all) is translated, whatever the locale.
@@ -347,19 +281,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CancelCase{"alt_f4", [](QWidget&) { PressKey(Qt::Key_F4, Qt::AltModifier); }},
                     CancelCase{"close_button", [](QWidget& window) { window.close(); }}),
     testing::PrintToStringParamName());
-
-TEST(CalculatorTest, FirstFocusOnEnterThenTabThroughTheFields) {
-  CVarnodelDlg dlg;
-  RunModal(dlg, [&](QWidget& window) {
-    ASSERT_EQ(QApplication::focusWidget(), Control(window, IDOK));
-    for (const int id : {IDC_NUMERATOR, IDC_DENOMINATOR, IDC_REPETITIONS, IDC_WIN_PERCENT, IDOK}) {
-      PressKey(Qt::Key_Tab);
-      EXPECT_EQ(QApplication::focusWidget(), Control(window, id)) << "Tab to " << id;
-    }
-    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), Control(window, IDC_WIN_PERCENT));
-  });
-}
 
 TEST(CalculatorTest, FieldsStartEmptyAndTakeAnyText) {
   CVarnodelDlg dlg;

@@ -1,7 +1,8 @@
 // The calculator in a desktop browser, driven from the keyboard and the mouse as a person uses
-// it: the road of one request, the inverse, the unreachable target, the tab order, Enter and
-// Escape, a new start, the system menu and the About box, a field's 98-byte read and what a
-// screen reader hears.
+// it, in what the page does of its own: the tab order kept inside the window, a new start after
+// Escape, the title bar's buttons, the system menu's keys, a field's 98-byte read, undo and redo,
+// what a screen reader hears and the layout. The keys, focus, texts, undo and system menu the
+// behaviour tables hold (tests/contract/behaviour) run in behaviour.test.mjs.
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
@@ -25,48 +26,14 @@ describe('the calculator in a desktop browser', () => {
   });
   after(async () => session.close());
 
-  it('answers the road of one request from the keyboard: 1/319 over 319 draws is 63.27',
+  it('shows the calculator at its start and with the answer of one request, for the eye',
      async () => {
        await openCalculator(page, session.url);
        await page.screenshot({path: screenshotPath('desktop-start.png')});
-       assert.equal(await activeName(page), 'enter', 'the focus starts on "enter"');
-       for (const text of ['1', '319', '319']) {
-         await page.keyboard.press('Tab');
-         await page.keyboard.type(text);
-       }
-       await page.keyboard.press('Enter');
-       await page.waitForFunction(() => document.querySelectorAll('input')[3].value !== '');
-       assert.deepEqual(await values(page),
-                        {numerator: '1', denominator: '319', repetitions: '319', percent: '63.27'});
-       assert.equal(await activeName(page), '繰返し回数', 'the focus stays where it was');
-       await page.screenshot({path: screenshotPath('desktop-63.27.png')});
-     });
-
-  it('answers the inverse, and clearing the draws runs it from the percentage just written',
-     async () => {
-       await openCalculator(page, session.url);
-       await typeRequest(page, {numerator: '1', denominator: '319', percent: '50'});
-       await page.getByRole('button', {name: 'enter'}).click();
-       await assert.doesNotReject(page.waitForFunction(
-           () => document.querySelectorAll('input')[2].value === '220.77'));
-       await typeRequest(page, {repetitions: '319'});
+       await typeRequest(page, {numerator: '1', denominator: '319', repetitions: '319'});
        await page.keyboard.press('Enter');
        await page.waitForFunction(() => document.querySelectorAll('input')[3].value === '63.27');
-       await typeRequest(page, {repetitions: ''});
-       await page.keyboard.press('Enter');
-       await page.waitForFunction(() => document.querySelectorAll('input')[2].value === '319.00');
-     });
-
-  it('says 確率99%まで for a target of 100 %, again on a second press, and keeps the target',
-     async () => {
-       await openCalculator(page, session.url);
-       await typeRequest(page, {numerator: '1', denominator: '319', percent: '100'});
-       for (let press = 0; press < 2; ++press) {
-         await fields(page).percent.press('Enter');
-         await page.waitForFunction(() => document.querySelectorAll('input')[2].value !== '');
-         assert.deepEqual(await values(page), {numerator: '1', denominator: '319',
-           repetitions: '確率99%まで', percent: '100'});
-       }
+       await page.screenshot({path: screenshotPath('desktop-63.27.png')});
      });
 
   it('follows the template order with Tab and Shift+Tab, inside the window only', async () => {
@@ -83,17 +50,6 @@ describe('the calculator in a desktop browser', () => {
       back.push(await activeName(page));
     }
     assert.deepEqual(back, ['当選確率', '繰返し回数', '分母', '分子', 'enter']);
-  });
-
-  it('never ends on Enter, from any control', async () => {
-    await openCalculator(page, session.url);
-    for (let i = 0; i < 5; ++i) {
-      await page.keyboard.press('Enter');
-      await page.keyboard.press('Tab');
-    }
-    await page.waitForTimeout(100);
-    assert.equal(await page.locator('.vn-window').count(), 1);
-    assert.equal(await page.locator('#vn-ended').isVisible(), false);
   });
 
   it('ends on Escape, leaves nothing of the run interactive, and starts again', async () => {
@@ -193,24 +149,6 @@ describe('the calculator in a desktop browser', () => {
     assert.equal(await page.getByRole('menu').count(), 0);
   });
 
-  it('closes the About box with its close button and with Escape, the program running on',
-     async () => {
-       await openCalculator(page, session.url);
-       for (const end of ['close', 'Escape']) {
-         await page.keyboard.press('Shift+F10');
-         await page.keyboard.press('a');
-         const about = page.getByRole('dialog', {name: 'バージョン情報 Varnodel'});
-         await about.waitFor();
-         if (end === 'close') {
-           await about.getByRole('button', {name: '閉じる'}).click();
-         } else {
-           await page.keyboard.press('Escape');
-         }
-         await about.waitFor({state: 'detached'});
-         assert.equal(await page.locator('.vn-window').count(), 1);
-       }
-     });
-
   it('reads at most 98 bytes of a field: a long Japanese text is cut at a whole character',
      async () => {
        await openCalculator(page, session.url);
@@ -231,16 +169,6 @@ describe('the calculator in a desktop browser', () => {
          assert.equal(await fields(page).repetitions.inputValue(), expected, `${blanks} blanks`);
        }
      });
-
-  it('undoes a result with Ctrl+Z in its field', async () => {
-    await openCalculator(page, session.url);
-    await typeRequest(page, {numerator: '1', denominator: '319', repetitions: '319',
-      percent: '12'});
-    await page.keyboard.press('Enter');
-    await page.waitForFunction(() => document.querySelectorAll('input')[3].value === '63.27');
-    await fields(page).percent.press('Control+z');
-    assert.equal(await fields(page).percent.inputValue(), '12');
-  });
 
   it('keeps one step of undo in a field: a typed run goes back whole, once, and comes again',
      async () => {

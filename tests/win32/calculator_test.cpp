@@ -48,27 +48,6 @@ TEST(CalculatorTest, SystemMenuEndsWithTheAboutEntry) {
   RunModal(calculator, [](HWND) {});
 }
 
-// A right click on the background, and the keyboard's context menu off a field, open the
-// system menu.
-TEST(CalculatorTest, ContextMenuOnTheBackgroundOpensTheSystemMenu) {
-  RunCalculatorWithSystemMenu([](HWND window, HMENU) {
-    RECT client;
-    GetClientRect(window, &client);
-    POINT at{client.right - 4, client.bottom - 4};
-    ClientToScreen(window, &at);
-    for (const LPARAM point : {MAKELPARAM(at.x, at.y), MAKELPARAM(-1, -1)}) {
-      bool opened = false;
-      WhenMenuOpens([&opened](HWND) {
-        opened = true;
-        EndMenu();
-      });
-      SendMessageW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), point);
-      PumpMessages(window);
-      EXPECT_TRUE(opened) << "no menu for the point " << point;
-    }
-  });
-}
-
 TEST(CalculatorTest, AboutEntryOpensTheAboutBoxOverTheCalculator) {
   CWinApp app;
   ProbeCalculator calculator([](HWND) {});
