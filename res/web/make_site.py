@@ -3,6 +3,7 @@
 (404.html), the program (.js and .wasm), the web backend's script and style sheet, the
 manifest, the icons and the service worker, whose cache is named after the program's version
 and a digest of every other file, so that any change to the site is a new version. Then an archive of the site for hosting.
+The site's scripts go without their lines of comment and their indentation: every byte is sent.
 
 The page carries the calculator's first frame, written here from its template (TEMPLATES, the
 JSON of the build's site_templates) and laid out by the page's one inline script, the backend's
@@ -333,7 +334,10 @@ def main():
     with open(os.path.join(out_dir, "404.html"), "w", encoding="utf-8") as target:
         target.write(text)
     for name in ("start.js",):
-        shutil.copyfile(os.path.join(sources, name), os.path.join(out_dir, name))
+        with open(os.path.join(sources, name), encoding="utf-8") as source:
+            kept = without_comment_lines(source.read())
+        with open(os.path.join(out_dir, name), "w", encoding="utf-8") as target:
+            target.write(kept)
     for path in program_files:
         if not os.path.isfile(path):
             print(f"make_site.py: {path} is missing", file=sys.stderr)
@@ -369,7 +373,7 @@ def main():
         worker = fill(source.read(), {"SITE_VERSION": site_version,
                                       "SITE_FILES": json.dumps(cached, indent=2)})
     with open(os.path.join(out_dir, "sw.js"), "w", encoding="utf-8") as target:
-        target.write(worker)
+        target.write(without_comment_lines(worker))
 
     top = os.path.splitext(os.path.basename(archive))[0]
     with zipfile.ZipFile(archive + ".part", "w", zipfile.ZIP_DEFLATED, compresslevel=9) as zipped:
