@@ -184,9 +184,18 @@ def without_comment_lines(text):
 
 
 def compact_style(text):
-    """A style sheet without its comments, its blank lines and its indentation."""
-    return "".join(line.lstrip(" ") for line in CSS_COMMENT.sub("", text).splitlines(keepends=True)
-                   if line.strip())
+    """A style sheet without its comments and the blanks between its tokens: its lines joined
+    (by a blank where a value goes on), no blank after a declaration's colon (none of its
+    strings holds one)."""
+    out = ""
+    for line in CSS_COMMENT.sub("", text).splitlines():
+        line = line.strip()
+        if not line:
+            continue
+        if out and out[-1] not in "{;},":
+            out += " "
+        out += line.replace(": ", ":").replace(" {", "{")
+    return out
 
 
 def attribute(value):
