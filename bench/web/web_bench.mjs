@@ -47,7 +47,7 @@ function siteFiles(dir) {
 // It then makes a press as soon as the page takes one: 1/319 over 319 draws typed into the
 // fields and "enter" pressed, as soon as the window shows (the bare page: once its script has
 // run, which it needs to answer); the first answer is the end of the first frame that shows
-// 63.27 in the percentage field.
+// 63.27 in the percentage field (not of the frame after it).
 const kFrameProbe = () => {
   const afterFrame = (then) => requestAnimationFrame(() => {
     const channel = new MessageChannel();
@@ -58,9 +58,13 @@ const kFrameProbe = () => {
     const inputs = document.querySelectorAll('.vn-window input');
     ['1', '319', '319', ''].forEach((text, i) => { inputs[i].value = text; });
     document.querySelector('.vn-window .vn-client button').click();
+    // Looked at in each frame's animation frame callbacks: the frame that first shows the
+    // answer is the one whose callbacks see it, and the time is taken in the first task after it.
     const answered = () => requestAnimationFrame(() => {
       if (document.querySelectorAll('.vn-window input')[3]?.value === '63.27') {
-        afterFrame((time) => { window.firstAnswer = time; });
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => { window.firstAnswer = performance.now(); };
+        channel.port2.postMessage(0);
       } else {
         answered();
       }

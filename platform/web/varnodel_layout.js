@@ -63,22 +63,30 @@ globalThis.VarnodelLayout = (() => {
     return Math.min(page.clientWidth, page.clientHeight) < kNarrowScreen;
   }
 
+  // The same question as a media query, which the page answers before its first layout.
+  const kNarrowScreenQuery = `(width < ${kNarrowScreen}px), (height < ${kNarrowScreen}px)`;
+
   // How a dialog whose template has the font `templateFont`, the client size `wide` ({cx, cy} in
   // dialog units) and the narrow variant `narrow` (or null) is laid out on this screen: as a
   // sheet or a window, which variant, its CSS font, and the CSS px of 4 units across (ux) and 8
   // down (uy). On a sheet the text is at least kSheetTextPx and the units across shrink where
   // the dialog would be wider than the screen. The font is measured in `within` where given
-  // (baseUnits).
-  function layoutFor(templateFont, wide, narrow, within = null) {
-    const sheet = narrowScreen();
+  // (baseUnits). `known` (where given) answers without laying the page out, as a page that has
+  // not been drawn yet must: {sheet: whether the screen is a phone's, units(font): the font's
+  // base units, fits(px): whether the screen is at least px wide}; the screen's width is
+  // measured only where the dialog does not fit it.
+  function layoutFor(templateFont, wide, narrow, within = null, known = null) {
+    const sheet = known ? known.sheet : narrowScreen();
     const variant = sheet && narrow !== null ? 'narrow' : 'wide';
     const size = variant === 'narrow' ? narrow : wide;
     const font = cssFont(templateFont, sheet ? kSheetTextPx : 0);
-    const units = baseUnits(font, within);
+    const units = known ? known.units(font) : baseUnits(font, within);
     let ux = units.cx;
     if (sheet) {
-      const across = document.documentElement.clientWidth;
-      if (size.cx * ux / 4 > across) ux = across * 4 / size.cx;
+      const needed = size.cx * ux / 4;
+      const fits = known ? known.fits(needed) :
+                           needed <= document.documentElement.clientWidth;
+      if (!fits) ux = document.documentElement.clientWidth * 4 / size.cx;
     }
     return {sheet, variant, size, font, ux, uy: units.cy,
       key: `${variant} ${sheet} ${font} ${ux}`};
@@ -132,5 +140,6 @@ globalThis.VarnodelLayout = (() => {
     frame.style.top = `${Math.max(margin, (height - h * scale) / 2)}px`;
   }
 
-  return {cssFont, baseUnits, narrowScreen, layoutFor, mulDiv, placeBox, shapeFrame, placeWindow};
+  return {cssFont, baseUnits, narrowScreen, kNarrowScreenQuery, layoutFor, mulDiv, placeBox,
+    shapeFrame, placeWindow};
 })();

@@ -404,7 +404,8 @@ globalThis.VarnodelWeb = (() => {
   }
 
   // The page's first frame (#vn-first-frame, drawn before the program ran) becomes `dialog`
-  // where it is its window: the texts typed into its fields, their selections, the focus and
+  // where it is its window: the texts typed into its fields (each an edit of its field, as the
+  // field's own typing is), their selections, the focus and
   // the sheet's scroll go over to the dialog's own controls, in template order, and a press of
   // its default button made meanwhile becomes the dialog's first command. Returns the element
   // to focus (null: none was focused there), whether a press was kept, whether the frame was
@@ -421,7 +422,14 @@ globalThis.VarnodelWeb = (() => {
         const control = dialog.controls[i];
         const field = box.querySelector('input, button');
         if (control.kind === kEdit && field instanceof HTMLInputElement) {
-          control.element.value = field.value;
+          // A field the page answered before the program ran (start.js) goes over as it stood
+          // before that answer, which the kept press then gives again.
+          const answered = field.dataset.answer !== undefined &&
+                           field.value === field.dataset.answer;
+          const text = answered ? field.dataset.before : field.value;
+          // Typed there, it is an edit of the field as its own typing is (for its undo record).
+          if (text !== control.element.value) post(dialog, kEdited, i, text.length, text);
+          control.element.value = text;
           if (document.activeElement === field) {
             control.element.setSelectionRange(field.selectionStart, field.selectionEnd,
                                               field.selectionDirection);

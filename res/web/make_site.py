@@ -3,6 +3,7 @@
 (404.html), the program (.js and .wasm), the web backend's script and style sheet, the
 manifest, the icons and the service worker, whose cache is named after the program's version
 and a digest of every other file, so that any change to the site is a new version. Then an archive of the site for hosting.
+The site's scripts go without their lines of comment and their indentation: every byte is sent.
 
 The page carries the calculator's first frame, written here from its template (TEMPLATES, the
 JSON of the build's site_templates) and laid out by the page's one inline script, the backend's
@@ -47,6 +48,11 @@ BS_DEFPUSHBUTTON = 0x0001
 SS_TYPEMASK = 0x001F
 SS_CENTER = 0x0001
 SS_RIGHT = 0x0002
+# The base units of the template fonts by their size in CSS px (the average width of A-Z a-z
+# and the height, as the backend's layout measures them) where the page's font list resolves
+# as in Debian's chromium: the first frame is laid out in these before the page is drawn, and
+# again once it is drawn where the page's own differ.
+ASSUMED_UNITS = {16: (10, 16)}
 LAYOUT_SCRIPT = "varnodel_layout.js"
 STYLE_SHEET = "varnodel_web.css"
 # A comment of a style sheet.
@@ -171,7 +177,25 @@ def digest_source(text):
 
 
 def without_comment_lines(text):
-    return "".join(line for line in text.splitlines(keepends=True) if not COMMENT_LINE.match(line))
+    """A script without its lines of comment, its blank lines and the indentation of the others
+    (none of its strings spans lines): every byte is sent."""
+    return "".join(line.lstrip(" ") for line in text.splitlines(keepends=True)
+                   if line.strip() and not COMMENT_LINE.match(line))
+
+
+def compact_style(text):
+    """A style sheet without its comments and the blanks between its tokens: its lines joined
+    (by a blank where a value goes on), no blank after a declaration's colon (none of its
+    strings holds one)."""
+    out = ""
+    for line in CSS_COMMENT.sub("", text).splitlines():
+        line = line.strip()
+        if not line:
+            continue
+        if out and out[-1] not in "{;},":
+            out += " "
+        out += line.replace(": ", ":").replace(" {", "{")
+    return out
 
 
 def attribute(value):
@@ -180,14 +204,17 @@ def attribute(value):
 
 def first_frame(dialog, title_bar):
     """The calculator's window as the backend's script draws it (varnodel_web.js: openDialog,
-    addControl and the labels of showDialog), hidden until the page's script lays it out: each
-    box with its places in dialog units, wide and narrow."""
+    addControl and the labels of showDialog; the names and descriptions that have no text of
+    their own on screen as attributes and hidden elements), hidden until the page's script lays
+    it out: each box with its places in dialog units, wide and narrow."""
     items = dialog["items"]
     narrow = dialog.get("narrow")
     font = json.dumps(dialog["font"], ensure_ascii=False, separators=(",", ":"))
     frame = (f'<div id="vn-first-frame" class="vn-window" role="dialog" aria-modal="true" '
              f'aria-labelledby="vn-first-title" hidden data-font="{attribute(font)}" '
              f'data-wide="{dialog["cx"]} {dialog["cy"]}"')
+    units = ", ".join(f"{px} {cx} {cy}" for px, (cx, cy) in sorted(ASSUMED_UNITS.items()))
+    frame += f' data-units="{units}"'
     if narrow:
         frame += f' data-narrow="{narrow["cx"]} {narrow["cy"]}"'
     parts = [frame + ">", '<div class="vn-titlebar">']
@@ -202,7 +229,8 @@ def first_frame(dialog, title_bar):
                      f'aria-label="{attribute(title_bar["close"])}">×</button>')
     parts.append('</div><form class="vn-client" novalidate>')
     # A static labels the one control that names it; one that labels several stands beside
-    # none of them, and each of those has a label of its own for a screen reader.
+    # none of them, and each of those is named by its own name. Descriptions are hidden
+    # elements, read through aria-describedby and never laid out.
     users = {}
     for item in items:
         if item["label"]:
@@ -221,7 +249,7 @@ def first_frame(dialog, title_bar):
         hidden = "" if item["style"] & WS_VISIBLE else " hidden"
         described = ""
         if item["description"] and item["class"] != "static":
-            readers.append(f'<span class="vn-reader-only" id="{element_id}-description">'
+            readers.append(f'<span id="{element_id}-description" hidden>'
                            f'{html.escape(item["description"])}</span>')
             described = f' aria-describedby="{element_id}-description"'
         if item["class"] == "button":
@@ -239,15 +267,15 @@ def first_frame(dialog, title_bar):
                          f'{described}>{html.escape(item["text"].replace("&", ""))}</button>'
                          '</span>')
         elif item["class"] == "edit":
+            # Named by its label where one names it alone, by its own name otherwise (no box of
+            # the page's own to lay out before the frame is drawn).
             name = ""
-            if item["label"] in labelled and item["name"] and item["name"] != item["label"]:
+            if item["name"] and (item["label"] not in labelled or item["name"] != item["label"]):
                 name = f' aria-label="{attribute(item["name"])}"'
-            elif item["label"] not in labelled and item["name"]:
-                readers.append(f'<label class="vn-reader-only" for="{element_id}">'
-                               f'{html.escape(item["name"])}</label>')
             if first_stop is None and item["style"] & WS_TABSTOP and item["style"] & WS_VISIBLE:
                 first_stop = index
-            parts.append(f'<span class="vn-edit" {places}{hidden}><input id="{element_id}" '
+            parts.append(f'<span class="vn-edit" data-id="{item["id"]}" {places}{hidden}>'
+                         f'<input id="{element_id}" '
                          f'type="text" value="{attribute(item["text"])}" inputmode="decimal" '
                          'enterkeyhint="go" autocomplete="off" spellcheck="false" '
                          f'autocapitalize="off" autocorrect="off"{name}{described}></span>')
@@ -261,8 +289,10 @@ def first_frame(dialog, title_bar):
                 target = f' for="{labelled.pop(item["text"])}"'
             parts.append(f'<{tag} class="vn-static{align}" {places}{hidden}{target}>'
                          f'{html.escape(item["text"])}</{tag}>')
+    # The descriptions stand outside the client area, among none of its boxes.
+    parts.append("</form>")
     parts.extend(readers)
-    parts.append("</form></div>")
+    parts.append("</div>")
     return "".join(parts)
 
 
@@ -290,7 +320,7 @@ def main():
     style = ""
     for path in (inlined[STYLE_SHEET], os.path.join(sources, "site.css")):
         with open(path, encoding="utf-8") as source:
-            style += CSS_COMMENT.sub("", source.read())
+            style += compact_style(source.read())
     with open(inlined[LAYOUT_SCRIPT], encoding="utf-8") as source:
         script = without_comment_lines(source.read())
     with open(os.path.join(sources, "first_frame.js"), encoding="utf-8") as source:
@@ -313,7 +343,10 @@ def main():
     with open(os.path.join(out_dir, "404.html"), "w", encoding="utf-8") as target:
         target.write(text)
     for name in ("start.js",):
-        shutil.copyfile(os.path.join(sources, name), os.path.join(out_dir, name))
+        with open(os.path.join(sources, name), encoding="utf-8") as source:
+            kept = without_comment_lines(source.read())
+        with open(os.path.join(out_dir, name), "w", encoding="utf-8") as target:
+            target.write(kept)
     for path in program_files:
         if not os.path.isfile(path):
             print(f"make_site.py: {path} is missing", file=sys.stderr)
@@ -349,7 +382,7 @@ def main():
         worker = fill(source.read(), {"SITE_VERSION": site_version,
                                       "SITE_FILES": json.dumps(cached, indent=2)})
     with open(os.path.join(out_dir, "sw.js"), "w", encoding="utf-8") as target:
-        target.write(worker)
+        target.write(without_comment_lines(worker))
 
     top = os.path.splitext(os.path.basename(archive))[0]
     with zipfile.ZipFile(archive + ".part", "w", zipfile.ZIP_DEFLATED, compresslevel=9) as zipped:

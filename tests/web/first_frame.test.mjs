@@ -66,6 +66,59 @@ describe('the first frame, before the program runs', () => {
       assert.deepEqual(await boxes(page), before, 'the program\'s window stands where it stood');
     }));
 
+  it('answers a kept press in the frame as soon as the program is loaded; the window then ' +
+     'holds that answer as its own, one Ctrl+Z from what was typed', () =>
+    withSite(kDesktop, async (session) => {
+      const {page} = session;
+      const release = await holdProgram(page);
+      await page.goto(session.url);
+      await firstFrameShown(page);
+      const inputs = page.locator('#vn-first-frame input');
+      for (const [index, text] of [[0, '1'], [1, '319'], [2, '319'], [3, '12']]) {
+        await inputs.nth(index).fill(text);
+      }
+      await inputs.nth(3).press('Enter');
+      // What the frame's percentage field shows in each frame for as long as the frame is there.
+      await page.evaluate(() => {
+        window.framePercents = [];
+        const look = () => {
+          const field = document.querySelectorAll('#vn-first-frame input')[3];
+          if (field === undefined) return;
+          window.framePercents.push(field.value);
+          requestAnimationFrame(look);
+        };
+        requestAnimationFrame(look);
+      });
+      release();
+      await programRuns(page);
+      assert.ok((await page.evaluate(() => window.framePercents)).includes('63.27'),
+                'the frame itself showed the answer');
+      assert.equal(await page.evaluate(() => document.querySelectorAll('input')[3].value), '63.27');
+      await page.keyboard.press('Control+z');
+      assert.equal(await page.evaluate(() => document.querySelectorAll('input')[3].value), '12',
+                   'the answer is the program\'s own write, undone as one');
+    }));
+
+  it('runs where the host sends the WebAssembly as another type than application/wasm', () =>
+    withSite(kDesktop, async (session) => {
+      const {page} = session;
+      await page.route('**/varnodel.wasm', async (route) => {
+        const response = await route.fetch();
+        await route.fulfill({response, headers: {...response.headers(),
+          'content-type': 'application/octet-stream'}});
+      });
+      await page.goto(session.url);
+      await programRuns(page);
+      await page.keyboard.press('Tab');
+      await page.keyboard.type('1');
+      await page.keyboard.press('Tab');
+      await page.keyboard.type('319');
+      await page.keyboard.press('Tab');
+      await page.keyboard.type('319');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => document.querySelectorAll('input')[3].value === '63.27');
+    }));
+
   it('is a sheet on a phone that takes taps and typing, answered once the program runs', () =>
     withSite({viewport: {width: 360, height: 640}, isMobile: true, hasTouch: true,
       deviceScaleFactor: 2}, async (session) => {
