@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "calc/fields.h"
 #include "calc/resolve.h"
+#include "platform/first_press.h"
 #include "platform/menu.h"
 #include "platform/paint_dc.h"
 #include "platform/user_api.h"
@@ -134,6 +136,19 @@ void CVarnodelDlg::OpenPlanner() {
 }
 
 HCURSOR CVarnodelDlg::OnQueryDragIcon() { return m_appIcon; }
+
+std::optional<FirstPressAnswer> AnswerFirstPress(const FirstPressReader& read) {
+  std::string fieldTexts[std::size(kFieldControls)];
+  CalcFieldTexts texts;
+  for (std::size_t i = 0; i < std::size(kFieldControls); ++i) {
+    const FieldControl& field = kFieldControls[i];
+    fieldTexts[i] = read(field.controlId, static_cast<int>(kFieldReadLimit));
+    texts.*field.text = fieldTexts[i];
+  }
+  const std::optional<FieldUpdate> update = ResolveEnter(texts);
+  if (!update) return std::nullopt;
+  return FirstPressAnswer{ControlOf(update->field), update->text};
+}
 
 void CVarnodelDlg::OnClickedEnter() {
   char buffers[std::size(kFieldControls)][kFieldBufferSize] = {};
