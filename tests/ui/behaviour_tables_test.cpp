@@ -145,15 +145,16 @@ class QtDriver : public BehaviourDriver {
   void Choose(int command) override { m_choice = command; }
 
   // A menu that opens after the action's events (a field's own) is given its time, and closed.
-  // A dialog that closed leaves the window under it to be activated again, which on a desktop
-  // the window manager does and on the offscreen platform no one: the harness does it, and waits
-  // for it, with the focus coming back to where it was in that window.
+  // A dialog or a menu that closed leaves the window under it to be activated again, which on a
+  // desktop the window manager does and on the offscreen platform no one (a closed menu may even
+  // stay the active window there): the harness does it, and waits for it, with the focus coming
+  // back to where it was in that window.
   void Settle() override {
     QTest::qWait(20);
     m_menuWatch.stop();
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     delete m_pendingDialog.data();
-    if (!Ended() && QApplication::activeWindow() == nullptr &&
+    if (!Ended() && QApplication::activeWindow() != &Window() &&
         QApplication::activeModalWidget() == &Window()) {
       Window().activateWindow();
       EXPECT_TRUE(QTest::qWaitForWindowActive(&Window(), 2000)) << "the window is not active";
