@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,7 +16,7 @@ struct FirstPressAnswer {
 
 // The text of the control `controlId` as CWnd::GetWindowText copies it into a buffer of
 // `maxCount` bytes: CP932, at most maxCount - 1 bytes, never a double-byte character cut.
-using FirstPressReader = std::function<std::string(int controlId, int maxCount)>;
+using FirstPressReader = std::string (*)(int controlId, int maxCount);
 
 // Defined by the application: the answer to the press, or none when it changes nothing.
-std::optional<FirstPressAnswer> AnswerFirstPress(const FirstPressReader& read);
+std::optional<FirstPressAnswer> AnswerFirstPress(FirstPressReader read);

@@ -137,7 +137,7 @@ void CVarnodelDlg::OpenPlanner() {
 
 HCURSOR CVarnodelDlg::OnQueryDragIcon() { return m_appIcon; }
 
-std::optional<FirstPressAnswer> AnswerFirstPress(const FirstPressReader& read) {
+std::optional<FirstPressAnswer> AnswerFirstPress(FirstPressReader read) {
   std::string fieldTexts[std::size(kFieldControls)];
   CalcFieldTexts texts;
   for (std::size_t i = 0; i < std::size(kFieldControls); ++i) {
