@@ -2,9 +2,9 @@
 // WebAssembly is the module the page began to compile as it loaded these scripts
 // (first_frame.js), or compiled here from its bytes where that failed. A press kept by the first
 // frame is answered as soon as the program is loaded (platform/web/first_frame.cpp asks the
-// calculator's answer), and that answer drawn, before the program's main makes its window. The service worker is registered
-// once the page has loaded, so that filling its cache does not compete with the program's
-// start.
+// calculator's answer), and that answer drawn, before the program's main makes its window. The
+// service worker is registered once the page has loaded, so that filling its cache does not
+// compete with the program's start.
 'use strict';
 
 // Where compiling the response as it came failed (a host that sends another type than

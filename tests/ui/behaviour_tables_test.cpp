@@ -69,7 +69,8 @@ class QtDriver : public BehaviourDriver {
           m_windows.pop_back();
           // A dialog the rows leave running is cancelled, as on every harness.
           auto* widget = dynamic_cast<DialogWidget*>(&window);
-          if (widget != nullptr && !widget->HasEnded()) static_cast<CDialog&>(widget->Dialog()).EndDialog(IDCANCEL);
+          if (widget != nullptr && !widget->HasEnded())
+            static_cast<CDialog&>(widget->Dialog()).EndDialog(IDCANCEL);
         });
   }
 
