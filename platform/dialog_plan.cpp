@@ -80,6 +80,7 @@ DialogPlan PlanDialog(const DialogTemplate& dialog, const DialogBaseUnits& units
       control.rect.height = GetSystemMetrics(SM_CYICON);
     }
     control.takesFocus = !IsStatic(item);
+    control.ownerDrawn = IsStatic(item) && StaticKind(item) == SS_OWNERDRAW;
     control.value = ValueOf(item);
     control.tabStop = control.takesFocus && (item.style & WS_TABSTOP) != 0;
     control.visible = (item.style & WS_VISIBLE) != 0;

@@ -34,6 +34,8 @@ struct DialogControlPlan {
   PixelRect rect;
   // Buttons and edits take the keyboard focus, statics (texts, icons, drawn controls) never.
   bool takesFocus = false;
+  // A static its owner draws (SS_OWNERDRAW): WM_DRAWITEM whenever it is to be painted.
+  bool ownerDrawn = false;
   // What it holds besides its text.
   ControlValue value = ControlValue::kNone;
   // WS_TABSTOP on a control that takes the focus: Tab stops there.

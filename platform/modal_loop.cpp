@@ -14,6 +14,12 @@ WPARAM Command(int id, UINT code) {
   return MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(code));
 }
 
+// The field's whole text (a field holds far less than this bound): a text cut short might pass
+// for the one an undo record keeps.
+std::u16string WholeText(HWND field) {
+  return backend::ReadWindowText(field, std::size_t{1} << 16);
+}
+
 }  // namespace
 
 std::vector<ModalLoop*>& ModalLoop::Loops() {
@@ -108,13 +114,13 @@ void ModalLoop::Written(HWND hWnd, std::u16string_view text) {
 bool ModalLoop::CanUndo(HWND hWnd) {
   const ModalLoop* loop = Find(hWnd);
   const std::optional<std::size_t> index = loop != nullptr ? loop->IndexOf(hWnd) : std::nullopt;
-  return index && loop->m_undo[*index].CanUndo(backend::ReadWindowText(hWnd, std::size_t{1} << 16));
+  return index && loop->m_undo[*index].CanUndo(WholeText(hWnd));
 }
 
 bool ModalLoop::CanRedo(HWND hWnd) {
   const ModalLoop* loop = Find(hWnd);
   const std::optional<std::size_t> index = loop != nullptr ? loop->IndexOf(hWnd) : std::nullopt;
-  return index && loop->m_undo[*index].CanRedo(backend::ReadWindowText(hWnd, std::size_t{1} << 16));
+  return index && loop->m_undo[*index].CanRedo(WholeText(hWnd));
 }
 
 bool ModalLoop::TakesKey(HWND hWnd, DialogKey key, std::optional<std::size_t> focus) {
@@ -159,11 +165,7 @@ void ModalLoop::Dispatch(const backend::DialogEvent& event) {
     case Kind::kLayout:
       // Drawn controls change their sizes with the layout: their owner draws them again.
       for (std::size_t i = 0; i < m_controls.size(); ++i) {
-        const DialogItemTemplate& item = *m_plan.controls[i].item;
-        if (item.controlClass == ControlClass::kStatic &&
-            (item.style & SS_TYPEMASK) == SS_OWNERDRAW) {
-          backend::InvalidateWindow(m_controls[i]);
-        }
+        if (m_plan.controls[i].ownerDrawn) backend::InvalidateWindow(m_controls[i]);
       }
       break;
     case Kind::kLost:
@@ -199,11 +201,9 @@ void ModalLoop::RunKey(DialogKey key, std::optional<std::size_t> focus) {
     case DialogKeyAction::Kind::kRedo: {
       const std::size_t index = *state.focus;
       const HWND field = m_controls[index];
-      // Read whole (a field holds far less): a text cut short might pass for the record's.
-      const std::u16string now = backend::ReadWindowText(field, std::size_t{1} << 16);
-      const auto restored = action.kind == DialogKeyAction::Kind::kUndo
-                                ? m_undo[index].Undo(now)
-                                : m_undo[index].Redo(now);
+      const std::u16string now = WholeText(field);
+      const auto restored = action.kind == DialogKeyAction::Kind::kUndo ? m_undo[index].Undo(now)
+                                                                        : m_undo[index].Redo(now);
       if (!restored) break;
       m_shown[index] = restored->text;
       backend::RestoreFieldText(field, restored->text, restored->caret);

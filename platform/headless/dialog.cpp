@@ -39,8 +39,8 @@ HWND CreateDialogControl(HWND hWnd, const DialogPlan& plan, std::size_t index) {
   control->rect = planned.rect;
   control->takesFocus = planned.takesFocus;
   control->value = planned.value;
-  control->invalid =
-      item.controlClass == ControlClass::kStatic && (item.style & SS_TYPEMASK) == SS_OWNERDRAW;
+  control->ownerDrawn = planned.ownerDrawn;
+  control->invalid = planned.ownerDrawn;
   hWnd->controls.push_back(std::move(control));
   return hWnd->controls.back().get();
 }

@@ -58,7 +58,8 @@ struct WindowHandle {
   bool takesFocus = false;
   // A field's caret.
   std::size_t caret = 0;
-  // An owner-drawn control waiting for its owner to draw it.
+  // A control its owner draws, and whether it waits for its owner to draw it.
+  bool ownerDrawn = false;
   bool invalid = false;
   // What the control holds besides its text, and its state (0 without a value).
   ControlValue value = ControlValue::kNone;

@@ -63,10 +63,7 @@ HMENU WindowSystemMenu(HWND hWnd) {
 }
 
 void InvalidateWindow(HWND hWnd) {
-  if (hWnd->controlClass == ControlClass::kStatic && !hWnd->isDialog &&
-      (hWnd->style & SS_TYPEMASK) == SS_OWNERDRAW) {
-    hWnd->invalid = true;
-  }
+  if (hWnd->ownerDrawn) hWnd->invalid = true;
 }
 
 LRESULT WindowDefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {

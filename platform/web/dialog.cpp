@@ -102,8 +102,7 @@ HWND CreateDialogControl(HWND hWnd, const DialogPlan& plan, std::size_t index) {
   state.style = item.style;
   state.dialog = dialogState.dialog;
   state.button = button;
-  state.ownerDrawn =
-      item.controlClass == ControlClass::kStatic && (item.style & SS_TYPEMASK) == SS_OWNERDRAW;
+  state.ownerDrawn = planned.ownerDrawn;
   state.invalid = state.ownerDrawn;
   dialogState.controls.push_back(controlWindow);
   return controlWindow;
