@@ -122,3 +122,14 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return m_hWnd != nullptr ? backend::WindowDefaultProc(m_hWnd, message, wParam, lParam) : 0;
 }
+
+void SendDrawItem(CWnd& owner, int id, HWND control, HDC hDC, const RECT& rect) {
+  DRAWITEMSTRUCT item;
+  item.CtlType = ODT_STATIC;
+  item.CtlID = static_cast<UINT>(id);
+  item.itemAction = ODA_DRAWENTIRE;
+  item.hwndItem = control;
+  item.hDC = hDC;
+  item.rcItem = rect;
+  owner.SendMessage(WM_DRAWITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&item));
+}

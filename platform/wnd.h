@@ -121,3 +121,7 @@ class CWnd : public CCmdTarget {
   std::unique_ptr<CMenu> m_systemMenu;
   Message m_currentMessage;
 };
+
+// Has `owner` draw its owner-drawn static `id`, the window `control`: WM_DRAWITEM (the whole
+// control, ODA_DRAWENTIRE) with the device context `hDC` open on it and `rect` its client area.
+void SendDrawItem(CWnd& owner, int id, HWND control, HDC hDC, const RECT& rect);

@@ -69,15 +69,8 @@ void DrawInvalidControls(WindowHandle& window) {
     if (!control->invalid || window.ended) continue;
     control->invalid = false;
     DeviceContext context{control.get()};
-    DRAWITEMSTRUCT item;
-    item.CtlType = ODT_STATIC;
-    item.CtlID = static_cast<UINT>(control->id);
-    item.itemAction = ODA_DRAWENTIRE;
-    item.hwndItem = control.get();
-    item.hDC = &context;
-    item.rcItem = RECT{0, 0, control->rect.width, control->rect.height};
-    window.dialog->SendMessage(WM_DRAWITEM, static_cast<WPARAM>(control->id),
-                               reinterpret_cast<LPARAM>(&item));
+    SendDrawItem(*window.dialog, control->id, control.get(), &context,
+                 RECT{0, 0, control->rect.width, control->rect.height});
   }
 }
 

@@ -110,14 +110,8 @@ void DialogWidget::PaintDefault() {
 
 void DialogWidget::DrawItem(int id, QWidget& control) {
   DeviceContext dc(&control);
-  DRAWITEMSTRUCT item;
-  item.CtlType = ODT_STATIC;
-  item.CtlID = static_cast<UINT>(id);
-  item.itemAction = ODA_DRAWENTIRE;
-  item.hwndItem = HandleOf(&control);
-  item.hDC = &dc;
-  item.rcItem = RECT{0, 0, control.width(), control.height()};
-  m_dialog.SendMessage(WM_DRAWITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&item));
+  SendDrawItem(m_dialog, id, HandleOf(&control), &dc,
+               RECT{0, 0, control.width(), control.height()});
 }
 
 void DialogWidget::ButtonClicked(int id) { Post(backend::DialogEvent::Command(id)); }

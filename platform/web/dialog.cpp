@@ -24,15 +24,8 @@ void DrawInvalidControls(HWND window) {
     state.invalid = false;
     DeviceContext context{PageHandleOf(control)};
     page::BeginDrawing(context.control);
-    DRAWITEMSTRUCT item;
-    item.CtlType = ODT_STATIC;
-    item.CtlID = static_cast<UINT>(state.id);
-    item.itemAction = ODA_DRAWENTIRE;
-    item.hwndItem = control;
-    item.hDC = &context;
-    item.rcItem = backend::WindowClientRect(control);
-    dialogState.dialog->SendMessage(WM_DRAWITEM, static_cast<WPARAM>(state.id),
-                                    reinterpret_cast<LPARAM>(&item));
+    SendDrawItem(*dialogState.dialog, state.id, control, &context,
+                 backend::WindowClientRect(control));
   }
 }
 
