@@ -48,7 +48,16 @@ function siteFiles(dir) {
 // fields and "enter" pressed, as soon as the window shows (the bare page: once its script has
 // run, which it needs to answer); the first answer is the end of the first frame that shows
 // 63.27 in the percentage field (not of the frame after it).
+// Both times are sent on the console when known: waiting for them with Playwright's
+// waitForFunction would evaluate its injected script (some 30 ms of the main thread at 4 x CPU)
+// in the page while the calculator's program starts, a cost the bare page, which has answered
+// before its load event, never pays.
 const kFrameProbe = () => {
+  const report = () => {
+    if (window.firstFrame !== undefined && window.firstAnswer !== undefined) {
+      console.debug(`varnodel-bench ${window.firstFrame} ${window.firstAnswer}`);
+    }
+  };
   const afterFrame = (then) => requestAnimationFrame(() => {
     const channel = new MessageChannel();
     channel.port1.onmessage = () => then(performance.now());
@@ -63,7 +72,10 @@ const kFrameProbe = () => {
     const answered = () => requestAnimationFrame(() => {
       if (document.querySelectorAll('.vn-window input')[3]?.value === '63.27') {
         const channel = new MessageChannel();
-        channel.port1.onmessage = () => { window.firstAnswer = performance.now(); };
+        channel.port1.onmessage = () => {
+          window.firstAnswer = performance.now();
+          report();
+        };
         channel.port2.postMessage(0);
       } else {
         answered();
@@ -72,15 +84,22 @@ const kFrameProbe = () => {
     answered();
   };
   const shown = () => {
-    afterFrame((time) => { window.firstFrame = time; });
+    afterFrame((time) => {
+      window.firstFrame = time;
+      report();
+    });
     press();
   };
   if (location.pathname.endsWith('bare.html')) {
     document.addEventListener('DOMContentLoaded', shown);
     return;
   }
+  // Shown once the window is there with its button and its four fields (the parser may have
+  // inserted only part of it when a pre-rendered window shows as the page is parsed).
   const watch = new MutationObserver(() => {
-    if (document.querySelector('.vn-window:not([hidden])')) {
+    const shownWindow = '.vn-window:not([hidden])';
+    if (document.querySelector(`${shownWindow} .vn-client button`) &&
+        document.querySelectorAll(`${shownWindow} input`).length === 4) {
       watch.disconnect();
       shown();
     }
@@ -96,12 +115,20 @@ async function launch(profile) {
       PATH: process.env.PATH}});
 }
 
-// Loads `url`: its first frame and its first answer, in ms from navigation.
+// Loads `url`: its first frame and its first answer, in ms from navigation, as the probe
+// reports them; then waits for the page's load event.
 async function firstFrame(page, url) {
+  const reported = new Promise((resolve) => {
+    const listen = (message) => {
+      const [tag, frame, answer] = message.text().split(' ');
+      if (tag !== 'varnodel-bench') return;
+      page.off('console', listen);
+      resolve({frame: Number(frame), answer: Number(answer)});
+    };
+    page.on('console', listen);
+  });
   await page.goto(url);
-  await page.waitForFunction(() => window.firstFrame !== undefined &&
-                                   window.firstAnswer !== undefined);
-  return page.evaluate(() => ({frame: window.firstFrame, answer: window.firstAnswer}));
+  return reported;
 }
 
 const kCpuRates = [1, 4];
