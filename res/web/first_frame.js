@@ -103,14 +103,18 @@
   frame.hidden = false;
   afterFirstFrame(() => {
     loadProgram();
-    // Measured in a task of its own, after what the drawn frame has queued: laid out again only
-    // where the page's own measures differ from those assumed.
-    setTimeout(() => {
+    // Measured once the page is idle (within a second at most), so that the measure does not
+    // hold up the program's start, which lays its window out in its own measures: laid out
+    // again only where the page's own measures differ from those assumed.
+    const whenIdle = globalThis.requestIdleCallback ||
+                     ((then) => setTimeout(then, 0));
+    whenIdle(() => {
+      if (!frame.isConnected) return;
       if (VarnodelLayout.layoutFor(templateFont, wide, narrow, client).key !== assumed.key) {
         layOut();
       }
       window.addEventListener('resize', layOut);
-    }, 0);
+    }, {timeout: 1000});
   });
   // Its default button has the focus as the page draws it (autofocus: focusing it here would
   // lay the page out before it is drawn). A press of it is kept at its click (Enter in a field
