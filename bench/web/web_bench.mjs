@@ -23,7 +23,9 @@ import {serveSite} from '../../tests/web/lib/server.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const kChromium = process.env.VARNODEL_CHROMIUM || '/usr/bin/chromium';
-const kRuns = Number(process.env.BENCH_REPETITIONS || 10);
+// Single loads spread widely (some 20 ms at 4 x CPU, where the bare page takes about 100 ms), so
+// the start-up takes the median of 30 loads of each page unless BENCH_REPETITIONS says otherwise.
+const kRuns = Number(process.env.BENCH_REPETITIONS || 30);
 const kPresses = 200;
 let status = 0;
 
@@ -95,7 +97,9 @@ const kFrameProbe = () => {
     return;
   }
   // Shown once the window is there with its button and its four fields (the parser may have
-  // inserted only part of it when a pre-rendered window shows as the page is parsed).
+  // inserted only part of it when a pre-rendered window shows as the page is parsed). Only
+  // `hidden` is watched among the attributes: the page's writes to its boxes' styles queue no
+  // work for the probe.
   const watch = new MutationObserver(() => {
     const shownWindow = '.vn-window:not([hidden])';
     if (document.querySelector(`${shownWindow} .vn-client button`) &&
@@ -104,7 +108,7 @@ const kFrameProbe = () => {
       shown();
     }
   });
-  watch.observe(document, {subtree: true, childList: true, attributes: true});
+  watch.observe(document, {subtree: true, childList: true, attributeFilter: ['hidden']});
 };
 
 async function launch(profile) {
