@@ -27,6 +27,9 @@ for (const [profile, options] of [['desktop', kDesktop], ['phone', kPhone]]) {
        async () => {
          await openCalculator(page, session.url);
          assert.deepEqual(await violations(page), [], 'the calculator');
+         // The page's heading is named for readers; it has no text of its own to lay out.
+         assert.equal(await page.getByRole('heading', {level: 1, name: 'Varnodel 当選確率の計算'})
+                          .count(), 1);
          await page.keyboard.press('Shift+F10');
          await page.getByRole('menu').waitFor();
          assert.deepEqual(await violations(page), [], 'the system menu');
