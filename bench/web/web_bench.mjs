@@ -9,7 +9,8 @@
 //      16.7 ms), and its cost against the same arithmetic in plain JavaScript in the page;
 //   4. Lighthouse's mobile profile (goal: 100 in performance, accessibility, best practices
 //      and SEO).
-// Usage: node web_bench.mjs SITE_DIR   Exit status: 0 every goal met, 1 a goal missed.
+// Usage: node web_bench.mjs SITE_DIR   Exit status: 0 every goal met, 1 a goal missed, 2 could not
+// run (a page that never reports its times, within 30 s each).
 import {execFile} from 'node:child_process';
 import {cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync} from 'node:fs';
 import os from 'node:os';
@@ -120,16 +121,22 @@ async function launch(profile) {
 }
 
 // Loads `url`: its first frame and its first answer, in ms from navigation, as the probe
-// reports them; then waits for the page's load event.
+// reports them (within 30 s); then waits for the page's load event.
 async function firstFrame(page, url) {
-  const reported = new Promise((resolve) => {
+  let timer;
+  const reported = new Promise((resolve, reject) => {
     const listen = (message) => {
       const [tag, frame, answer] = message.text().split(' ');
       if (tag !== 'varnodel-bench') return;
       page.off('console', listen);
+      clearTimeout(timer);
       resolve({frame: Number(frame), answer: Number(answer)});
     };
     page.on('console', listen);
+    timer = setTimeout(() => {
+      page.off('console', listen);
+      reject(new Error(`${url}: no first frame and first answer within 30 s`));
+    }, 30000);
   });
   await page.goto(url);
   return reported;
@@ -284,6 +291,10 @@ try {
     const score = Math.round(category.score * 100);
     console.log(`| ${category.title} | ${score} | ${verdict(score === 100)} |`);
   }
+} catch (error) {
+  // Not a missed goal: the bench could not run (web.sh reports status 2).
+  console.error(`web_bench: ${error.message}`);
+  status = 2;
 } finally {
   site.server.closeAllConnections();
   site.server.close();
