@@ -99,6 +99,33 @@ describe('the first frame, before the program runs', () => {
                    'the answer is the program\'s own write, undone as one');
     }));
 
+  it('is laid out again in the page\'s own measures where the font\'s units differ from those ' +
+     'assumed, and the program\'s window then stands where it does', () =>
+    withSite(kDesktop, async (session) => {
+      const {page} = session;
+      const release = await holdProgram(page);
+      // Wider letters than the template font has where the units were assumed, from the
+      // page's root element on (it is not there yet when this runs).
+      await page.addInitScript(() => {
+        const widen = new MutationObserver(() => {
+          if (document.documentElement === null) return;
+          widen.disconnect();
+          document.documentElement.style.letterSpacing = '3px';
+        });
+        widen.observe(document, {childList: true});
+      });
+      await page.goto(session.url);
+      await firstFrameShown(page);
+      // 365 px: 146 dialog units across in the assumed 10 px per 4 units.
+      await page.waitForFunction(
+          () => document.querySelector('#vn-first-frame .vn-client').offsetWidth !== 365);
+      const measured = await boxes(page);
+      assert.ok(measured.frame[2] > 365, 'wider in the measured units');
+      release();
+      await programRuns(page);
+      assert.deepEqual(await boxes(page), measured, 'the program\'s window stands where it stood');
+    }));
+
   it('runs where the host sends the WebAssembly as another type than application/wasm', () =>
     withSite(kDesktop, async (session) => {
       const {page} = session;
