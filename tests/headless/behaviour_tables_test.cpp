@@ -167,10 +167,8 @@ TEST(BehaviourTableReaderTest, ReadsRowsAndBlocksAndNamesEachFault) {
 }
 
 const bool kRegistered = [] {
-  for (const char* file : {"calculator.txt", "about.txt", "planner.txt", "infer.txt"}) {
-    RegisterBehaviourTable(VARNODEL_BEHAVIOUR_DIR, file, VARNODEL_RESOURCE_HEADER, "headless",
-                           [] { return std::make_unique<HeadlessDriver>(); });
-  }
+  RegisterBehaviourTables(VARNODEL_BEHAVIOUR_DIR, VARNODEL_RESOURCE_HEADER, "headless",
+                          [] { return std::make_unique<HeadlessDriver>(); });
   return true;
 }();
 

@@ -250,10 +250,8 @@ class QtDriver : public BehaviourDriver {
 };
 
 const bool kRegistered = [] {
-  for (const char* file : {"calculator.txt", "about.txt", "planner.txt", "infer.txt"}) {
-    RegisterBehaviourTable(VARNODEL_BEHAVIOUR_DIR, file, VARNODEL_RESOURCE_HEADER, "qt",
-                           [] { return std::make_unique<QtDriver>(); });
-  }
+  RegisterBehaviourTables(VARNODEL_BEHAVIOUR_DIR, VARNODEL_RESOURCE_HEADER, "qt",
+                          [] { return std::make_unique<QtDriver>(); });
   return true;
 }();
 

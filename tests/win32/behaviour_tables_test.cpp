@@ -342,10 +342,8 @@ class Win32Driver : public BehaviourDriver {
 };
 
 const bool kRegistered = [] {
-  for (const char* file : {"calculator.txt", "about.txt", "planner.txt", "infer.txt"}) {
-    RegisterBehaviourTable(VARNODEL_BEHAVIOUR_DIR, file, VARNODEL_RESOURCE_HEADER, "win32",
-                           [] { return std::make_unique<Win32Driver>(); });
-  }
+  RegisterBehaviourTables(VARNODEL_BEHAVIOUR_DIR, VARNODEL_RESOURCE_HEADER, "win32",
+                          [] { return std::make_unique<Win32Driver>(); });
   return true;
 }();
 

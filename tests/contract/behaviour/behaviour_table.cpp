@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -395,5 +396,26 @@ void RegisterBehaviourTable(const std::string& folder, const std::string& file,
                           [one, name, make]() -> testing::Test* {
                             return new BehaviourCaseTest(*one, *name, names, make);
                           });
+  }
+}
+
+void RegisterBehaviourTables(const std::string& folder, const std::string& resourceHeader,
+                             const std::string& backend,
+                             std::function<std::unique_ptr<BehaviourDriver>()> make) {
+  std::vector<std::string> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().extension() == ".txt") files.push_back(entry.path().filename().string());
+  }
+  std::sort(files.begin(), files.end());
+  if (files.empty()) {
+    const std::string problem = "no behaviour table (*.txt) in " + folder +
+                                (error ? ": " + error.message() : "");
+    testing::RegisterTest("Behaviour", "tables", nullptr, nullptr, __FILE__, __LINE__,
+                          [problem]() -> testing::Test* { return new TableProblemTest(problem); });
+    return;
+  }
+  for (const std::string& file : files) {
+    RegisterBehaviourTable(folder, file, resourceHeader, backend, make);
   }
 }

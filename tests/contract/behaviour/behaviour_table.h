@@ -93,3 +93,9 @@ class BehaviourDriver {
 void RegisterBehaviourTable(const std::string& folder, const std::string& file,
                             const std::string& resourceHeader, const std::string& backend,
                             std::function<std::unique_ptr<BehaviourDriver>()> make);
+
+// Registers every table of `folder` (each *.txt file there, in the order of their names) as
+// RegisterBehaviourTable does. A folder that holds no table is a failing test of its own.
+void RegisterBehaviourTables(const std::string& folder, const std::string& resourceHeader,
+                             const std::string& backend,
+                             std::function<std::unique_ptr<BehaviourDriver>()> make);
