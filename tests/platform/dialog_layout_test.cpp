@@ -16,6 +16,7 @@
 #include "platform/dialog_units.h"
 #include "res/resource.h"
 #include "res/templates.h"
+#include "tests/platform/measured_units.h"
 #include "tests/platform/qt_test_support.h"
 
 // A dialog is built from its template: the font the template names (or its substitute),
@@ -23,16 +24,6 @@
 // properties.
 
 namespace {
-
-// The base units of `font` measured here, independently of the layer.
-DialogBaseUnits MeasuredBaseUnits(QFont font) {
-  font.setKerning(false);
-  const QFontMetrics metrics(font);
-  int letters = 0;
-  for (char c = 'A'; c <= 'Z'; ++c) letters += metrics.horizontalAdvance(QChar(c));
-  for (char c = 'a'; c <= 'z'; ++c) letters += metrics.horizontalAdvance(QChar(c));
-  return BaseUnitsFromMetrics(letters, metrics.height());
-}
 
 // The control of template item `index`: the window's controls are its direct children, created
 // in template order.

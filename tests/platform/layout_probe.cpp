@@ -14,7 +14,6 @@
 //
 // Rectangles are [x, y, width, height] in pixels of the client area, in template order.
 #include <QApplication>
-#include <QFontMetrics>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -28,6 +27,7 @@
 #include "platform/dialog.h"
 #include "platform/dialog_plan.h"
 #include "res/templates.h"
+#include "tests/platform/measured_units.h"
 
 namespace {
 
@@ -65,17 +65,6 @@ std::string Placed(int width, int height, const std::vector<PixelRect>& rects) {
     json += (i == 0 ? "" : ",") + Numbers({r.x, r.y, r.width, r.height});
   }
   return json + "]}";
-}
-
-// The base units of `font` measured here, independently of the backend: whole-pixel advances
-// letter by letter, without kerning, and the font's height.
-DialogBaseUnits MeasuredBaseUnits(QFont font) {
-  font.setKerning(false);
-  const QFontMetrics metrics(font);
-  int letters = 0;
-  for (char c = 'A'; c <= 'Z'; ++c) letters += metrics.horizontalAdvance(QChar(c));
-  for (char c = 'a'; c <= 'z'; ++c) letters += metrics.horizontalAdvance(QChar(c));
-  return BaseUnitsFromMetrics(letters, metrics.height());
 }
 
 // The opening of a dialog's JSON object and its plan at `units`, without the closing brace. The
