@@ -41,6 +41,20 @@ constexpr int ControlOf(CalcField field) {
   return 0;
 }
 
+// What "enter" writes, from the fields' texts as `read(controlId, maxCount)` gives each: the
+// control's text as GetWindowText copies it into a buffer of maxCount bytes.
+template <typename Read>
+std::optional<FieldUpdate> ResolveFields(Read read) {
+  std::string fieldTexts[std::size(kFieldControls)];
+  CalcFieldTexts texts;
+  for (std::size_t i = 0; i < std::size(kFieldControls); ++i) {
+    const FieldControl& field = kFieldControls[i];
+    fieldTexts[i] = read(field.controlId, static_cast<int>(kFieldReadLimit));
+    texts.*field.text = fieldTexts[i];
+  }
+  return ResolveEnter(texts);
+}
+
 // Reads the text of the control `nID` of `dlg` into `buffer`, as "enter" reads a field.
 std::string_view ReadField(const CWnd& dlg, int nID, char (&buffer)[kFieldBufferSize]) {
   const int length = dlg.GetDlgItem(nID)->GetWindowText(buffer, static_cast<int>(kFieldReadLimit));
@@ -138,26 +152,16 @@ void CVarnodelDlg::OpenPlanner() {
 HCURSOR CVarnodelDlg::OnQueryDragIcon() { return m_appIcon; }
 
 std::optional<FirstPressAnswer> AnswerFirstPress(FirstPressReader read) {
-  std::string fieldTexts[std::size(kFieldControls)];
-  CalcFieldTexts texts;
-  for (std::size_t i = 0; i < std::size(kFieldControls); ++i) {
-    const FieldControl& field = kFieldControls[i];
-    fieldTexts[i] = read(field.controlId, static_cast<int>(kFieldReadLimit));
-    texts.*field.text = fieldTexts[i];
-  }
-  const std::optional<FieldUpdate> update = ResolveEnter(texts);
+  const std::optional<FieldUpdate> update = ResolveFields(read);
   if (!update) return std::nullopt;
   return FirstPressAnswer{ControlOf(update->field), update->text};
 }
 
 void CVarnodelDlg::OnClickedEnter() {
-  char buffers[std::size(kFieldControls)][kFieldBufferSize] = {};
-  CalcFieldTexts texts;
-  for (std::size_t i = 0; i < std::size(kFieldControls); ++i) {
-    const FieldControl& field = kFieldControls[i];
-    texts.*field.text = ReadField(*this, field.controlId, buffers[i]);
-  }
-  if (const std::optional<FieldUpdate> update = ResolveEnter(texts)) {
-    SetDlgItemText(ControlOf(update->field), update->text.c_str());
-  }
+  const std::optional<FieldUpdate> update = ResolveFields([this](int controlId, int maxCount) {
+    char buffer[kFieldBufferSize] = {};
+    const int length = GetDlgItem(controlId)->GetWindowText(buffer, maxCount);
+    return std::string(buffer, static_cast<std::size_t>(length));
+  });
+  if (update) SetDlgItemText(ControlOf(update->field), update->text.c_str());
 }
