@@ -405,11 +405,10 @@ globalThis.VarnodelWeb = (() => {
 
   // The page's first frame (#vn-first-frame, drawn before the program ran) becomes `dialog`
   // where it is its window: the texts typed into its fields (each an edit of its field, as the
-  // field's own typing is), their selections, the focus and
-  // the sheet's scroll go over to the dialog's own controls, in template order, and a press of
-  // its default button made meanwhile becomes the dialog's first command. Returns the element
-  // to focus (null: none was focused there), whether a press was kept, whether the frame was
-  // the dialog's and the sheet's scroll.
+  // field's own typing is), their selections, the focus and the sheet's scroll go over to the
+  // dialog's own controls, in template order, and a press of its default button made meanwhile
+  // becomes the dialog's first command. Returns the element to focus (null: none was focused
+  // there), whether a press was kept, whether the frame was the dialog's and the sheet's scroll.
   function takeOverFirstFrame(dialog) {
     const first = document.getElementById('vn-first-frame');
     if (first === null) return {focus: null, pressed: false, taken: false};
