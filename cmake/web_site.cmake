@@ -8,7 +8,9 @@ set(_varnodel_site_sources
     "${PROJECT_SOURCE_DIR}/res/web/index.html" "${PROJECT_SOURCE_DIR}/res/web/manifest.webmanifest"
     "${PROJECT_SOURCE_DIR}/res/web/site.css" "${PROJECT_SOURCE_DIR}/res/web/start.js"
     "${PROJECT_SOURCE_DIR}/res/web/sw.js" "${PROJECT_SOURCE_DIR}/res/web/404.html"
-    "${PROJECT_SOURCE_DIR}/res/web/404.css" "${PROJECT_SOURCE_DIR}/res/web/first_frame.js")
+    "${PROJECT_SOURCE_DIR}/res/web/404.css" "${PROJECT_SOURCE_DIR}/res/web/first_frame.js"
+    "${PROJECT_SOURCE_DIR}/res/web/first_frame_layout.js"
+    "${PROJECT_SOURCE_DIR}/res/web/first_frame_style.js")
 file(GLOB _varnodel_site_icons CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/res/icon/web/*.png"
      "${PROJECT_SOURCE_DIR}/res/icon/hicolor/*.png")
 # The dialog templates as data for the site's build (the page's first frame is drawn from the
@@ -31,7 +33,7 @@ add_custom_command(
   COMMAND Python3::Interpreter "${PROJECT_SOURCE_DIR}/res/web/make_site.py"
           "${_varnodel_site_dir}" "${VARNODEL_WEB_ARCHIVE}" "${PROJECT_VERSION}"
           "${PROJECT_SOURCE_DIR}/res/web" "${PROJECT_SOURCE_DIR}/res/icon"
-          "${_varnodel_site_templates}"
+          "${_varnodel_site_templates}" "${VARNODEL_NODE}"
           "$<TARGET_FILE:varnodel>" "$<TARGET_FILE_DIR:varnodel>/varnodel.wasm"
           ${VARNODEL_WEB_RUNTIME}
   COMMAND "${CMAKE_COMMAND}" -E touch "${_varnodel_site_stamp}"

@@ -1,14 +1,14 @@
 // The calculator's first frame, drawn before the program runs: the window written into the page
-// at build time (#vn-first-frame, each box with its places in dialog units) is laid out here,
-// before the page's first layout, as a window or a phone's sheet, in the units the template
-// font has where the page's font list resolves as it does in Debian's chromium (the frame's
-// data-units, by font size, written by the build): nothing is measured before the frame is
-// drawn. Once it is on screen the page measures the font's units and lays the frame out again
-// only where they differ, and again when the screen turns. Its fields take typing at once; a
-// press of its default button (a click, Enter, a phone keyboard's Go) is kept for the program,
-// which takes the window over with its texts, its focus and that press (varnodel_web.js). The
-// program's scripts (the main element's data-program, in order; the page preloads them) are
-// started once the frame is on screen.
+// at build time (#vn-first-frame) stands laid out by the page's own style, a window centred in
+// the page or a phone's sheet, in the units the template font has where the page's font list
+// resolves as it does in Debian's chromium; this script only picks the sheet where the screen
+// is narrow (the frame's data-sheet query) and shows the frame: nothing is measured or placed
+// before the frame is drawn. Once the backend's script is there, it lays the frame out again
+// where the page's own measures differ (first_frame_layout.js). The frame's fields take typing
+// at once; a press of its default button (a click, Enter, a phone keyboard's Go) is kept for
+// the program, which takes the window over with its texts, its focus and that press
+// (varnodel_web.js). The program's scripts (the main element's data-program, in order; the page
+// preloads them) are started once the frame is on screen.
 'use strict';
 
 (() => {
@@ -26,96 +26,21 @@
       document.head.append(script);
     }
   };
-  const frame = document.getElementById('vn-first-frame');
   // After the next frame (its animation frame callbacks run before it is drawn, a task after
   // it), and never before the whole page is there: the program's scripts find it whole.
-  const afterFirstFrame = (then) => requestAnimationFrame(() => setTimeout(() => {
+  requestAnimationFrame(() => setTimeout(() => {
     if (document.readyState === 'loading') {
-      document.addEventListener('DOMContentLoaded', then);
+      document.addEventListener('DOMContentLoaded', loadProgram);
     } else {
-      then();
+      loadProgram();
     }
   }, 0));
-  if (frame === null) {
-    afterFirstFrame(loadProgram);
-    return;
-  }
+  const frame = document.getElementById('vn-first-frame');
+  if (frame === null) return;
   const client = frame.querySelector('.vn-client');
-  const sizeOf = (text) => {
-    const [cx, cy] = text.split(' ').map(Number);
-    return {cx, cy};
-  };
-  const placeOf = (text) => {
-    const [x, y, cx, cy] = text.split(' ').map(Number);
-    return {x, y, cx, cy};
-  };
-  const templateFont = JSON.parse(frame.dataset.font);
-  const wide = sizeOf(frame.dataset.wide);
-  const narrow = frame.dataset.narrow ? sizeOf(frame.dataset.narrow) : null;
-  const boxes = [...client.querySelectorAll('[data-wide]')];
-  // The units by font size in px ("16 10 16": 16 px, 10 across and 16 down).
-  const assumedUnits = new Map(frame.dataset.units.split(',').map((entry) => {
-    const [px, cx, cy] = entry.trim().split(' ').map(Number);
-    return [px, {cx, cy}];
-  }));
-  // What the page knows before its first layout: the screen from media queries, the font's
-  // units as assumed (a size not among them is measured).
-  const known = {
-    sheet: matchMedia(VarnodelLayout.kNarrowScreenQuery).matches,
-    units: (font) => assumedUnits.get(Number(/ ([\d.]+)px /.exec(font)[1])) ||
-                     VarnodelLayout.baseUnits(font, client),
-    fits: (px) => matchMedia(`(width >= ${px}px)`).matches,
-  };
-  let laidOut = '';
-  const shape = (layout) => {
-    if (layout.key === laidOut) return;
-    laidOut = layout.key;
-    VarnodelLayout.shapeFrame(frame, client, layout);
-    for (const box of boxes) {
-      const place = layout.variant === 'narrow' && box.dataset.narrow ? box.dataset.narrow :
-                                                                        box.dataset.wide;
-      VarnodelLayout.placeBox(box, placeOf(place), layout.ux, layout.uy);
-    }
-  };
-  // Laid out with the page's own measures: once the frame is on screen, and on each change of
-  // the screen's size.
-  const layOut = () => {
-    if (!frame.isConnected) {
-      window.removeEventListener('resize', layOut);
-      return;
-    }
-    shape(VarnodelLayout.layoutFor(templateFont, wide, narrow, client));
-    for (const property of ['inset', 'margin', 'width', 'height']) {
-      frame.style.removeProperty(property);
-    }
-    VarnodelLayout.placeWindow(frame);
-  };
-  // The first frame: written, not read. A window is centred in the page by its own size until
-  // the page lays it out again and places it.
-  const assumed = VarnodelLayout.layoutFor(templateFont, wide, narrow, client, known);
-  shape(assumed);
-  if (!frame.classList.contains('vn-sheet')) {
-    frame.style.inset = '0';
-    frame.style.margin = 'auto';
-    frame.style.width = 'fit-content';
-    frame.style.height = 'fit-content';
-  }
-  frame.hidden = false;
-  afterFirstFrame(() => {
-    loadProgram();
-    // Measured once the page is idle (within a second at most), so that the measure does not
-    // hold up the program's start, which lays its window out in its own measures: laid out
-    // again only where the page's own measures differ from those assumed.
-    const whenIdle = globalThis.requestIdleCallback ||
-                     ((then) => setTimeout(then, 0));
-    whenIdle(() => {
-      if (!frame.isConnected) return;
-      if (VarnodelLayout.layoutFor(templateFont, wide, narrow, client).key !== assumed.key) {
-        layOut();
-      }
-      window.addEventListener('resize', layOut);
-    }, {timeout: 1000});
-  });
+  // A window is centred by the page's style (vn-centred) until the page places it; a sheet
+  // fills the screen.
+  if (matchMedia(frame.dataset.sheet).matches) frame.classList.replace('vn-centred', 'vn-sheet');
   // Its default button has the focus as the page draws it (autofocus: focusing it here would
   // lay the page out before it is drawn). A press of it is kept at its click (Enter in a field
   // clicks it too) and goes no further: a form's submission would lay out a page that may not
@@ -142,4 +67,5 @@
   };
   client.querySelector('button[type=submit]')?.addEventListener('click', keep);
   client.addEventListener('submit', keep);
+  frame.hidden = false;
 })();

@@ -6,16 +6,21 @@ and a digest of every other file, so that any change to the site is a new versio
 The site's scripts go without their lines of comment and their indentation: every byte is sent.
 
 The page carries the calculator's first frame, written here from its template (TEMPLATES, the
-JSON of the build's site_templates) and laid out by the page's one inline script, the backend's
-layout (varnodel_layout.js) and res/web/first_frame.js, before the program runs. Its style
+JSON of the build's site_templates) and laid out here too, by the backend's own layout
+(varnodel_layout.js, run by NODE through res/web/first_frame_style.js), as a window and as a
+phone's sheet: the places are rules of the page's style, and the page's one inline script
+(res/web/first_frame.js) only picks the sheet on a narrow screen and shows the frame. Its style
 sheets (the backend's varnodel_web.css and the page's site.css) are in the page too, so that
 nothing stands between the page and its first frame; its Content-Security-Policy allows that
-script and that style by their digests.
+script and that style by their digests. The backend's layout goes in front of the backend's
+script, with res/web/first_frame_layout.js, which lays the frame out again where the page's own
+measures differ.
 
-Usage: make_site.py OUT_DIR ARCHIVE VERSION SITE_SOURCES ICON_DIR TEMPLATES FILE...
+Usage: make_site.py OUT_DIR ARCHIVE VERSION SITE_SOURCES ICON_DIR TEMPLATES NODE FILE...
   FILE...  the program's and the backend's files, copied to the site's top folder as they are
-           (the backend's layout script and style sheet are written into the page instead)
-Exit status: 0 written, 1 a file is missing.
+           (the backend's style sheet is written into the page instead, its layout script into
+           its script)
+Exit status: 0 written, 1 a file is missing or the first frame could not be laid out.
 """
 import base64
 import hashlib
@@ -25,6 +30,7 @@ import os
 import re
 import shutil
 import struct
+import subprocess
 import sys
 import zipfile
 import zlib
@@ -53,6 +59,9 @@ SS_RIGHT = 0x0002
 # as in Debian's chromium: the first frame is laid out in these before the page is drawn, and
 # again once it is drawn where the page's own differ.
 ASSUMED_UNITS = {16: (10, 16)}
+# The first frame's window until the page places it: centred in the page by its own size.
+CENTRED_FRAME = ("#vn-first-frame.vn-centred{inset:0;margin:auto;width:fit-content;"
+                 "height:fit-content}")
 LAYOUT_SCRIPT = "varnodel_layout.js"
 STYLE_SHEET = "varnodel_web.css"
 # A comment of a style sheet.
@@ -202,16 +211,50 @@ def attribute(value):
     return html.escape(value, quote=True)
 
 
-def first_frame(dialog, title_bar):
+def first_frame_layouts(dialog, node, layout_script, sources):
+    """The first frame laid out by the backend's layout as a window and as a sheet (see
+    first_frame_style.js), or None where it could not be."""
+    narrow = dialog.get("narrow")
+    frame = {"font": dialog["font"], "wide": [dialog["cx"], dialog["cy"]],
+             "narrow": [narrow["cx"], narrow["cy"]] if narrow else None,
+             "units": {str(px): list(units) for px, units in ASSUMED_UNITS.items()},
+             "boxes": [{"wide": [item["x"], item["y"], item["cx"], item["cy"]],
+                        "narrow": item["narrow"] if narrow and "narrow" in item else None}
+                       for item in dialog["items"]]}
+    done = subprocess.run([node, os.path.join(sources, "first_frame_style.js"), layout_script],
+                          input=json.dumps(frame), capture_output=True, text=True, check=False)
+    if done.returncode != 0:
+        print(done.stderr, end="", file=sys.stderr)
+        return None
+    return json.loads(done.stdout)
+
+
+def first_frame_style(layouts):
+    """The first frame's places as rules of the page's style: the window's, and the sheet's where
+    the page's script makes the frame a sheet (each box by its place among the client area's)."""
+    rules = [CENTRED_FRAME]
+    for scope, layout in (("#vn-first-frame", layouts["window"]),
+                          ("#vn-first-frame.vn-sheet", layouts["sheet"])):
+        rules.append(f"{scope}>.vn-client{{font:{layout['font']};width:{layout['width']};"
+                     f"height:{layout['height']}}}")
+        for index, (left, top, width, height) in enumerate(layout["boxes"], start=1):
+            rules.append(f"{scope}>.vn-client>:nth-child({index}){{left:{left};top:{top};"
+                         f"width:{width};height:{height}}}")
+    return "".join(rules)
+
+
+def first_frame(dialog, title_bar, sheet_query):
     """The calculator's window as the backend's script draws it (varnodel_web.js: openDialog,
     addControl and the labels of showDialog; the names and descriptions that have no text of
-    their own on screen as attributes and hidden elements), hidden until the page's script lays
-    it out: each box with its places in dialog units, wide and narrow."""
+    their own on screen as attributes and hidden elements), hidden until the page's script shows
+    it, a sheet where `sheet_query` holds: each box with its places in dialog units, wide and
+    narrow, for the page to lay it out again."""
     items = dialog["items"]
     narrow = dialog.get("narrow")
     font = json.dumps(dialog["font"], ensure_ascii=False, separators=(",", ":"))
-    frame = (f'<div id="vn-first-frame" class="vn-window" role="dialog" aria-modal="true" '
-             f'aria-labelledby="vn-first-title" hidden data-font="{attribute(font)}" '
+    frame = (f'<div id="vn-first-frame" class="vn-window vn-centred" role="dialog" '
+             f'aria-modal="true" aria-labelledby="vn-first-title" hidden '
+             f'data-sheet="{attribute(sheet_query)}" data-font="{attribute(font)}" '
              f'data-wide="{dialog["cx"]} {dialog["cy"]}"')
     units = ", ".join(f"{px} {cx} {cy}" for px, (cx, cy) in sorted(ASSUMED_UNITS.items()))
     frame += f' data-units="{units}"'
@@ -297,8 +340,8 @@ def first_frame(dialog, title_bar):
 
 
 def main():
-    out_dir, archive, version, sources, icon_dir, templates = sys.argv[1:7]
-    program_files = sys.argv[7:]
+    out_dir, archive, version, sources, icon_dir, templates, node = sys.argv[1:8]
+    program_files = sys.argv[8:]
     if os.path.isdir(out_dir):
         shutil.rmtree(out_dir)
     os.makedirs(os.path.join(out_dir, "icons"))
@@ -321,11 +364,18 @@ def main():
     for path in (inlined[STYLE_SHEET], os.path.join(sources, "site.css")):
         with open(path, encoding="utf-8") as source:
             style += compact_style(source.read())
+    layouts = first_frame_layouts(dialogs[CALCULATOR], node, inlined[LAYOUT_SCRIPT], sources)
+    if layouts is None:
+        return 1
+    style += first_frame_style(layouts)
     with open(inlined[LAYOUT_SCRIPT], encoding="utf-8") as source:
-        script = without_comment_lines(source.read())
+        layout_script = without_comment_lines(source.read())
+    with open(os.path.join(sources, "first_frame_layout.js"), encoding="utf-8") as source:
+        layout_script += without_comment_lines(source.read())
     with open(os.path.join(sources, "first_frame.js"), encoding="utf-8") as source:
-        script += without_comment_lines(source.read())
-    page = {**colours, "FIRST_FRAME": first_frame(dialogs[CALCULATOR], resources["titleBar"]),
+        script = without_comment_lines(source.read())
+    frame = first_frame(dialogs[CALCULATOR], resources["titleBar"], layouts["query"])
+    page = {**colours, "FIRST_FRAME": frame,
             "FIRST_FRAME_SCRIPT": script, "FIRST_FRAME_SCRIPT_HASH": digest_source(script),
             "PAGE_STYLE": style, "PAGE_STYLE_HASH": digest_source(style)}
     for name, values in (("index.html", page), ("manifest.webmanifest", colours)):
@@ -353,9 +403,10 @@ def main():
             return 1
         target = os.path.join(out_dir, os.path.basename(path))
         if path.endswith("_web.js"):
-            # The backend's script without its lines of comment: every byte is sent.
+            # The backend's script without its lines of comment (every byte is sent), after its
+            # layout and the first frame's.
             with open(path, encoding="utf-8") as source:
-                kept = without_comment_lines(source.read())
+                kept = layout_script + without_comment_lines(source.read())
             with open(target, "w", encoding="utf-8") as written:
                 written.write(kept)
         else:
