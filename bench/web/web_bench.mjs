@@ -50,7 +50,11 @@ function siteFiles(dir) {
 // It then makes a press as soon as the page takes one: 1/319 over 319 draws typed into the
 // fields and "enter" pressed, as soon as the window shows (the bare page: once its script has
 // run, which it needs to answer); the first answer is the end of the first frame that shows
-// 63.27 in the percentage field (not of the frame after it).
+// 63.27 in the percentage field (not of the frame after it): the frame after the field is given
+// that text, as the probe sees it given (a field's value set, whichever field it is). The probe
+// does not look for it in every frame: an animation frame callback asked for at each frame
+// makes the page draw a frame at each vsync while the program starts (some 4 ms of the main
+// thread each at 4 x CPU), work that neither page does on its own.
 // Both times are sent on the console when known: waiting for them with Playwright's
 // waitForFunction would evaluate its injected script (some 30 ms of the main thread at 4 x CPU)
 // in the page while the calculator's program starts, a cost the bare page, which has answered
@@ -66,25 +70,24 @@ const kFrameProbe = () => {
     channel.port1.onmessage = () => then(performance.now());
     channel.port2.postMessage(0);
   });
+  const field = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value');
+  Object.defineProperty(HTMLInputElement.prototype, 'value', {
+    ...field,
+    set(text) {
+      field.set.call(this, text);
+      if (text === '63.27' && window.answerWritten === undefined) {
+        window.answerWritten = performance.now();
+        afterFrame((time) => {
+          window.firstAnswer = time;
+          report();
+        });
+      }
+    },
+  });
   const press = () => {
     const inputs = document.querySelectorAll('.vn-window input');
     ['1', '319', '319', ''].forEach((text, i) => { inputs[i].value = text; });
     document.querySelector('.vn-window .vn-client button').click();
-    // Looked at in each frame's animation frame callbacks: the frame that first shows the
-    // answer is the one whose callbacks see it, and the time is taken in the first task after it.
-    const answered = () => requestAnimationFrame(() => {
-      if (document.querySelectorAll('.vn-window input')[3]?.value === '63.27') {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = () => {
-          window.firstAnswer = performance.now();
-          report();
-        };
-        channel.port2.postMessage(0);
-      } else {
-        answered();
-      }
-    });
-    answered();
   };
   const shown = () => {
     afterFrame((time) => {
