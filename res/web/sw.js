@@ -24,9 +24,26 @@ function routes() {
     source: {cacheName: kCache}}));
 }
 
+// The page as this version keeps it: without its preload hints, which ask the network for the
+// program's files while the page is parsed, before its first frame; from the cache they would
+// only take the main thread's time from that frame. Anything else of the page stays as it came.
+const kPreloadHint = /<link rel="preload"[^>]*>\n?/g;
+
+async function fill(cache) {
+  const page = await fetch(new Request(kRoot, {cache: 'reload'}));
+  if (!page.ok) throw new TypeError(`the page could not be fetched: ${page.status}`);
+  const text = (await page.text()).replace(kPreloadHint, '');
+  const headers = new Headers(page.headers);
+  headers.delete('Content-Length');
+  headers.delete('Content-Encoding');
+  await cache.addAll(kFiles.filter((file) => new URL(file, kRoot).href !== kRoot)
+                         .map((file) => new Request(file, {cache: 'reload'})));
+  await cache.put(kRoot, new Response(text, {status: page.status, statusText: page.statusText,
+                                             headers}));
+}
+
 self.addEventListener('install', (event) => {
-  const filled = caches.open(kCache).then((cache) =>
-    cache.addAll(kFiles.map((file) => new Request(file, {cache: 'reload'}))));
+  const filled = caches.open(kCache).then(fill);
   event.waitUntil(event.addRoutes ? Promise.all([filled, event.addRoutes(routes())]) : filled);
 });
 

@@ -79,11 +79,15 @@ describe('the site offline', () => {
   it('loads, computes and starts again offline after one visit', () => withSite(kDesktop,
                                                                                  async (session) => {
     const {context, page} = session;
+    const preloads = () => page.evaluate(
+        () => [...document.querySelectorAll('link[rel="preload"]')].map((link) => link.href));
     await openCalculator(page, session.url);
+    assert.notDeepEqual(await preloads(), [], 'the page from the network preloads the program');
     await controlled(page);
     await context.setOffline(true);
     await page.reload();
     await openCalculator(page, session.url);
+    assert.deepEqual(await preloads(), [], 'the page kept offline preloads nothing');
     await compute(page);
     await page.keyboard.press('Escape');
     await page.locator('#vn-ended').waitFor();
