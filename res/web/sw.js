@@ -38,8 +38,7 @@ async function fill(cache) {
   headers.delete('Content-Encoding');
   await cache.addAll(kFiles.filter((file) => new URL(file, kRoot).href !== kRoot)
                          .map((file) => new Request(file, {cache: 'reload'})));
-  await cache.put(kRoot, new Response(text, {status: page.status, statusText: page.statusText,
-                                             headers}));
+  await cache.put(kRoot, new Response(text, {headers}));
 }
 
 self.addEventListener('install', (event) => {
