@@ -24,10 +24,12 @@ function routes() {
     source: {cacheName: kCache}}));
 }
 
-// The page as this version keeps it: without its preload hints, which ask the network for the
-// program's files while the page is parsed, before its first frame; from the cache they would
-// only take the main thread's time from that frame. Anything else of the page stays as it came.
-const kPreloadHint = /<link rel="preload"[^>]*>\n?/g;
+// The page as this version keeps it: without its preload hints of the program's scripts, which
+// ask the network for them while the page is parsed, before its first frame. From the cache
+// they come at once and would only take the main thread's time from that frame; the
+// WebAssembly's is kept, as its compile is the longest way to the program's start. Anything
+// else of the page stays as it came.
+const kPreloadHint = /<link rel="preload" href="[^"]*" as="script">\n?/g;
 
 async function fill(cache) {
   const page = await fetch(new Request(kRoot, {cache: 'reload'}));

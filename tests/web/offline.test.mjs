@@ -79,15 +79,16 @@ describe('the site offline', () => {
   it('loads, computes and starts again offline after one visit', () => withSite(kDesktop,
                                                                                  async (session) => {
     const {context, page} = session;
-    const preloads = () => page.evaluate(
-        () => [...document.querySelectorAll('link[rel="preload"]')].map((link) => link.href));
+    const preloads = () => page.evaluate(() => [...document.querySelectorAll('link[rel="preload"]')]
+        .map((link) => new URL(link.href).pathname.split('/').pop()).sort());
     await openCalculator(page, session.url);
-    assert.notDeepEqual(await preloads(), [], 'the page from the network preloads the program');
+    assert.deepEqual(await preloads(), ['start.js', 'varnodel.js', 'varnodel.wasm',
+                                        'varnodel_web.js'], 'the page from the network');
     await controlled(page);
     await context.setOffline(true);
     await page.reload();
     await openCalculator(page, session.url);
-    assert.deepEqual(await preloads(), [], 'the page kept offline preloads nothing');
+    assert.deepEqual(await preloads(), ['varnodel.wasm'], 'the page kept offline');
     await compute(page);
     await page.keyboard.press('Escape');
     await page.locator('#vn-ended').waitFor();
