@@ -31,12 +31,13 @@
   }));
   // The layout the page's style drew: the screen as the page's script picked it, the units as
   // assumed, a sheet's template as wide as it needs.
-  const assumed = VarnodelLayout.layoutFor(templateFont, wide, narrow, client, {
+  const known = {
     sheet: frame.classList.contains('vn-sheet'),
     units: (font) => assumedUnits.get(Number(/ ([\d.]+)px /.exec(font)[1])) ||
                      VarnodelLayout.baseUnits(font, client),
     fits: () => true,
-  });
+  };
+  const assumed = VarnodelLayout.layoutFor(templateFont, wide, narrow, client, known);
   let laidOut = assumed.key;
   const shape = (layout) => {
     if (layout.key === laidOut) return;
@@ -57,6 +58,13 @@
     frame.classList.remove('vn-centred');
     VarnodelLayout.placeWindow(frame);
   };
+  // A phone narrower than the sheet's template is laid out again at once (the media queries
+  // tell it without a layout of the page); the font's units are measured once the page is idle.
+  const fits = (px) => matchMedia(`(width >= ${px}px)`).matches;
+  if (VarnodelLayout.layoutFor(templateFont, wide, narrow, client, {...known, fits}).key !==
+      assumed.key) {
+    layOut();
+  }
   const whenIdle = globalThis.requestIdleCallback || ((then) => setTimeout(then, 0));
   whenIdle(() => {
     if (!frame.isConnected) return;

@@ -146,6 +146,25 @@ describe('the first frame, before the program runs', () => {
       await page.waitForFunction(() => document.querySelectorAll('input')[3].value === '63.27');
     }));
 
+  it('fits a phone narrower than the sheet\'s template once the backend\'s script is there, ' +
+     'and the program\'s sheet then stands where it does', () =>
+    withSite({viewport: {width: 280, height: 653}, isMobile: true, hasTouch: true,
+      deviceScaleFactor: 2}, async (session) => {
+      const {page} = session;
+      const release = await holdProgram(page);
+      await page.goto(session.url);
+      await firstFrameShown(page);
+      // The template needs 320 px at the assumed units: the frame is laid out again narrower.
+      await page.waitForFunction(
+          () => document.querySelector('#vn-first-frame .vn-client').offsetWidth <= 280);
+      const fitted = await boxes(page);
+      assert.ok(fitted.controls.every(([left, , width]) => left >= 0 && left + width <= 280),
+                `every box within the screen: ${JSON.stringify(fitted.controls)}`);
+      release();
+      await programRuns(page);
+      assert.deepEqual(await boxes(page), fitted, 'the program\'s sheet stands where it stood');
+    }));
+
   it('is a sheet on a phone that takes taps and typing, answered once the program runs', () =>
     withSite({viewport: {width: 360, height: 640}, isMobile: true, hasTouch: true,
       deviceScaleFactor: 2}, async (session) => {
