@@ -112,6 +112,12 @@ globalThis.VarnodelLayout = (() => {
     return {width, height};
   }
 
+  // The place of a control in `layout`: its narrow variant's place `narrow` where the layout is
+  // that variant and the control has one there (not null), its template's place `wide` otherwise.
+  function placeIn(layout, wide, narrow) {
+    return layout.variant === 'narrow' && narrow !== null ? narrow : wide;
+  }
+
   // Sizes the client area `client` for `layout` and makes `frame` a sheet or a window.
   function shapeFrame(frame, client, layout) {
     frame.classList.toggle('vn-sheet', layout.sheet);
@@ -140,6 +146,6 @@ globalThis.VarnodelLayout = (() => {
     frame.style.top = `${Math.max(margin, (height - h * scale) / 2)}px`;
   }
 
-  return {cssFont, baseUnits, narrowScreen, kNarrowScreenQuery, layoutFor, mulDiv, placeBox,
-    shapeFrame, placeWindow};
+  return {cssFont, baseUnits, narrowScreen, kNarrowScreenQuery, layoutFor, mulDiv, placeIn,
+    placeBox, shapeFrame, placeWindow};
 })();

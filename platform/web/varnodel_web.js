@@ -139,8 +139,8 @@ globalThis.VarnodelWeb = (() => {
     dialog.units = {cx: layout.ux, cy: layout.uy};
     let redraw = false;
     for (const control of dialog.controls) {
-      const narrow = layout.variant === 'narrow' && control.narrow !== null;
-      if (placeControl(control, narrow ? control.narrow : control.wide, layout.ux, layout.uy)) {
+      const place = VarnodelLayout.placeIn(layout, control.wide, control.narrow);
+      if (placeControl(control, place, layout.ux, layout.uy)) {
         redraw = true;
       }
     }

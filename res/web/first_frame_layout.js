@@ -37,15 +37,18 @@
                      VarnodelLayout.baseUnits(font, client),
     fits: () => true,
   };
-  const assumed = VarnodelLayout.layoutFor(templateFont, wide, narrow, client, known);
+  // The frame's layout on this screen, with what is `known` of it (by default the page's own
+  // measures).
+  const layoutWith = (knowing) => VarnodelLayout.layoutFor(templateFont, wide, narrow, client,
+                                                           knowing);
+  const assumed = layoutWith(known);
   let laidOut = assumed.key;
   const shape = (layout) => {
     if (layout.key === laidOut) return;
     laidOut = layout.key;
     VarnodelLayout.shapeFrame(frame, client, layout);
     for (const box of boxes) {
-      const place = layout.variant === 'narrow' && box.dataset.narrow ? box.dataset.narrow :
-                                                                        box.dataset.wide;
+      const place = VarnodelLayout.placeIn(layout, box.dataset.wide, box.dataset.narrow ?? null);
       VarnodelLayout.placeBox(box, placeOf(place), layout.ux, layout.uy);
     }
   };
@@ -54,23 +57,18 @@
       window.removeEventListener('resize', layOut);
       return;
     }
-    shape(VarnodelLayout.layoutFor(templateFont, wide, narrow, client));
+    shape(layoutWith());
     frame.classList.remove('vn-centred');
     VarnodelLayout.placeWindow(frame);
   };
   // A phone narrower than the sheet's template is laid out again at once (the media queries
   // tell it without a layout of the page); the font's units are measured once the page is idle.
   const fits = (px) => matchMedia(`(width >= ${px}px)`).matches;
-  if (VarnodelLayout.layoutFor(templateFont, wide, narrow, client, {...known, fits}).key !==
-      assumed.key) {
-    layOut();
-  }
+  if (layoutWith({...known, fits}).key !== assumed.key) layOut();
   const whenIdle = globalThis.requestIdleCallback || ((then) => setTimeout(then, 0));
   whenIdle(() => {
     if (!frame.isConnected) return;
-    if (VarnodelLayout.layoutFor(templateFont, wide, narrow, client).key !== assumed.key) {
-      layOut();
-    }
+    if (layoutWith().key !== assumed.key) layOut();
     window.addEventListener('resize', layOut);
   }, {timeout: 1000});
 })();

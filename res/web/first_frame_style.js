@@ -37,7 +37,7 @@ function laidOut(sheet) {
   layout.shapeFrame({classList: {toggle() {}}, style: {removeProperty() {}}}, client, shaped);
   const boxes = frame.boxes.map((box) => {
     const at = {style: {}};
-    const where = shaped.variant === 'narrow' && box.narrow ? box.narrow : box.wide;
+    const where = layout.placeIn(shaped, box.wide, box.narrow);
     layout.placeBox(at, place(where), shaped.ux, shaped.uy);
     return [at.style.left, at.style.top, at.style.width, at.style.height];
   });
