@@ -59,9 +59,6 @@ SS_RIGHT = 0x0002
 # as in Debian's chromium: the first frame is laid out in these before the page is drawn, and
 # again once it is drawn where the page's own differ.
 ASSUMED_UNITS = {16: (10, 16)}
-# The first frame's window until the page places it: centred in the page by its own size.
-CENTRED_FRAME = ("#vn-first-frame.vn-centred{inset:0;margin:auto;width:fit-content;"
-                 "height:fit-content}")
 LAYOUT_SCRIPT = "varnodel_layout.js"
 STYLE_SHEET = "varnodel_web.css"
 # A comment of a style sheet.
@@ -232,7 +229,7 @@ def first_frame_layouts(dialog, node, layout_script, sources):
 def first_frame_style(layouts):
     """The first frame's places as rules of the page's style: the window's, and the sheet's where
     the page's script makes the frame a sheet (each box by its place among the client area's)."""
-    rules = [CENTRED_FRAME]
+    rules = []
     for scope, layout in (("#vn-first-frame", layouts["window"]),
                           ("#vn-first-frame.vn-sheet", layouts["sheet"])):
         rules.append(f"{scope}>.vn-client{{font:{layout['font']};width:{layout['width']};"
@@ -350,25 +347,27 @@ def main():
     with open(templates, encoding="utf-8") as source:
         resources = json.load(source)
     dialogs = {dialog["id"]: dialog for dialog in resources["dialogs"]}
-    inlined = {os.path.basename(path): path for path in program_files
+    # The backend's files that are written into others: its style sheet into the page, its
+    # layout script into its script.
+    written_in = {os.path.basename(path): path for path in program_files
                if os.path.basename(path) in (LAYOUT_SCRIPT, STYLE_SHEET)}
     program_files = [path for path in program_files
                      if os.path.basename(path) not in (LAYOUT_SCRIPT, STYLE_SHEET)]
     if CALCULATOR not in dialogs or not all(
-            name in inlined and os.path.isfile(inlined[name])
+            name in written_in and os.path.isfile(written_in[name])
             for name in (LAYOUT_SCRIPT, STYLE_SHEET)):
         print(f"make_site.py: the calculator's template, {LAYOUT_SCRIPT} or {STYLE_SHEET} is "
               "missing", file=sys.stderr)
         return 1
     style = ""
-    for path in (inlined[STYLE_SHEET], os.path.join(sources, "site.css")):
+    for path in (written_in[STYLE_SHEET], os.path.join(sources, "site.css")):
         with open(path, encoding="utf-8") as source:
             style += compact_style(source.read())
-    layouts = first_frame_layouts(dialogs[CALCULATOR], node, inlined[LAYOUT_SCRIPT], sources)
+    layouts = first_frame_layouts(dialogs[CALCULATOR], node, written_in[LAYOUT_SCRIPT], sources)
     if layouts is None:
         return 1
     style += first_frame_style(layouts)
-    with open(inlined[LAYOUT_SCRIPT], encoding="utf-8") as source:
+    with open(written_in[LAYOUT_SCRIPT], encoding="utf-8") as source:
         layout_script = without_comment_lines(source.read())
     with open(os.path.join(sources, "first_frame_layout.js"), encoding="utf-8") as source:
         layout_script += without_comment_lines(source.read())
