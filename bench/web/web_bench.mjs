@@ -76,7 +76,7 @@ const kFrameProbe = () => {
     set(text) {
       field.set.call(this, text);
       if (text === '63.27' && window.answerWritten === undefined) {
-        window.answerWritten = performance.now();
+        window.answerWritten = true;
         afterFrame((time) => {
           window.firstAnswer = time;
           report();

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import {describe, it} from 'node:test';
 
-import {kDesktop, screenshotPath, values, withSite} from './lib/harness.mjs';
+import {kDesktop, kPhone, screenshotPath, values, withSite} from './lib/harness.mjs';
 
 // Holds the program's WebAssembly back until release() is called.
 async function holdProgram(page) {
@@ -33,6 +33,15 @@ const firstFrameShown = (page) => page.waitForFunction(() => {
   return frame !== null && !frame.hidden;
 });
 
+// Opens the site with the program held back (holdProgram) and waits for its first frame;
+// returns the release.
+async function showFrameHeld(session) {
+  const release = await holdProgram(session.page);
+  await session.page.goto(session.url);
+  await firstFrameShown(session.page);
+  return release;
+}
+
 const programRuns = (page) => page.waitForFunction(
     () => document.getElementById('vn-first-frame') === null &&
           document.querySelector('.vn-window') !== null);
@@ -41,9 +50,7 @@ describe('the first frame, before the program runs', () => {
   it('takes typing and Enter at a desktop width, answered once the program runs', () =>
     withSite(kDesktop, async (session) => {
       const {page} = session;
-      const release = await holdProgram(page);
-      await page.goto(session.url);
-      await firstFrameShown(page);
+      const release = await showFrameHeld(session);
       assert.equal(await page.evaluate(() => typeof createVarnodel === 'function' &&
                                              document.querySelector('.vn-window').id),
                    'vn-first-frame', 'the program has not started');
@@ -70,9 +77,7 @@ describe('the first frame, before the program runs', () => {
      'holds that answer as its own, one Ctrl+Z from what was typed', () =>
     withSite(kDesktop, async (session) => {
       const {page} = session;
-      const release = await holdProgram(page);
-      await page.goto(session.url);
-      await firstFrameShown(page);
+      const release = await showFrameHeld(session);
       const inputs = page.locator('#vn-first-frame input');
       for (const [index, text] of [[0, '1'], [1, '319'], [2, '319'], [3, '12']]) {
         await inputs.nth(index).fill(text);
@@ -103,7 +108,6 @@ describe('the first frame, before the program runs', () => {
      'assumed, and the program\'s window then stands where it does', () =>
     withSite(kDesktop, async (session) => {
       const {page} = session;
-      const release = await holdProgram(page);
       // Wider letters than the template font has where the units were assumed, from the
       // page's root element on (it is not there yet when this runs).
       await page.addInitScript(() => {
@@ -114,8 +118,7 @@ describe('the first frame, before the program runs', () => {
         });
         widen.observe(document, {childList: true});
       });
-      await page.goto(session.url);
-      await firstFrameShown(page);
+      const release = await showFrameHeld(session);
       // 365 px: 146 dialog units across in the assumed 10 px per 4 units.
       await page.waitForFunction(
           () => document.querySelector('#vn-first-frame .vn-client').offsetWidth !== 365);
@@ -148,12 +151,9 @@ describe('the first frame, before the program runs', () => {
 
   it('fits a phone narrower than the sheet\'s template once the backend\'s script is there, ' +
      'and the program\'s sheet then stands where it does', () =>
-    withSite({viewport: {width: 280, height: 653}, isMobile: true, hasTouch: true,
-      deviceScaleFactor: 2}, async (session) => {
+    withSite({...kPhone, viewport: {width: 280, height: 653}}, async (session) => {
       const {page} = session;
-      const release = await holdProgram(page);
-      await page.goto(session.url);
-      await firstFrameShown(page);
+      const release = await showFrameHeld(session);
       // The template needs 320 px at the assumed units: the frame is laid out again narrower.
       await page.waitForFunction(
           () => document.querySelector('#vn-first-frame .vn-client').offsetWidth <= 280);
@@ -166,12 +166,9 @@ describe('the first frame, before the program runs', () => {
     }));
 
   it('is a sheet on a phone that takes taps and typing, answered once the program runs', () =>
-    withSite({viewport: {width: 360, height: 640}, isMobile: true, hasTouch: true,
-      deviceScaleFactor: 2}, async (session) => {
+    withSite(kPhone, async (session) => {
       const {page} = session;
-      const release = await holdProgram(page);
-      await page.goto(session.url);
-      await firstFrameShown(page);
+      const release = await showFrameHeld(session);
       const frame = page.locator('#vn-first-frame');
       assert.equal(await frame.evaluate((e) => e.classList.contains('vn-sheet')), true);
       const before = await boxes(page);
